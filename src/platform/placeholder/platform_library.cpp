@@ -1,0 +1,1 @@
+namespace kw { const char* PlatformLibraryName() { return "kestrowan_platform"; } }
