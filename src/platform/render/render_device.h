@@ -36,7 +36,14 @@ struct Vertex {
 
 class RenderDevice {
  public:
+  RenderDevice() : _serial(NextSerial()) {}
   virtual ~RenderDevice() = default;
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  // Unique per device in the process, so caches of texture ids can tell devices apart even
+  // when a new one is built where an old one was.
+  uint64_t Serial() const { return _serial; }
 
   // Size of what is drawn into, in pixels; follows window resizes.
   virtual PixelSize OutputSize() const = 0;
@@ -68,6 +75,13 @@ class RenderDevice {
 
  protected:
   Stats _stats;
+
+ private:
+  static uint64_t NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+  }
+  uint64_t _serial;
 };
 
 }  // namespace kw

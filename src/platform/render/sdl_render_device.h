@@ -18,8 +18,6 @@ namespace kw {
 class SdlRenderDevice : public RenderDevice {
  public:
   ~SdlRenderDevice() override;
-  SdlRenderDevice(const SdlRenderDevice&) = delete;
-  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
   PixelSize OutputSize() const override;
   TextureId CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) override;
