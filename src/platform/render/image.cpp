@@ -1,6 +1,7 @@
 #include "platform/render/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace kw {
@@ -65,6 +66,16 @@ Image Image::Grayscale() const {
   for (size_t i = 0; i < out._pixels.size(); i += 4) {
     int l = (299 * out._pixels[i] + 587 * out._pixels[i + 1] + 114 * out._pixels[i + 2] + 500) / 1000;
     out._pixels[i] = out._pixels[i + 1] = out._pixels[i + 2] = static_cast<uint8_t>(l);
+  }
+  return out;
+}
+
+Image Image::Desaturated(float amount) const {
+  Image out = *this;
+  int t = static_cast<int>(std::lround(Mathf::Clamp01(amount) * 256));
+  for (size_t i = 0; i < out._pixels.size(); i += 4) {
+    int l = (299 * out._pixels[i] + 587 * out._pixels[i + 1] + 114 * out._pixels[i + 2] + 500) / 1000;
+    for (int c = 0; c < 3; ++c) out._pixels[i + c] = static_cast<uint8_t>(out._pixels[i + c] + ((l - out._pixels[i + c]) * t) / 256);
   }
   return out;
 }

@@ -56,6 +56,8 @@ class Image {
 
   // Same alpha, colour replaced by its luminance (Rec. 601 weights).
   Image Grayscale() const;
+  // Colour moved toward its luminance by amount in [0, 1].
+  Image Desaturated(float amount) const;
   // Same alpha, colour white: the shape alone, for flashes and tinted overlays.
   Image Silhouette() const;
 

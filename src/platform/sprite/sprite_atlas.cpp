@@ -15,21 +15,21 @@ Rect Sprite::Uv() const {
   return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
-TextureId AtlasPage::Texture(RenderDevice& device, SpriteVariant variant) const {
-  auto it = std::find_if(_textures.begin(), _textures.end(),
-                         [&](const DeviceTextures& t) { return t.serial == device.Serial(); });
-  if (it == _textures.end()) {
-    _textures.push_back({device.Serial(), {}});
-    it = _textures.end() - 1;
+TextureId AtlasPage::Texture(RenderDevice& device, SpriteVariant variant, float desaturation) const {
+  constexpr int kLevels = 16;
+  int level = variant == SpriteVariant::Normal ? static_cast<int>(std::lround(Mathf::Clamp01(desaturation) * kLevels)) : 0;
+  if (variant == SpriteVariant::Normal && level == kLevels) variant = SpriteVariant::Grayscale, level = 0;
+  for (const DeviceTexture& t : _textures)
+    if (t.serial == device.Serial() && t.variant == variant && t.level == level) return t.id;
+  TextureId id = kNoTexture;
+  switch (variant) {
+    case SpriteVariant::Normal:
+      id = device.CreateTexture(level == 0 ? _image : _image.Desaturated(static_cast<float>(level) / kLevels));
+      break;
+    case SpriteVariant::Grayscale: id = device.CreateTexture(_image.Grayscale()); break;
+    case SpriteVariant::Silhouette: id = device.CreateTexture(_image.Silhouette()); break;
   }
-  TextureId& id = it->ids[static_cast<int>(variant)];
-  if (id == kNoTexture) {
-    switch (variant) {
-      case SpriteVariant::Normal: id = device.CreateTexture(_image); break;
-      case SpriteVariant::Grayscale: id = device.CreateTexture(_image.Grayscale()); break;
-      case SpriteVariant::Silhouette: id = device.CreateTexture(_image.Silhouette()); break;
-    }
-  }
+  _textures.push_back({device.Serial(), variant, level, id});
   return id;
 }
 

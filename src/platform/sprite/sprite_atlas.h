@@ -18,16 +18,19 @@ class AtlasPage {
  public:
   explicit AtlasPage(Image image) : _image(std::move(image)) {}
   const Image& Pixels() const { return _image; }
-  // The page's texture on device, uploaded on first use.
-  TextureId Texture(RenderDevice& device, SpriteVariant variant) const;
+  // The page's texture on device, uploaded on first use. desaturation (the active screen
+  // grade's) applies to the normal variant, in steps of 1/16 so only a few textures exist.
+  TextureId Texture(RenderDevice& device, SpriteVariant variant, float desaturation = 0) const;
 
  private:
-  struct DeviceTextures {
+  struct DeviceTexture {
     uint64_t serial = 0;
-    TextureId ids[3] = {kNoTexture, kNoTexture, kNoTexture};
+    SpriteVariant variant = SpriteVariant::Normal;
+    int level = 0;
+    TextureId id = kNoTexture;
   };
   Image _image;
-  mutable std::vector<DeviceTextures> _textures;
+  mutable std::vector<DeviceTexture> _textures;
 };
 
 struct SpriteSettings {
