@@ -153,7 +153,7 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title,
   }
   std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
   device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                     size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     size.height, SDL_WINDOW_RESIZABLE);
   if (!device->_window) {
     if (error) *error = SDL_GetError();
     return nullptr;  // the destructor quits the subsystem

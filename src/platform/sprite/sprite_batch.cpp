@@ -58,7 +58,7 @@ void SpriteBatch::Draw(RenderDevice& device, const OrthoView& view, float desatu
     const AtlasPage& page = *item.sprite->page;
     Rect uv = item.sprite->Uv();
     const Material& m = item.material;
-    Color tint = item.color;
+    Color tint = desaturation > 0 ? Desaturate(item.color, desaturation) : item.color;
     SpriteVariant base = m.GetKind() == Material::Kind::Grayscale ? SpriteVariant::Grayscale : SpriteVariant::Normal;
     TextureId baseTexture = page.Texture(device, base, desaturation);
     if (m.GetKind() != Material::Kind::Flash || m.FlashAmount() <= 0) {
