@@ -1,0 +1,79 @@
+#pragma once
+// The rectangle of a UI element, beside its object's Transform. Anchors (fractions of the parent
+// rectangle), a pivot (fraction of this one), the anchored position (pivot relative to the anchor
+// reference point) and the size delta (size beyond what the anchors span) define it; the
+// Transform's local position is kept equal to the pivot's place in the parent, so Transform moves
+// and tweens work on UI objects too. Units are canvas units (reference pixels on screen canvases),
+// y up.
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+#include <optional>
+
+namespace kw::ui {
+
+class Canvas;
+
+enum class Axis { Horizontal = 0, Vertical = 1 };
+
+class RectTransform final : public Component {
+ public:
+  Vector2 AnchorMin() const { return _anchorMin; }
+  void SetAnchorMin(Vector2 v);
+  Vector2 AnchorMax() const { return _anchorMax; }
+  void SetAnchorMax(Vector2 v);
+  void SetAnchors(Vector2 min, Vector2 max);
+  Vector2 Pivot() const { return _pivot; }
+  // Moves the rectangle so that it stays where it was, like the editors do.
+  void SetPivot(Vector2 v);
+
+  Vector2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vector2 v);
+  float AnchoredPositionX() const { return AnchoredPosition().x; }
+  float AnchoredPositionY() const { return AnchoredPosition().y; }
+  void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
+  void SetAnchoredPositionY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
+
+  Vector2 SizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(Vector2 v);
+  // Sets the size along one axis whatever the anchors span.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  void SetSize(Vector2 size);
+
+  // Fills the parent, with insets (left, bottom) and (right, top).
+  void Stretch(Vector2 minInset = {}, Vector2 maxInset = {});
+  // Anchors and pivot at one point of the parent (0..1 each), with a size and an offset.
+  void Place(Vector2 anchor, Vector2 size, Vector2 position = {}, std::optional<Vector2> pivot = std::nullopt);
+
+  // In local space (origin at the pivot): x, y is the bottom-left corner.
+  Rect GetRect() const;
+  Vector2 Size() const { Rect r = GetRect(); return {r.width, r.height}; }
+  float Width() const { return GetRect().width; }
+  float Height() const { return GetRect().height; }
+
+  // World corners, bottom-left, top-left, top-right, bottom-right (the Transform's world space:
+  // screen pixels with y up for screen canvases, the world for world canvases).
+  void GetWorldCorners(Vector2 out[4]) const;
+  // The Transform's local position from the rectangle, now; done for the whole tree every frame.
+  void Sync() const;
+  // Sync of this element and every ancestor, root first.
+  void SyncUp() const;
+
+  RectTransform* ParentRect() const;
+  Canvas* RootCanvas() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Vector2 ParentSize() const;
+  Vector2 AnchorReference() const;  // in the parent's local space
+
+  Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
+  Vector2 _sizeDelta{100, 100};
+  mutable Vector2 _anchoredPosition;
+  mutable Vector2 _written;
+  mutable bool _hasWritten = false;
+};
+
+}  // namespace kw::ui

@@ -1,0 +1,155 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace kw::ui {
+
+UISystem& UI() { return Engine::Current().System<UISystem>(); }
+
+UISystem::UISystem() {
+  Engine& engine = Engine::Current();
+  engine.System<EventSystem>();
+  _overlay = engine.System<RenderSystem>().OnDrawOverlay().Subscribe([this](RenderDevice& device) {
+    UpdateLayout();
+    Draw(device);
+  });
+}
+
+UISystem::~UISystem() = default;
+
+void UISystem::RegisterCanvas(Canvas& canvas) {
+  if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+}
+
+void UISystem::UnregisterCanvas(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
+  std::vector<Canvas*> out;
+  for (Canvas* c : _canvases) {
+    // Nested canvases draw as part of their root's tree.
+    if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    bool aScreen = a->RenderMode() == RenderMode::ScreenSpace, bScreen = b->RenderMode() == RenderMode::ScreenSpace;
+    if (aScreen != bScreen) return !aScreen;
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+    return a->Sequence() < b->Sequence();
+  });
+  return out;
+}
+
+namespace {
+void LayoutTree(Transform& t) {
+  GameObject& go = t.gameObject();
+  if (!go.ActiveInHierarchy()) return;
+  if (auto* rect = go.GetComponent<RectTransform>()) rect->Sync();
+  for (LayoutGroup* group : go.GetComponents<LayoutGroup>()) {
+    if (group->IsActiveAndEnabled()) group->ApplyLayout();
+  }
+  for (Transform* child : t.Children()) LayoutTree(*child);
+}
+
+void WalkTree(Transform& t, const Affine2D& canvasToScreen, std::optional<Rect> clip,
+              const std::function<void(const UISystem::Visit&)>& fn) {
+  GameObject& go = t.gameObject();
+  if (!go.ActiveInHierarchy()) return;
+  Affine2D m = canvasToScreen * t.WorldAffine2D();
+  auto* rect = go.GetComponent<RectTransform>();
+  if (rect) {
+    if (auto* mask = go.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+      Rect r = rect->GetRect();
+      Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+                      m.Apply({r.xMax(), r.yMin()})};
+      float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+      for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      Rect box{x0, y0, x1 - x0, y1 - y0};
+      if (clip) {
+        float ix0 = std::max(box.xMin(), clip->xMin()), iy0 = std::max(box.yMin(), clip->yMin());
+        float ix1 = std::min(box.xMax(), clip->xMax()), iy1 = std::min(box.yMax(), clip->yMax());
+        box = {ix0, iy0, std::max(0.0f, ix1 - ix0), std::max(0.0f, iy1 - iy0)};
+      }
+      clip = box;
+    }
+    fn(UISystem::Visit{t, m, clip});
+  }
+  for (Transform* child : t.Children()) WalkTree(*child, canvasToScreen, clip, fn);
+}
+}  // namespace
+
+void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn) {
+  WalkTree(canvas.transform(), canvas.WorldToScreen(), std::nullopt, fn);
+}
+
+void UISystem::UpdateLayout() {
+  PixelSize output = Engine::Current().System<RenderSystem>().OutputSize();
+  std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+  for (Canvas* c : canvases) {
+    c->UpdateRoot(output);
+    LayoutTree(c->transform());
+  }
+}
+
+void UISystem::Render() {
+  // Without a device nothing is drawn, but the layout still runs before the end of the frame.
+  if (!Engine::Current().System<RenderSystem>().Device()) UpdateLayout();
+}
+
+void UISystem::Draw(RenderDevice& device) {
+  UIBatch batch(device);
+  const PixelSize out = device.OutputSize();
+  for (Canvas* canvas : CanvasesInDrawOrder()) {
+    Walk(*canvas, [&](const Visit& v) {
+      std::vector<Graphic*> graphics = v.transform.gameObject().GetComponents<Graphic>();
+      if (graphics.empty()) return;
+      std::optional<PixelRect> clip;
+      if (v.clip) {
+        int x0 = static_cast<int>(std::floor(v.clip->xMin())), y0 = static_cast<int>(std::floor(v.clip->yMin()));
+        int x1 = static_cast<int>(std::ceil(v.clip->xMax())), y1 = static_cast<int>(std::ceil(v.clip->yMax()));
+        if (x1 <= x0 || y1 <= y0) return;
+        clip = PixelRect{x0, y0, x1 - x0, y1 - y0};
+      }
+      for (Graphic* g : graphics) {
+        if (!g->IsActiveAndEnabled()) continue;
+        // Skip what lies wholly outside the output or the clip.
+        Rect r = g->rectTransform().GetRect();
+        Vector2 c[4] = {v.localToScreen.Apply({r.xMin(), r.yMin()}), v.localToScreen.Apply({r.xMin(), r.yMax()}),
+                        v.localToScreen.Apply({r.xMax(), r.yMax()}), v.localToScreen.Apply({r.xMax(), r.yMin()})};
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (auto& p : c) {
+          x0 = std::min(x0, p.x);
+          x1 = std::max(x1, p.x);
+          y0 = std::min(y0, p.y);
+          y1 = std::max(y1, p.y);
+        }
+        Rect area = v.clip ? *v.clip : Rect{0, 0, static_cast<float>(out.width), static_cast<float>(out.height)};
+        // Text may spill past its rectangle; only cull graphics that cannot.
+        if (!dynamic_cast<Text*>(g) && (x1 < area.xMin() || x0 > area.xMax() || y1 < area.yMin() || y0 > area.yMax()))
+          continue;
+        batch.SetClip(clip);
+        UIDrawContext ctx{batch, v.localToScreen};
+        g->Draw(ctx);
+      }
+    });
+  }
+  batch.SetClip(std::nullopt);
+  batch.Flush();
+}
+
+}  // namespace kw::ui

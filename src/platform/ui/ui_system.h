@@ -1,0 +1,55 @@
+#pragma once
+// Keeps the canvases of the current engine: sizes screen canvases for the output, brings every
+// rectangle and layout group up to date, and draws the canvases after the world (through the
+// render system's overlay step, so after the world and its screen grade).
+#include <optional>
+#include <vector>
+
+#include "platform/core/affine.h"
+#include "platform/core/engine_system.h"
+#include "platform/event/event.h"
+#include "platform/render/render_device.h"
+
+namespace kw {
+class Transform;
+}
+
+namespace kw::ui {
+
+class Canvas;
+
+class UISystem final : public EngineSystem {
+ public:
+  UISystem();
+  ~UISystem() override;
+
+  void RegisterCanvas(Canvas& canvas);
+  void UnregisterCanvas(Canvas& canvas);
+  uint64_t NextCanvasSequence() { return ++_sequence; }
+  // Bottom first: world canvases, then screen canvases, each by sorting order.
+  std::vector<Canvas*> CanvasesInDrawOrder() const;
+
+  // Screen canvases sized for the output, rectangles synced, layout groups applied.
+  void UpdateLayout();
+  void Draw(RenderDevice& device);
+
+  void Render() override;
+
+  // Visits the active elements of a canvas in draw order with their mapping to output pixels
+  // and the clip their masks make (in output pixels).
+  struct Visit {
+    Transform& transform;
+    Affine2D localToScreen;
+    std::optional<Rect> clip;
+  };
+  static void Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn);
+
+ private:
+  std::vector<Canvas*> _canvases;
+  uint64_t _sequence = 0;
+  ScopedConnection _overlay;
+};
+
+UISystem& UI();
+
+}  // namespace kw::ui
