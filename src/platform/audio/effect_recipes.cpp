@@ -190,10 +190,11 @@ Samples Thunder(Rng& rng, int variant) {
   ApplyWander(tear, 0.0f, 1.0f, 60.0f, rng);
   ApplyPercussive(tear, 0.01f, 0.06f);
   MixInto(crack, tear, 0.8f);
+  if (variant == 2) LowPass(crack, 1500.0f);  // far away: the air has eaten the highs
   MixInto(s, crack, crackGain, 0.05f);
 
   Samples rumble = BrownNoise(length, rng);
-  LowPass(rumble, 220.0f);
+  LowPass(rumble, 380.0f);
   ApplyWander(rumble, 0.15f, 1.0f, 3.0f, rng);
   ApplyAdsr(rumble, {0.15f + 0.1f * variant, 0.4f, 0.8f, length * 0.7f});
   Normalize(rumble, 1.0f);

@@ -29,6 +29,7 @@ Samples Gas(Rng& rng, int variant) {
   Samples s = WhiteNoise(length, rng);
   BandPass(s, rng.Range(4500.0f, 5500.0f), 0.7f);
   HighPass(s, 1800.0f);
+  LowPass(s, 10000.0f);
   ApplyWander(s, 0.65f, 1.0f, 1.3f, rng);
   Normalize(s, 1.0f);
   Samples breath = PinkNoise(length, rng);
@@ -111,9 +112,10 @@ Samples Sandstorm(Rng& rng, int variant) {
   Normalize(s, 1.0f);
   Samples grit = WhiteNoise(length, rng);
   HighPass(grit, 3500.0f);
+  LowPass(grit, 9000.0f);
   ApplyWander(grit, 0.15f, 0.6f, 2.0f, rng);
   Normalize(grit, 1.0f);
-  MixInto(s, grit, 0.35f);
+  MixInto(s, grit, 0.18f);
   AddGrains(s, rng, 60.0f, 3000.0f, 7000.0f, 0.001f, 0.6f);
   CrossfadeLoop(s, kCrossfade);
   Normalize(s, 0.55f);
