@@ -33,7 +33,9 @@ int RunWindow(const AppOptions& options) {
     spdlog::error("unknown scene '{}'", scene);
     return 2;
   }
-  spdlog::info("window {}x{}, renderer {}", options.windowWidth, options.windowHeight, device->RendererName());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  spdlog::info("window {}x{}, video {}, renderer {}", options.windowWidth, options.windowHeight,
+               driver ? driver : "none", device->RendererName());
 
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());

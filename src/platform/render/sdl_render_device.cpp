@@ -147,8 +147,24 @@ void SdlRenderDevice::EndFrame() {
 
 std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title, PixelSize size, bool vsync,
                                                        std::string* error) {
+#if defined(__linux__)
+  // Spare the user the display libraries' own complaints when there is plainly no display.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (error) *error = "no display found";
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window there is no window,
+  // unless someone asked for such a driver by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy" || name.empty()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display found";
     return nullptr;
   }
   std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
