@@ -23,7 +23,7 @@ void ExpectNear(Color32 actual, Color32 expected, int tolerance = 3) {
 
 // A 200 x 100 surface under a camera of size 5 at the origin: 10 pixels per world unit, the
 // world origin at pixel (100, 50).
-class SpriteScene : public ::testing::Test {
+class SpriteScene : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     // 20 x 10 pixels at 10 per unit: 2 x 1 world units; left half red, right half blue.
@@ -35,6 +35,7 @@ class SpriteScene : public ::testing::Test {
     builder.Add("red", Image(10, 10, kRed), {{0.5f, 0.5f}, 10, {}});
     builder.Add("blue", Image(10, 10, kBlue), {{0.5f, 0.5f}, 10, {}});
     atlas = builder.Build();
+    device.SetBlitQuads(GetParam());
     GameObject& cam = CreateObject("Main Camera");
     cam.AddComponent<Camera>().SetBackgroundColor(Color::black());
     Renderer().SetDevice(&device);
@@ -58,7 +59,7 @@ class SpriteScene : public ::testing::Test {
   SpriteAtlas atlas;
 };
 
-TEST_F(SpriteScene, PlainSpriteSitsOnItsPivot) {
+TEST_P(SpriteScene, PlainSpriteSitsOnItsPivot) {
   Make("half", {0, 0, 0});
   Draw();
   ExpectNear(At(-0.5f, 0), kRed);
@@ -67,7 +68,7 @@ TEST_F(SpriteScene, PlainSpriteSitsOnItsPivot) {
   ExpectNear(At(0, 0.8f), kBack);
 }
 
-TEST_F(SpriteScene, MirroredObjectAndItsChildDrawMirrored) {
+TEST_P(SpriteScene, MirroredObjectAndItsChildDrawMirrored) {
   // An enemy root turned 180 about y, with a child 3 units to its right in its own frame.
   SpriteRenderer& root = Make("half", {0, 2, 0}, {0, 180, 0});
   Make("half", {3, 0, 0}, {}, &root.transform());
@@ -80,14 +81,14 @@ TEST_F(SpriteScene, MirroredObjectAndItsChildDrawMirrored) {
   ExpectNear(At(3, 2), kBack);
 }
 
-TEST_F(SpriteScene, FlipXMirrorsThePictureInPlace) {
+TEST_P(SpriteScene, FlipXMirrorsThePictureInPlace) {
   Make("half", {0, 0, 0}).SetFlipX(true);
   Draw();
   ExpectNear(At(-0.5f, 0), kBlue);
   ExpectNear(At(0.5f, 0), kRed);
 }
 
-TEST_F(SpriteScene, ZTurnRotatesInThePicturePlaneAndCarriesChildren) {
+TEST_P(SpriteScene, ZTurnRotatesInThePicturePlaneAndCarriesChildren) {
   SpriteRenderer& root = Make("half", {0, 0, 0}, {0, 0, 90});
   Make("red", {3, 0, 0}, {}, &root.transform());
   Draw();
@@ -98,7 +99,7 @@ TEST_F(SpriteScene, ZTurnRotatesInThePicturePlaneAndCarriesChildren) {
   ExpectNear(At(0, 3), kRed);  // the child turned with its parent
 }
 
-TEST_F(SpriteScene, LowerYDrawsInFrontWithinAnOrderAndOrderWinsOverY) {
+TEST_P(SpriteScene, LowerYDrawsInFrontWithinAnOrderAndOrderWinsOverY) {
   Make("blue", {0, 0.2f, 0});  // higher: behind
   Make("red", {0.2f, 0, 0});
   Draw();
@@ -111,7 +112,7 @@ TEST_F(SpriteScene, LowerYDrawsInFrontWithinAnOrderAndOrderWinsOverY) {
   ExpectNear(At(3.1f, 0), kBlue);
 }
 
-TEST_F(SpriteScene, DisabledOrInactiveOrTransparentRenderersDrawNothing) {
+TEST_P(SpriteScene, DisabledOrInactiveOrTransparentRenderersDrawNothing) {
   SpriteRenderer& a = Make("red", {-3, 0, 0});
   SpriteRenderer& b = Make("red", {0, 0, 0});
   SpriteRenderer& c = Make("red", {3, 0, 0});
@@ -127,7 +128,7 @@ TEST_F(SpriteScene, DisabledOrInactiveOrTransparentRenderersDrawNothing) {
   ExpectNear(At(-3, 0), kRed);
 }
 
-TEST_F(SpriteScene, GrayscaleAndFlashMaterialsOnRenderers) {
+TEST_P(SpriteScene, GrayscaleAndFlashMaterialsOnRenderers) {
   SpriteRenderer& gray = Make("red", {-3, 0, 0});
   gray.SetMaterial(Material::Grayscale());
   SpriteRenderer& flash = Make("blue", {3, 0, 0});
@@ -138,7 +139,7 @@ TEST_F(SpriteScene, GrayscaleAndFlashMaterialsOnRenderers) {
   ExpectNear(At(3, 0), {128, 128, 255});  // halfway from blue to white
 }
 
-TEST_F(SpriteScene, WorldBoundsFollowTheTransform) {
+TEST_P(SpriteScene, WorldBoundsFollowTheTransform) {
   SpriteRenderer& sr = Make("half", {5, 1, 0}, {0, 0, 90});
   Bounds b = sr.WorldBounds();
   EXPECT_NEAR(b.center.x, 5, 1e-5);
@@ -146,6 +147,10 @@ TEST_F(SpriteScene, WorldBoundsFollowTheTransform) {
   EXPECT_NEAR(b.extents.x, 0.5f, 1e-5);
   EXPECT_NEAR(b.extents.y, 1.0f, 1e-5);
 }
+
+// Both ways the software device draws: blits for quads that are not turned, and triangles.
+INSTANTIATE_TEST_SUITE_P(DrawPaths, SpriteScene, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Blits" : "Triangles"; });
 
 }  // namespace
 }  // namespace kw
