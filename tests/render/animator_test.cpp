@@ -155,3 +155,29 @@ TEST_F(AnimatorTest, HandlersOfADestroyedComponentAreNotCalled) {
 
 }  // namespace
 }  // namespace kw
+
+#include "platform/sprite/sprite_tweens.h"
+
+namespace kw {
+namespace {
+
+TEST(SpriteTweens, FadeAndFlashRunAndDieWithTheirObject) {
+  GameHarness harness;
+  GameObject& go = CreateObject("body");
+  auto& sr = go.AddComponent<SpriteRenderer>();
+  sr.SetMaterial(Material::Flash(Color::white(), 0));
+  TweenFade(sr, 0, 1).SetEase(Ease::Linear);
+  TweenMaterialFloat(sr, "_FlashAmount", 1, 0.5f).SetEase(Ease::Linear);
+  harness.RunFor(0.25);
+  EXPECT_NEAR(sr.Alpha(), 0.75f, 0.03f);
+  EXPECT_NEAR(sr.Material().FlashAmount(), 0.5f, 0.05f);
+  harness.RunFor(1);
+  EXPECT_FLOAT_EQ(sr.Alpha(), 0);
+  EXPECT_FLOAT_EQ(sr.Material().FlashAmount(), 1);
+  TweenFade(sr, 1, 1);
+  Destroy(go);
+  harness.RunFor(0.5);  // the linked tween dies quietly with the object
+}
+
+}  // namespace
+}  // namespace kw
