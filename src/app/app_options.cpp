@@ -10,14 +10,39 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log");
   app.add_option("--seed", o.seed, "Seed of the random source");
   app.add_flag("--headless", o.headless, "Run without a window or sound (null back-ends)");
-  app.add_option("--frames", o.frames, "With --headless: frames to run at 1/60 s, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", o.frames, "Frames to run, then exit (headless: at 1/60 s each)")->check(CLI::NonNegativeNumber);
   app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene");
+  std::string window;
+  app.add_option("--window", window, "Window size as WxH (default 1280x720); also the screenshot's size")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        return ParseWindowSize(v, w, h) ? std::string() : std::string("expected WxH, e.g. 1280x720");
+      });
+  app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE");
+  app.add_option("--after", o.after, "With --screenshot: seconds of game to run before the picture (default 1)")
+      ->check(CLI::Range(0.0, 3600.0));
   try {
     app.parse(argc, argv);
+    if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
   return std::nullopt;
+}
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 || text.size() - x - 1 > 5) return false;
+  auto number = [](const std::string& digits, int& out) {
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(digits);
+    return out >= 64 && out <= 8192;
+  };
+  int w = 0, h = 0;
+  if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 }  // namespace kw

@@ -12,7 +12,13 @@ struct AppOptions {
   bool headless = false;
   int frames = 0;  // headless: frames to run (0: until the game quits)
   std::string scene;
+  int windowWidth = 1280, windowHeight = 720;  // --window WxH; also the screenshot's size
+  std::string screenshot;                       // --screenshot FILE: render a PNG and exit
+  double after = 1.0;                           // --after SECONDS: how long the screenshot runs first
 };
+
+// "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 // Parses argv; returns an exit code when the program should stop at once (--help, --version, bad flags).
 std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out);

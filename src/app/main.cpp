@@ -3,11 +3,13 @@
 
 #include <cstdio>
 
+#include "app/app_modes.h"
 #include "app/app_options.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "platform/showcase/showcase_scene.h"
 #include "platform/storage/storage.h"
 
 namespace kw {
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
-  std::puts("kestrowan: no window yet; running headless");
+  kw::RegisterShowcaseScene();
+  if (!options.screenshot.empty()) return kw::RunScreenshot(options);
+  if (!options.headless) return kw::RunWindow(options);
   return kw::RunHeadless(options);
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace kw {
@@ -37,7 +39,10 @@ SdlRenderDevice::~SdlRenderDevice() { DestroyRenderer(); }
 void SdlRenderDevice::Attach(SDL_Renderer* renderer) { _renderer = renderer; }
 
 void SdlRenderDevice::DestroyRenderer() {
-  for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex.texture);
+  for (auto& [id, tex] : _textures) {
+    SDL_DestroyTexture(tex.texture);
+    if (tex.mirrored) SDL_DestroyTexture(tex.mirrored);
+  }
   _textures.clear();
   if (_white) SDL_DestroyTexture(_white);
   _white = nullptr;
@@ -66,7 +71,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image, TextureFilter filte
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   TextureId id = _nextId++;
-  _textures[id] = {tex, image.Size()};
+  _textures[id] = Texture{tex, image.Size(), {}, nullptr};
   UpdateTexture(id, image);
   return id;
 }
@@ -78,12 +83,34 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
   SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
                     SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Pitch());
   SDL_UpdateTexture(it->second.texture, nullptr, argb.data(), image.Pitch());
+  if (_blitQuads) {
+    it->second.argb = std::move(argb);
+    if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
+    it->second.mirrored = nullptr;
+  }
+}
+
+SDL_Texture* SdlRenderDevice::Mirrored(Texture& t) {
+  if (t.mirrored || t.argb.empty()) return t.mirrored;
+  const int w = t.size.width, h = t.size.height;
+  std::vector<Uint32> flipped(static_cast<size_t>(w) * h);
+  const auto* src = reinterpret_cast<const Uint32*>(t.argb.data());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) flipped[static_cast<size_t>(y) * w + (w - 1 - x)] = src[static_cast<size_t>(y) * w + x];
+  t.mirrored = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t.mirrored) return nullptr;
+  SDL_UpdateTexture(t.mirrored, nullptr, flipped.data(), w * 4);
+  SDL_ScaleMode mode;
+  SDL_GetTextureScaleMode(t.texture, &mode);
+  SDL_SetTextureScaleMode(t.mirrored, mode);
+  return t.mirrored;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
   auto it = _textures.find(texture);
   if (it == _textures.end()) return;
   SDL_DestroyTexture(it->second.texture);
+  if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
   _textures.erase(it);
 }
 
@@ -104,9 +131,11 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
                                     BlendMode blend) {
   if (vertices.empty()) return;
   SDL_Texture* tex = nullptr;
+  Texture* entry = nullptr;
   if (texture != kNoTexture) {
     auto it = _textures.find(texture);
     if (it == _textures.end()) return;
+    entry = &it->second;
     tex = it->second.texture;
     SDL_SetTextureBlendMode(tex, ToSdl(blend));
   } else {
@@ -122,11 +151,91 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
     SDL_SetTextureBlendMode(tex, ToSdl(blend));
   }
   int count = static_cast<int>(indices.empty() ? vertices.size() / 3 * 3 : indices.size());
+  _stats.drawCalls++;
+  _stats.triangles += count / 3;
+  if (_blitQuads && entry && !indices.empty() && indices.size() % 6 == 0) {
+    BlitQuads(*entry, vertices, indices);
+    return;
+  }
   SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      indices.empty() ? 0 : count);
-  _stats.drawCalls++;
-  _stats.triangles += count / 3;
+}
+
+namespace {
+
+// The quad a, b, c, a, c, d whose corners and texture coordinates are both axis-aligned
+// rectangles with one colour: what a sprite that is not turned draws.
+bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rect& src, SDL_Rect& dst,
+            SDL_RendererFlip& flip, Color32& color) {
+  if (q[3] != q[0] || q[4] != q[2]) return false;
+  const Vertex &a = v[static_cast<size_t>(q[0])], &b = v[static_cast<size_t>(q[1])], &c = v[static_cast<size_t>(q[2])],
+               &d = v[static_cast<size_t>(q[5])];
+  if (a.position.y != b.position.y || b.position.x != c.position.x || c.position.y != d.position.y ||
+      d.position.x != a.position.x)
+    return false;
+  if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) return false;
+  if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+  float dx = b.position.x - a.position.x, dy = d.position.y - a.position.y;
+  float du = b.uv.x - a.uv.x, dv = d.uv.y - a.uv.y;
+  if (dx == 0 || dy == 0 || du == 0 || dv == 0) return false;
+  int f = SDL_FLIP_NONE;
+  if ((dx > 0) != (du > 0)) f |= SDL_FLIP_HORIZONTAL;
+  if ((dy > 0) != (dv > 0)) f |= SDL_FLIP_VERTICAL;
+  flip = static_cast<SDL_RendererFlip>(f);
+  // Round the edges, not the size, so neighbouring tiles meet without a gap.
+  auto x0 = std::lround(std::min(a.position.x, b.position.x)), x1 = std::lround(std::max(a.position.x, b.position.x));
+  auto y0 = std::lround(std::min(a.position.y, d.position.y)), y1 = std::lround(std::max(a.position.y, d.position.y));
+  dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  auto u0 = std::lround(std::min(a.uv.x, b.uv.x) * texW), u1 = std::lround(std::max(a.uv.x, b.uv.x) * texW);
+  auto v0 = std::lround(std::min(a.uv.y, d.uv.y) * texH), v1 = std::lround(std::max(a.uv.y, d.uv.y) * texH);
+  src = {static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0), static_cast<int>(v1 - v0)};
+  color = a.color;
+  return dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0;
+}
+
+}  // namespace
+
+void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices, std::span<const int> indices) {
+  SDL_Texture* tex = entry.texture;
+  const int texW = entry.size.width, texH = entry.size.height;
+  size_t pending = 0;  // start of the quads not yet drawn as geometry
+  auto flushGeometry = [&](size_t end) {
+    if (end > pending)
+      SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                         static_cast<int>(vertices.size()), indices.data() + pending, static_cast<int>(end - pending));
+  };
+  for (size_t i = 0; i < indices.size(); i += 6) {
+    SDL_Rect src, dst;
+    SDL_RendererFlip flip;
+    Color32 color;
+    if (!AsBlit(vertices, indices.data() + i, texW, texH, src, dst, flip, color)) continue;
+    flushGeometry(i);
+    pending = i + 6;
+    SDL_Texture* from = tex;
+    // A left-right mirror is a plain blit from the mirrored copy; SDL's own flip is slow here.
+    if (flip == SDL_FLIP_HORIZONTAL) {
+      if (SDL_Texture* m = Mirrored(entry)) {
+        from = m;
+        src.x = texW - src.x - src.w;
+        flip = SDL_FLIP_NONE;
+        SDL_BlendMode mode;
+        SDL_GetTextureBlendMode(tex, &mode);
+        SDL_SetTextureBlendMode(m, mode);
+      }
+    }
+    SDL_SetTextureColorMod(from, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(from, color.a);
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopy(_renderer, from, &src, &dst);
+    else SDL_RenderCopyEx(_renderer, from, &src, &dst, 0, nullptr, flip);
+  }
+  flushGeometry(indices.size());
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  if (entry.mirrored) {
+    SDL_SetTextureColorMod(entry.mirrored, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.mirrored, 255);
+  }
 }
 
 void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
@@ -147,8 +256,24 @@ void SdlRenderDevice::EndFrame() {
 
 std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title, PixelSize size, bool vsync,
                                                        std::string* error) {
+#if defined(__linux__)
+  // Spare the user the display libraries' own complaints when there is plainly no display.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (error) *error = "no display found";
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window there is no window,
+  // unless someone asked for such a driver by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy" || name.empty()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display found";
     return nullptr;
   }
   std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
@@ -188,6 +313,8 @@ SdlSurfaceDevice::SdlSurfaceDevice(PixelSize size) {
     throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
   }
   Attach(renderer);
+  // SDL's software triangles are slow per pixel; sprites that are not turned go as blits.
+  SetBlitQuads(true);
 }
 
 SdlSurfaceDevice::~SdlSurfaceDevice() {

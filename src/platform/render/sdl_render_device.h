@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/render_device.h"
 
@@ -31,6 +32,10 @@ class SdlRenderDevice : public RenderDevice {
   void EndFrame() override;
 
   SDL_Renderer* Renderer() const { return _renderer; }
+  // Axis-aligned textured quads (sprites that are not turned) go through SDL's blitter instead
+  // of its triangle filler: much faster in the software renderer, which turns it on. Set it
+  // before creating textures.
+  void SetBlitQuads(bool on) { _blitQuads = on; }
   // The SDL renderer's name ("software", "opengl", ...).
   std::string RendererName() const;
 
@@ -46,8 +51,14 @@ class SdlRenderDevice : public RenderDevice {
   struct Texture {
     SDL_Texture* texture = nullptr;
     PixelSize size;
+    std::vector<uint8_t> argb;             // kept when blitting, to make the mirror from
+    SDL_Texture* mirrored = nullptr;       // left-right mirror, made on first use
   };
+  SDL_Texture* Mirrored(Texture& t);
+  void BlitQuads(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
   SDL_Renderer* _renderer = nullptr;
+  bool _blitQuads = false;
   SDL_Texture* _white = nullptr;
   TextureId _nextId = 1;
   std::unordered_map<TextureId, Texture> _textures;

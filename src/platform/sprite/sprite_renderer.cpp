@@ -16,8 +16,8 @@ void SpriteRenderer::WorldCorners(Vector2 out[4]) const {
   Rect r = _sprite.LocalRect();
   // A flip mirrors the picture about the pivot.
   float left = r.xMin(), right = r.xMax(), bottom = r.yMin(), top = r.yMax();
-  if (_flipX) std::swap(left, right), left = -left, right = -right;
-  if (_flipY) std::swap(bottom, top), bottom = -bottom, top = -top;
+  if (_flipX) left = -left, right = -right;
+  if (_flipY) bottom = -bottom, top = -top;
   const Affine2D m = transform().WorldAffine2D();
   out[0] = m.Apply({left, top});
   out[1] = m.Apply({right, top});

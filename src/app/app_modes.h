@@ -1,0 +1,17 @@
+#pragma once
+// The ways the program runs besides headless: a window with the real-time loop, or one
+// screenshot rendered without a display.
+#include <string>
+
+#include "app/app_options.h"
+
+namespace kw {
+
+// The scene to begin with: --scene, else the start-up scene once the game registers one, else
+// the engine's Showcase.
+std::string StartSceneName(const AppOptions& options);
+
+int RunWindow(const AppOptions& options);
+int RunScreenshot(const AppOptions& options);
+
+}  // namespace kw

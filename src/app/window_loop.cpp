@@ -1,0 +1,83 @@
+// The real-time loop: SDL events in, one engine frame per displayed frame, vsync'd, with a
+// 60 fps cap where the renderer cannot wait for the display.
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+
+#include "app/app_modes.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
+
+namespace kw {
+
+std::string StartSceneName(const AppOptions& options) {
+  if (!options.scene.empty()) return options.scene;
+  if (SceneManager::HasScene("Startup")) return "Startup";
+  return "Showcase";
+}
+
+int RunWindow(const AppOptions& options) {
+  std::string error;
+  auto device = SdlWindowDevice::Open("Kestrowan", {options.windowWidth, options.windowHeight}, true, &error);
+  if (!device) {
+    std::fprintf(stderr, "kestrowan: cannot open a window (%s); run with --headless to play without one\n",
+                 error.c_str());
+    return 1;
+  }
+  const std::string scene = StartSceneName(options);
+  if (!SceneManager::HasScene(scene)) {
+    spdlog::error("unknown scene '{}'", scene);
+    return 2;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  spdlog::info("window {}x{}, video {}, renderer {}", options.windowWidth, options.windowHeight,
+               driver ? driver : "none", device->RendererName());
+
+  Engine engine;
+  engine.System<RenderSystem>().SetDevice(device.get());
+  engine.Scenes().LoadNow(engine, scene);
+
+  SdlInputFeed feed;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double frameBudget = 1.0 / 60.0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 statsStart = last;
+  int statsFrames = 0;
+  long long frames = 0;
+  bool running = true;
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(device->Window(), &w, &h);
+      feed.Feed(engine.Input(), e, w, h);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / frequency;
+    last = now;
+    engine.Tick(dt);  // draws and presents in its render step
+    ++frames;
+    ++statsFrames;
+    if (options.frames > 0 && frames >= options.frames) running = false;
+
+    // Where present does not wait for the display, keep to 60 frames a second.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < frameBudget - 0.001) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000));
+
+    double statsSeconds = static_cast<double>(SDL_GetPerformanceCounter() - statsStart) / frequency;
+    if (statsSeconds >= 5 || !running) {
+      spdlog::info("{:.1f} frames per second ({} frames in {:.2f} s)", statsFrames / statsSeconds, statsFrames,
+                   statsSeconds);
+      statsStart = SDL_GetPerformanceCounter();
+      statsFrames = 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace kw
