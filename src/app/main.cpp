@@ -11,6 +11,7 @@
 #include "platform/random/random.h"
 #include "platform/showcase/showcase_scene.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_showcase_scene.h"
 
 namespace kw {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   kw::RegisterShowcaseScene();
+  kw::ui::RegisterUIShowcaseScene();
   if (!options.screenshot.empty()) return kw::RunScreenshot(options);
   if (!options.headless) return kw::RunWindow(options);
   return kw::RunHeadless(options);
