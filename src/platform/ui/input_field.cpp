@@ -76,15 +76,12 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::SetInteractable(bool on) {
-  _interactable = on;
   if (!on && _focused) {
+    EndEdit(true);
     EventSystem& es = EventSystem::Current();
-    if (es.SelectedGameObject() == &gameObject()) {
-      es.SetSelectedGameObject(nullptr);
-    } else {
-      EndEdit(true);
-    }
+    if (es.SelectedGameObject() == &gameObject()) es.SetSelectedGameObject(nullptr);
   }
+  _interactable = on;
 }
 
 void InputField::SetTextComponent(Text* text) {

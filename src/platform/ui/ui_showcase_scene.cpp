@@ -84,7 +84,7 @@ void World() {
 
 // One row of the level list, as a game screen builds each from its template.
 void LevelRow(Transform& parent, int level, bool locked) {
-  Button& row = CreateButton("Level" + std::to_string(level), parent, "", {420, 96},
+  Button& row = CreateButton("Level" + std::to_string(level), parent, "", {398, 96},
                              locked ? Color::Hex(0x8C8577) : Parchment);
   Text& title = CreateText("Title", row.transform(), "Level " + std::to_string(level), 34, Ink, TextAnchor::MiddleLeft);
   title.rectTransform().Stretch({28, 0}, {150, 0});
@@ -104,30 +104,30 @@ void LevelRow(Transform& parent, int level, bool locked) {
 }
 
 void LevelList(Transform& canvas) {
-  Image& panel = CreatePanel("LevelsPanel", canvas, Color(0.1f, 0.1f, 0.09f, 0.78f), {480, 700});
-  panel.rectTransform().Place({0, 1}, {480, 700}, {30, -140});
+  Image& panel = CreatePanel("LevelsPanel", canvas, Color(0.1f, 0.1f, 0.09f, 0.78f), {460, 700});
+  panel.rectTransform().Place({0, 1}, {460, 700}, {30, -140});
   Text& heading = CreateText("Heading", panel.transform(), "Campaign", 40, Parchment, TextAnchor::MiddleLeft);
   heading.rectTransform().Place({0, 1}, {420, 70}, {30, -12});
   heading.SetBold(true);
-  ScrollView view = CreateScrollView("Levels", panel.transform(), {450, 600}, false, true, Color(0, 0, 0, 0.25f));
-  RectOf(view.scroll).Place({0.5f, 0}, {450, 600}, {0, 15}, Vector2{0.5f, 0});
+  ScrollView view = CreateScrollView("Levels", panel.transform(), {430, 600}, false, true, Color(0, 0, 0, 0.25f));
+  RectOf(view.scroll).Place({0.5f, 0}, {430, 600}, {0, 15}, Vector2{0.5f, 0});
   auto& list = view.content.gameObject().AddComponent<VerticalLayoutGroup>();
   list.SetPadding({8, 8, 8, 8});
   list.SetSpacing(12);
   const int count = 12;
-  view.content.SetSize({434, LayoutGroup::ContainerLength(count, 96, 12, 8, 8)});
+  view.content.SetSize({414, LayoutGroup::ContainerLength(count, 96, 12, 8, 8)});
   for (int i = 1; i <= count; ++i) LevelRow(view.content.transform(), i, i > 8);
   view.scroll.SetVerticalNormalizedPosition(0.93f);
 }
 
 void ArmyGrid(Transform& canvas) {
-  Image& panel = CreatePanel("ArmyPanel", canvas, Parchment, {820, 330});
-  panel.rectTransform().Place({0.5f, 1}, {820, 330}, {-60, -140});
+  Image& panel = CreatePanel("ArmyPanel", canvas, Parchment, {810, 330});
+  panel.rectTransform().Place({0.5f, 1}, {810, 330}, {-35, -140});
   Text& heading = CreateText("Heading", panel.transform(), "Army  <color=#A8432F>3 upgrades</color> ready", 34, Ink,
                              TextAnchor::MiddleLeft);
   heading.rectTransform().Place({0, 1}, {760, 56}, {26, -8});
   RectTransform& gridRect = CreateRect("Grid", panel.transform());
-  gridRect.Place({0, 1}, {790, 250}, {15, -66});
+  gridRect.Place({0, 1}, {780, 250}, {15, -66});
   auto& grid = gridRect.gameObject().AddComponent<GridLayoutGroup>();
   grid.SetCellSize({250, 118});
   grid.SetSpacing({20, 14});
@@ -276,8 +276,8 @@ void UnitBar(Transform& canvas, Text& status, Image& toastBg) {
 }
 
 void BuildItemsStrip(Transform& canvas) {
-  ScrollView view = CreateScrollView("BuildBar", canvas, {820, 150}, true, false, Color(0.1f, 0.1f, 0.09f, 0.7f));
-  RectOf(view.scroll).Place({0.5f, 1}, {820, 150}, {-60, -490});
+  ScrollView view = CreateScrollView("BuildBar", canvas, {810, 150}, true, false, Color(0.1f, 0.1f, 0.09f, 0.7f));
+  RectOf(view.scroll).Place({0.5f, 1}, {810, 150}, {-35, -490});
   auto& row = view.content.gameObject().AddComponent<HorizontalLayoutGroup>();
   row.SetPadding({10, 10, 8, 8});
   row.SetSpacing(12);
@@ -316,7 +316,7 @@ void Build() {
 
   // The toast (hidden until a support-attack button is tapped), under the army panel.
   Image& toast = CreatePanel("Toast", canvas, Color(0, 0, 0, 0.75f), {760, 90});
-  toast.rectTransform().Place({0.5f, 0.5f}, {760, 90}, {-60, -40});
+  toast.rectTransform().Place({0.5f, 0.5f}, {760, 90}, {-35, -40});
   toast.SetRaycastTarget(false);
   CreateText("Message", toast.transform(), "Drag the support attack onto the field", 34, Color::white(),
              TextAnchor::MiddleCenter, {740, 80});
