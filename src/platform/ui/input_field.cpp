@@ -86,7 +86,10 @@ void InputField::SetInteractable(bool on) {
 
 void InputField::SetTextComponent(Text* text) {
   _textComponent = text;
-  if (text) text->SetRichText(false);
+  if (text) {
+    text->SetRichText(false);
+    _textAlignment = text->Alignment();
+  }
   Refresh();
 }
 
@@ -213,6 +216,10 @@ void InputField::Update() {
 void InputField::Refresh() {
   if (Text* t = _textComponent.Get()) {
     t->SetText(_text);
+    // Text longer than the field keeps its end (and the caret) in view while editing.
+    bool overflows = _focused && t->PreferredSize().x > t->rectTransform().Width();
+    int row = static_cast<int>(_textAlignment) / 3;
+    t->SetAlignment(overflows ? static_cast<TextAnchor>(row * 3 + 2) : _textAlignment);
     if (_focused && !_caret) {
       // The caret: a thin bar beside the text object.
       Transform* parent = t->transform().Parent();

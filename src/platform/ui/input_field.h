@@ -10,10 +10,10 @@
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
 #include "platform/ui/pointer_events.h"
+#include "platform/ui/text.h"
 
 namespace kw::ui {
 
-class Text;
 class Image;
 
 enum class ContentType { Standard, IntegerNumber };
@@ -74,6 +74,7 @@ class InputField : public Component, public ISelectHandler, public IDeselectHand
   Color _caretColor{0.15f, 0.12f, 0.1f, 1};
   Ref<Text> _textComponent, _placeholder;
   Ref<Image> _caret;
+  TextAnchor _textAlignment = TextAnchor::MiddleLeft;
 };
 
 }  // namespace kw::ui

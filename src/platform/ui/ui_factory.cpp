@@ -92,6 +92,8 @@ InputField& CreateInputField(const std::string& name, Transform& parent, Content
   Image& bg = CreateImage(name, parent, UISkin::Default().field, Color::white(), size);
   bg.SetType(ImageType::Sliced);
   InputField& field = bg.gameObject().AddComponent<InputField>();
+  // Long text is cut at the field's edge (the field shows the end of it while editing).
+  bg.gameObject().AddComponent<RectMask>();
   const float fontSize = size.y * 0.45f;
   Text& text = CreateText("Text", bg.transform(), "", fontSize, Color::Hex(0x2E2015), TextAnchor::MiddleLeft);
   text.rectTransform().Stretch({20, 6}, {20, 6});
