@@ -153,10 +153,10 @@ TEST_F(PhysicsWorldTest, DisableAndDestroyEndPairsAtOnce) {
 }
 
 TEST_F(PhysicsWorldTest, QueriesFilterAndComeInCreationOrder) {
-  // Created right to left across several cells, so index order and creation order differ.
+  // Created right to left, so index order and creation order differ.
   ShapeId far = Box({3, 0}, {1, 1}, false, 0, 1);
   ShapeId trig = Box({1.5f, 0}, {1, 1}, true, 0, 1);
-  ShapeId wide = Box({0, 0}, {200, 0.5f}, false, 0, 2);  // spans past the per-entry cell limit
+  ShapeId wide = Box({0, 0}, {200, 0.5f}, false, 0, 2);  // one of the index's wide entries
   ShapeId near = Circle({-1, 0}, 0.5f, false, 0, 1);
   ShapeId probe = Box({1, 0}, {6, 2}, true, 0, 3);
 
@@ -189,10 +189,13 @@ TEST_F(PhysicsWorldTest, QueriesFilterAndComeInCreationOrder) {
   EXPECT_EQ(out, (std::vector<ShapeId>{wide}));
 }
 
-// The strip index must never change results: compare with testing every shape against every
-// other, with shapes outside the bounds, wider than the cell limit, moving and going away.
-TEST_F(PhysicsWorldTest, IndexAgreesWithBruteForce) {
-  world.SetWorldBounds(-20, 20, 1.5f);
+// The index must never change results: compare with testing every shape against every
+// other, with wide and narrow shapes that move, grow, switch off and go away.
+// Few triggers and many take different paths through the index.
+class PhysicsWorldBruteForceTest : public PhysicsWorldTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PhysicsWorldBruteForceTest, IndexAgreesWithBruteForce) {
+  const float triggerShare = GetParam();
   std::mt19937 rng(1234);
   std::uniform_real_distribution<float> x(-40, 40), y(-3, 3), size(0.1f, 3), unit(0, 1);
   auto randomGeometry = [&] {
@@ -202,7 +205,7 @@ TEST_F(PhysicsWorldTest, IndexAgreesWithBruteForce) {
   };
   std::vector<ShapeId> ids;
   for (int i = 0; i < 300; ++i)
-    ids.push_back(world.Create({randomGeometry(), i % 4, unit(rng) < 0.3f, true, unit(rng) < 0.7f ? 1u + i % 50 : 0u,
+    ids.push_back(world.Create({randomGeometry(), i % 4, unit(rng) < triggerShare, true, unit(rng) < 0.7f ? 1u + i % 50 : 0u,
                                 nullptr}));
 
   for (int round = 0; round < 20; ++round) {
@@ -212,7 +215,7 @@ TEST_F(PhysicsWorldTest, IndexAgreesWithBruteForce) {
       else if (r < 0.33f) world.SetEnabled(id, !world.Enabled(id));
       else if (r < 0.35f) {
         world.Destroy(id);
-        id = world.Create({randomGeometry(), 1, true, true, 9, nullptr});
+        id = world.Create({randomGeometry(), 1, unit(rng) < triggerShare, true, 9, nullptr});
       }
     }
     std::vector<ContactEvent> events;
@@ -241,8 +244,11 @@ TEST_F(PhysicsWorldTest, IndexAgreesWithBruteForce) {
     std::sort(want.begin(), want.end(),
               [&](ShapeId a, ShapeId b) { return world.CreationNumber(a) < world.CreationNumber(b); });
     ASSERT_EQ(got, want) << "round " << round;
+    if (round == 10) world.CompactCreationNumbers();  // keeps every order, so nothing above may change
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TriggerShares, PhysicsWorldBruteForceTest, ::testing::Values(0.05f, 0.5f));
 
 }  // namespace
 }  // namespace kw

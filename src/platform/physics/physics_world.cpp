@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include "platform/physics/radix_sort.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -30,6 +32,7 @@ ShapeId PhysicsWorld::Create(const ShapeDef& def) {
   }
   Slot& s = _slots[index];
   s.geometry = def.geometry;
+  if (_nextCreation == UINT32_MAX) CompactCreationNumbers();
   s.creation = _nextCreation++;
   s.userData = def.userData;
   s.body = def.body;
@@ -39,8 +42,7 @@ ShapeId PhysicsWorld::Create(const ShapeDef& def) {
   s.isTrigger = def.isTrigger;
   ++_alive;
   if (s.enabled) {
-    Aabb b = s.geometry.Bounds();
-    _index.Insert(index, b.minX, b.maxX);
+    _index.Insert(index, s.geometry.Bounds(), s.isTrigger);
   }
   return {index, s.generation};
 }
@@ -65,8 +67,7 @@ void PhysicsWorld::SetGeometry(ShapeId id, const ShapeGeometry& g) {
   if (!s) return;
   s->geometry = g;
   if (s->enabled) {
-    Aabb b = g.Bounds();
-    _index.Update(id.index, b.minX, b.maxX);
+    _index.Update(id.index, g.Bounds());
   }
 }
 
@@ -75,8 +76,7 @@ void PhysicsWorld::SetEnabled(ShapeId id, bool enabled, std::vector<ContactEvent
   if (!s || s->enabled == enabled) return;
   s->enabled = enabled;
   if (enabled) {
-    Aabb b = s->geometry.Bounds();
-    _index.Insert(id.index, b.minX, b.maxX);
+    _index.Insert(id.index, s->geometry.Bounds(), s->isTrigger);
   } else {
     EndPairsOf(id, exits);
     _index.Remove(id.index);
@@ -87,7 +87,10 @@ void PhysicsWorld::SetLayer(ShapeId id, int layer) {
   if (Slot* s = Find(id)) s->layer = layer;
 }
 void PhysicsWorld::SetTrigger(ShapeId id, bool isTrigger) {
-  if (Slot* s = Find(id)) s->isTrigger = isTrigger;
+  if (Slot* s = Find(id)) {
+    s->isTrigger = isTrigger;
+    _index.SetSensing(id.index, isTrigger);
+  }
 }
 void PhysicsWorld::SetBody(ShapeId id, uint32_t body) {
   if (Slot* s = Find(id)) s->body = body;
@@ -129,31 +132,19 @@ bool PhysicsWorld::MayTouch(const Slot& s, const Slot& o) const {
   return _matrix.Collides(s.layer, o.layer);
 }
 
-template <class F>
-void PhysicsWorld::Candidates(const Aabb& box, F&& f) const {
-  _index.Query(box.minX, box.maxX, [&](uint32_t j) {
-    if (_slots[j].geometry.Bounds().Overlaps(box)) f(j);
-  });
-}
-
 void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
   _scratch.clear();
-  for (uint32_t i = 0; i < _slots.size(); ++i) {
+  _index.SweepPairs([&](uint32_t i, uint32_t j) {
     const Slot& s = _slots[i];
-    if (!s.alive || !s.enabled || !s.isTrigger) continue;
-    Candidates(s.geometry.Bounds(), [&](uint32_t j) {
-      if (j == i) return;
-      const Slot& o = _slots[j];
-      if (o.isTrigger && o.creation < s.creation) return;  // the older trigger records the pair
-      if (!MayTouch(s, o) || !ShapesOverlap(s.geometry, o.geometry)) return;
-      ShapeId si{i, s.generation}, oi{j, o.generation};
-      if (s.creation < o.creation)
-        _scratch.push_back({s.creation, o.creation, si, oi});
-      else
-        _scratch.push_back({o.creation, s.creation, oi, si});
-    });
-  }
-  std::sort(_scratch.begin(), _scratch.end(), [](const Pair& x, const Pair& y) { return x.Key() < y.Key(); });
+    const Slot& o = _slots[j];
+    if (!MayTouch(s, o) || !ShapesOverlap(s.geometry, o.geometry)) return;
+    ShapeId si{i, s.generation}, oi{j, o.generation};
+    if (s.creation < o.creation)
+      _scratch.push_back({PairKey(s.creation, o.creation), si, oi});
+    else
+      _scratch.push_back({PairKey(o.creation, s.creation), oi, si});
+  });
+  RadixSortByKey(_scratch, _sortBuffer, [](const Pair& p) { return p.key; });
 
   // Exits go out before enters and stays, so a shape leaves one volume before it is told
   // about the next.
@@ -177,9 +168,20 @@ bool PhysicsWorld::Touching(ShapeId a, ShapeId b) const {
   const Slot* sa = Find(a);
   const Slot* sb = Find(b);
   if (!sa || !sb) return false;
-  auto key = sa->creation < sb->creation ? std::pair{sa->creation, sb->creation} : std::pair{sb->creation, sa->creation};
-  auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key, [](const Pair& p, auto k) { return p.Key() < k; });
+  uint64_t key = sa->creation < sb->creation ? PairKey(sa->creation, sb->creation) : PairKey(sb->creation, sa->creation);
+  auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key, [](const Pair& p, uint64_t k) { return p.Key() < k; });
   return it != _pairs.end() && it->Key() == key;
+}
+
+void PhysicsWorld::CompactCreationNumbers() {
+  std::vector<uint32_t> order;
+  for (uint32_t i = 0; i < _slots.size(); ++i)
+    if (_slots[i].alive) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return _slots[x].creation < _slots[y].creation; });
+  uint32_t next = 1;
+  for (uint32_t i : order) _slots[i].creation = next++;
+  _nextCreation = next;
+  for (Pair& p : _pairs) p.key = PairKey(_slots[p.a.index].creation, _slots[p.b.index].creation);
 }
 
 void PhysicsWorld::EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits) {
@@ -197,7 +199,7 @@ void PhysicsWorld::SortByCreation(std::vector<ShapeId>& out, size_t from) const 
 
 void PhysicsWorld::OverlapGeometry(const ShapeGeometry& g, QueryFilter filter, std::vector<ShapeId>& out) const {
   size_t from = out.size();
-  Candidates(g.Bounds(), [&](uint32_t j) {
+  _index.Query(g.Bounds(), [&](uint32_t j) {
     const Slot& o = _slots[j];
     if (!InMask(filter.layerMask, o.layer) || (o.isTrigger && !filter.includeTriggers)) return;
     if (ShapesOverlap(g, o.geometry)) out.push_back({j, o.generation});
@@ -216,7 +218,7 @@ void PhysicsWorld::OverlapShape(ShapeId id, QueryFilter filter, std::vector<Shap
 
 void PhysicsWorld::OverlapPointAll(Vector2 p, QueryFilter filter, std::vector<ShapeId>& out) const {
   size_t from = out.size();
-  Candidates(Aabb{p.x, p.y, p.x, p.y}, [&](uint32_t j) {
+  _index.Query(Aabb{p.x, p.y, p.x, p.y}, [&](uint32_t j) {
     const Slot& o = _slots[j];
     if (!InMask(filter.layerMask, o.layer) || (o.isTrigger && !filter.includeTriggers)) return;
     if (ShapeContains(o.geometry, p)) out.push_back({j, o.generation});
@@ -227,7 +229,7 @@ void PhysicsWorld::OverlapPointAll(Vector2 p, QueryFilter filter, std::vector<Sh
 ShapeId PhysicsWorld::OverlapPoint(Vector2 p, QueryFilter filter) const {
   ShapeId best;
   uint64_t bestCreation = 0;
-  Candidates(Aabb{p.x, p.y, p.x, p.y}, [&](uint32_t j) {
+  _index.Query(Aabb{p.x, p.y, p.x, p.y}, [&](uint32_t j) {
     const Slot& o = _slots[j];
     if (!InMask(filter.layerMask, o.layer) || (o.isTrigger && !filter.includeTriggers)) return;
     if (!ShapeContains(o.geometry, p)) return;

@@ -22,7 +22,7 @@
 
 #include "platform/physics/layer_collision_matrix.h"
 #include "platform/physics/shape_geometry.h"
-#include "platform/physics/strip_index.h"
+#include "platform/physics/sweep_index.h"
 
 namespace kw {
 
@@ -82,13 +82,13 @@ class PhysicsWorld {
   int Layer(ShapeId id) const;
   uint32_t Body(ShapeId id) const;
   void* UserData(ShapeId id) const;
+  // Only the order of creation numbers means anything: they are renumbered densely when
+  // they would run out (after four billion shapes), which keeps every order.
   uint64_t CreationNumber(ShapeId id) const;
+  void CompactCreationNumbers();
 
   LayerCollisionMatrix& Matrix() { return _matrix; }
   const LayerCollisionMatrix& Matrix() const { return _matrix; }
-  // Tunes the broad phase to the playing field; shapes outside still work.
-  void SetWorldBounds(float minX, float maxX, float cellSize = 2.0f) { _index.SetBounds(minX, maxX, cellSize); }
-  const StripIndex& Index() const { return _index; }
 
   // Finds the touching pairs and appends this step's events to events: exits, then enters
   // and stays, each in pair order.
@@ -108,7 +108,7 @@ class PhysicsWorld {
  private:
   struct Slot {
     ShapeGeometry geometry;
-    uint64_t creation = 0;
+    uint32_t creation = 0;
     void* userData = nullptr;
     uint32_t generation = 0;
     uint32_t body = 0;
@@ -118,27 +118,27 @@ class PhysicsWorld {
     bool isTrigger = false;
   };
   struct Pair {
-    uint64_t ca, cb;  // creation numbers: the sort key
+    uint64_t key;  // older creation number above younger: the sort key
     ShapeId a, b;
-    auto Key() const { return std::pair{ca, cb}; }
+    uint64_t Key() const { return key; }
   };
 
   const Slot* Find(ShapeId id) const;
   Slot* Find(ShapeId id) { return const_cast<Slot*>(std::as_const(*this).Find(id)); }
+  static uint64_t PairKey(uint32_t older, uint32_t younger) { return (uint64_t{older} << 32) | younger; }
   bool MayTouch(const Slot& s, const Slot& o) const;
   void EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits);
-  template <class F>
-  void Candidates(const Aabb& box, F&& f) const;
   void SortByCreation(std::vector<ShapeId>& out, size_t from) const;
 
   std::vector<Slot> _slots;
   std::vector<uint32_t> _free;
   size_t _alive = 0;
-  uint64_t _nextCreation = 1;
+  uint32_t _nextCreation = 1;
   LayerCollisionMatrix _matrix;
-  StripIndex _index;
+  SweepIndex _index;
   std::vector<Pair> _pairs;  // sorted by Key()
   std::vector<Pair> _scratch;
+  std::vector<Pair> _sortBuffer;
 };
 
 }  // namespace kw
