@@ -79,7 +79,7 @@ TEST_F(ContactDispatcherTest, ReceiverSwitchingOffTheOtherSideMidDelivery) {
   ShapeId unit = Add("unit", 0.5f, false, 1);
   // The mine's handler switches the unit's collider off before the unit hears the enter.
   recorder.actions["mine enter unit"] = [&] { dispatcher.SetEnabled(unit, false); };
-  EXPECT_EQ(Step(), (Lines{"mine enter unit", "mine exit unit", "unit exit mine"}));
+  EXPECT_EQ(Step(), (Lines{"mine enter unit", "mine exit unit"}));
   EXPECT_EQ(Step(), Lines{});
 }
 

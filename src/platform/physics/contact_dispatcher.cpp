@@ -38,8 +38,16 @@ void ContactDispatcher::Deliver(const ContactEvent& e) {
     return;
   }
   if (!_world.Touching(e.a, e.b)) return;
+  if (e.phase == ContactPhase::Enter) {
+    _enterInFlight = Key(e.a, e.b);
+    _enterReachedB = false;
+  }
   _listener.OnContact(e.phase, e.a, e.b);
-  if (_world.Touching(e.a, e.b)) _listener.OnContact(e.phase, e.b, e.a);
+  if (_world.Touching(e.a, e.b)) {
+    _enterReachedB = true;
+    _listener.OnContact(e.phase, e.b, e.a);
+  }
+  _enterInFlight = 0;
 }
 
 void ContactDispatcher::DeliverExits(const std::vector<ContactEvent>& exits) {
@@ -51,8 +59,10 @@ void ContactDispatcher::DeliverExits(const std::vector<ContactEvent>& exits) {
       auto it = std::lower_bound(_enterKeys.begin(), _enterKeys.end(), k);
       if (it != _enterKeys.end() && *it == k && static_cast<size_t>(it - _enterKeys.begin()) >= _nextEnter) continue;
     }
+    // Ended while its enter was still on the way to the younger side: only the older heard.
+    const bool bHeard = !(_stepping && Key(e.a, e.b) == _enterInFlight && !_enterReachedB);
     if (_world.Alive(e.a) && _world.Alive(e.b)) _listener.OnContact(ContactPhase::Exit, e.a, e.b);
-    if (_world.Alive(e.a) && _world.Alive(e.b)) _listener.OnContact(ContactPhase::Exit, e.b, e.a);
+    if (bHeard && _world.Alive(e.a) && _world.Alive(e.b)) _listener.OnContact(ContactPhase::Exit, e.b, e.a);
   }
   --_depth;
 }

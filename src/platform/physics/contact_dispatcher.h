@@ -6,7 +6,8 @@
 // switched off or removed through the dispatcher end their pairs at once and both sides hear
 // the exits then, while both still exist. Rules while delivering:
 //  - an enter or stay goes to a side only while the pair still touches;
-//  - a pair that ends before anyone heard its enter produces no exit either;
+//  - a pair's exit goes only to the sides that heard its enter (a pair that ends while its
+//    enter is still queued is never heard of);
 //  - every pair that was heard to begin gets exactly one exit, also when a handler destroys
 //    one of its shapes while exits of the same step are still queued;
 //  - nobody hears about a shape once it is destroyed.
@@ -48,6 +49,8 @@ class ContactDispatcher {
   std::vector<uint64_t> _enterKeys;  // this step's enters, in delivery order (sorted)
   size_t _nextEnter = 0;             // enters before this one were delivered
   size_t _cursor = 0;                // the event being delivered
+  uint64_t _enterInFlight = 0;       // key of the enter being delivered, 0 when none
+  bool _enterReachedB = false;       // ... and whether its younger side has been told
   int _depth = 0;
   bool _stepping = false;
 };
