@@ -13,6 +13,7 @@ void ContactDispatcher::Step() {
   _stepping = true;
   _events.clear();
   _world.Step(_events);
+  _stepStamp = _world.EndStamp();
   _enterKeys.clear();
   for (const ContactEvent& e : _events)
     if (e.phase == ContactPhase::Enter) _enterKeys.push_back(Key(e.a, e.b));
@@ -37,13 +38,13 @@ void ContactDispatcher::Deliver(const ContactEvent& e) {
     if (_world.Alive(e.a) && _world.Alive(e.b)) _listener.OnContact(e.phase, e.b, e.a);
     return;
   }
-  if (!_world.Touching(e.a, e.b)) return;
+  if (!StillTouching(e.a, e.b)) return;
   if (e.phase == ContactPhase::Enter) {
     _enterInFlight = Key(e.a, e.b);
     _enterReachedB = false;
   }
   _listener.OnContact(e.phase, e.a, e.b);
-  if (_world.Touching(e.a, e.b)) {
+  if (StillTouching(e.a, e.b)) {
     _enterReachedB = true;
     _listener.OnContact(e.phase, e.b, e.a);
   }

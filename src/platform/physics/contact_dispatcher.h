@@ -33,6 +33,11 @@ class ContactDispatcher {
   void Step();
   bool Delivering() const { return _depth > 0; }
 
+  // Whether a and b still touch; cheap for the pair being delivered.
+  bool StillTouching(ShapeId a, ShapeId b) const {
+    return _stepping ? _world.TouchingSince(a, b, _stepStamp) : _world.Touching(a, b);
+  }
+
   void SetEnabled(ShapeId id, bool enabled);
   void Destroy(ShapeId id);
   // Removes the shape without telling anyone (the engine is shutting down).
@@ -53,6 +58,7 @@ class ContactDispatcher {
   bool _enterReachedB = false;       // ... and whether its younger side has been told
   int _depth = 0;
   bool _stepping = false;
+  uint64_t _stepStamp = 0;
 };
 
 }  // namespace kw

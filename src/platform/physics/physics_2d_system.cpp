@@ -129,7 +129,7 @@ void Physics2DSystem::OnContact(ContactPhase phase, ShapeId self, ShapeId other)
     }
     // The handler may have ended the pair or destroyed either side outright.
     if (!_world.Alive(self) || !_world.Alive(other)) return;
-    if (phase != ContactPhase::Exit && !_world.Touching(self, other)) return;
+    if (phase != ContactPhase::Exit && !_dispatcher.StillTouching(self, other)) return;
     if (!obj.ActiveInHierarchy()) return;
   }
 }

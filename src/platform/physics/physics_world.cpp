@@ -185,6 +185,7 @@ void PhysicsWorld::CompactCreationNumbers() {
 }
 
 void PhysicsWorld::EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits) {
+  if (Slot* s = Find(id)) s->pairsEndedAt = ++_endStamp;
   auto ends = [&](const Pair& p) { return p.a == id || p.b == id; };
   if (exits)
     for (const Pair& p : _pairs)

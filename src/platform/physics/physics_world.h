@@ -95,6 +95,15 @@ class PhysicsWorld {
   void Step(std::vector<ContactEvent>& events);
   // Whether a pair touched at the last step and has not ended since.
   bool Touching(ShapeId a, ShapeId b) const;
+  // A counter that moves on whenever pairs end between steps (a shape switched off or
+  // removed). With the stamp taken right after a step, TouchingSince answers Touching for the
+  // pairs that step reported, in constant time.
+  uint64_t EndStamp() const { return _endStamp; }
+  bool TouchingSince(ShapeId a, ShapeId b, uint64_t stamp) const {
+    const Slot* sa = Find(a);
+    const Slot* sb = Find(b);
+    return sa && sb && sa->pairsEndedAt <= stamp && sb->pairsEndedAt <= stamp;
+  }
   size_t PairCount() const { return _pairs.size(); }
 
   // Enabled shapes passing the filter, in creation order. The shape itself is never in its
@@ -109,6 +118,7 @@ class PhysicsWorld {
   struct Slot {
     ShapeGeometry geometry;
     uint32_t creation = 0;
+    uint64_t pairsEndedAt = 0;
     void* userData = nullptr;
     uint32_t generation = 0;
     uint32_t body = 0;
@@ -134,6 +144,7 @@ class PhysicsWorld {
   std::vector<uint32_t> _free;
   size_t _alive = 0;
   uint32_t _nextCreation = 1;
+  uint64_t _endStamp = 0;
   LayerCollisionMatrix _matrix;
   SweepIndex _index;
   std::vector<Pair> _pairs;  // sorted by Key()
