@@ -101,6 +101,19 @@ TEST_F(PhysicsComponentsTest, UnitWalkingThroughZoneEntersStaysExitsOnBothSides)
   EXPECT_EQ(FixedSteps(3), Lines{});
 }
 
+TEST_F(PhysicsComponentsTest, MovePositionWaitsForThePhysicsStepAndTheLastCallWins) {
+  GameObject& unit = Unit("soldier", 0);
+  unit.transform().SetPosition({0, 0, 3});
+  auto* body = unit.GetComponent<Rigidbody2D>();
+  body->MovePosition({5, 1});
+  body->MovePosition({2, 1});
+  EXPECT_EQ(body->Position(), Vector2(0, 0));
+  FixedSteps();
+  EXPECT_EQ(unit.transform().Position(), Vector3(2, 1, 3));  // depth kept
+  FixedSteps();
+  EXPECT_EQ(body->Position(), Vector2(2, 1));  // a move is applied once
+}
+
 TEST_F(PhysicsComponentsTest, DisablingDeactivatingAndDestroyingEndPairs) {
   Zone("trench", 0);
   GameObject& unit = Unit("soldier", 0);

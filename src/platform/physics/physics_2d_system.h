@@ -6,7 +6,8 @@
 // Callbacks: OnTriggerEnter2D when a pair starts touching, OnTriggerStay2D at every physics
 // step while it does, OnTriggerExit2D when it stops or one of its colliders is disabled,
 // deactivated or destroyed (then at once, while both still exist). Each side's enabled
-// components hear it, the older collider's side first. A pair needs a trigger on one side and
+// components hear it, the older collider's side first; within a step exits go out first,
+// then enters and stays, pairs in the order of their colliders' age. A pair needs a trigger on one side and
 // a Rigidbody2D moving at least one side; colliders of one body never sense each other.
 // An object that is inactive or being destroyed hears nothing, and a component stops hearing
 // about a pair once the pair has ended, even in the middle of the same event.
