@@ -9,6 +9,7 @@
 #include "content/content_catalog.h"
 #include "core/save_data.h"
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
 
