@@ -365,8 +365,14 @@ void Echo(Samples& s, float delaySeconds, float feedback, float mix) {
 }
 
 void Drive(Samples& s, float amount) {
+  // Driven from a peak of 1 and kept below the knee of the curve, so the loudest samples are
+  // rounded, never flattened into a plateau.
+  const float peak = Peak(s);
+  if (peak <= 0.0f) return;
+  amount = std::clamp(amount, 0.1f, 2.5f);
+  const float in = amount / peak;
   const float norm = 1.0f / SoftClip(amount);
-  for (float& v : s) v = SoftClip(v * amount) * norm;
+  for (float& v : s) v = SoftClip(v * in) * norm;
 }
 
 // --- mixing -------------------------------------------------------------------------------
