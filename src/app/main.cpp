@@ -1,2 +1,40 @@
+// kestrowan: parses the command line, sets up storage and logging, and runs the frame loop.
+#include <spdlog/spdlog.h>
+
 #include <cstdio>
-int main() { std::puts("kestrowan: headless"); return 0; }
+
+#include "app/app_options.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+#include "platform/log/log.h"
+#include "platform/random/random.h"
+#include "platform/storage/storage.h"
+
+namespace kw {
+
+int RunHeadless(const AppOptions& options) {
+  Engine engine;
+  if (!options.scene.empty()) {
+    if (!SceneManager::HasScene(options.scene)) {
+      spdlog::error("unknown scene '{}'", options.scene);
+      return 2;
+    }
+    engine.Scenes().LoadNow(engine, options.scene);
+  }
+  const int frames = options.frames > 0 ? options.frames : 60;
+  for (int i = 0; i < frames; ++i) engine.Tick(1.0 / 60.0);
+  spdlog::info("ran {} frames headless", frames);
+  return 0;
+}
+
+}  // namespace kw
+
+int main(int argc, char** argv) {
+  kw::AppOptions options;
+  if (auto code = kw::ParseAppOptions(argc, argv, options)) return *code;
+  if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
+  kw::InitLogging(kw::Storage::DataDir().string());
+  if (options.seed) kw::Random::InitState(*options.seed);
+  std::puts("kestrowan: no window yet; running headless");
+  return kw::RunHeadless(options);
+}

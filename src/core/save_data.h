@@ -1,7 +1,12 @@
 #pragma once
 // The records of the save file. SaveManager names them as SaveManager::UnitSaveData and so on.
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "content/sandbox_level_data.h"
+#include "platform/storage/date_time.h"
 
 namespace kw {
 
@@ -19,6 +24,43 @@ struct CampaignSaveData {
   int LevelsCompleted = 0;
   std::vector<int> HardModeLevelsCompleted;
   std::vector<UnitSaveData> Units;
+};
+
+// A unit type by its campaign's position and its position in that campaign's units.
+struct SandboxLevelSelectableSaveData {
+  int CampaignIndex = 0;
+  int IndexInCampaign = 0;
+};
+
+// One occupied sandbox save slot: a complete sandbox level.
+struct SandboxLevelSaveData {
+  std::string Name;
+  DateTime Date;
+  int StartMoney = 0;
+  int MoneyIncrease = 0;
+  int AIDifficulty = 0;
+  std::vector<SandboxLevelSelectableSaveData> EnemyUnits;
+  std::vector<int> EnemyUnitsSpawnAmount = std::vector<int>(5, 0);
+  std::vector<SandboxLevelSelectableSaveData> PlayerUnits;
+  std::vector<int> PlayerSupportAttacks = std::vector<int>(5, 0);
+  int Weather = 0;
+  int Terrain = 0;
+  int MapSize = 0;
+  std::vector<PlacedSandboxItem> PlacedSandboxItems;
+};
+
+// The daily free-reward advert counter.
+struct FreeCoinsAdSaveData {
+  int AmountWatched = 0;
+  DateTime DateWatched;
+};
+
+// The root of the file.
+struct SaveData {
+  int SpecialCurrencyAmount = 0;
+  std::map<int, SandboxLevelSaveData> SandboxLevels;
+  std::vector<CampaignSaveData> Campaigns;
+  FreeCoinsAdSaveData FreeCoinsAd;
 };
 
 }  // namespace kw

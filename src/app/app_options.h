@@ -1,0 +1,20 @@
+#pragma once
+// What the command line asked for.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kw {
+
+struct AppOptions {
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  bool headless = false;
+  int frames = 0;  // headless: frames to run (0: until the game quits)
+  std::string scene;
+};
+
+// Parses argv; returns an exit code when the program should stop at once (--help, --version, bad flags).
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace kw

@@ -1,0 +1,127 @@
+#include "core/game_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/layers.h"
+#include "platform/core/scene_manager.h"
+#include "platform/device/device_services.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/time/time.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+
+namespace kw {
+
+void GameManager::RegisterLayers() {
+  Layers::Register(PlayerLayer, PlayerLayerName);
+  Layers::Register(EnemyLayer, EnemyLayerName);
+  Layers::Register(ProximityLayer, ProximityLayerName);
+}
+
+int GameManager::ComputeMaxUnitCapacity(const DeviceServices& device) {
+  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : 1500;
+}
+
+void GameManager::Awake() {
+  if (Instance && Instance != this) {
+    Destroy(*this);
+  } else {
+    Instance = this;
+  }
+  // Multi-touch is off: the engine's input follows the first touch only.
+  RegisterLayers();
+  const auto& items = SandboxItemsDB();
+  for (size_t i = 0; i < items.size(); ++i) items[i]->ID = static_cast<int>(i);
+  _maxUnitCapacity = ComputeMaxUnitCapacity(DeviceServices::Current());
+}
+
+void GameManager::Start() {
+  if (TermsOfServiceAccpeted()) {
+    if (AdManager::Instance) AdManager::Instance->Initialize();
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->Initialize();
+    return;
+  }
+  Time::SetTimeScale(0);
+  SetAudioPaused(true);
+  if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(true);
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::SetSpecialCurrencyAmount(int amount) {
+  _specialCurrencyAmount = amount;
+  OnMoneyChanged.Invoke();
+}
+
+void GameManager::LoadMainMenuScene() {
+  Time::SetTimeScale(1);
+  SceneManager::LoadScene(MainMenuSceneName);
+}
+
+void GameManager::LoadLevelScene(LevelData* level) {
+  WonCampaignLevel = false;
+  WonCampaignLevelFirstTime = false;
+  Time::SetTimeScale(1);
+  SelectedLevel = level;
+  SceneManager::LoadScene(LevelSceneName);
+}
+
+void GameManager::LoadSandboxScene() {
+  Time::SetTimeScale(1);
+  SceneManager::LoadScene(SandboxSceneName);
+  SetAudioPaused(false);
+}
+
+void GameManager::LoadTutorialScene() {
+  Time::SetTimeScale(1);
+  SceneManager::LoadScene(TutorialSceneName);
+}
+
+bool GameManager::IsCurrentScene(const std::string& sceneName) {
+  return SceneManager::ActiveSceneName() == sceneName;
+}
+
+bool GameManager::CanAffordAnyUnitUpgrade() const {
+  for (const CampaignData* campaign : Campaigns()) {
+    if (CanAffordAnyUnitUpgrade(*campaign)) return true;
+  }
+  return false;
+}
+
+bool GameManager::CanAffordAnyUnitUpgrade(const CampaignData& campaign) const {
+  if (!campaign.Unlocked || campaign.ComingSoon()) return false;
+  for (const UnitData* unit : campaign.Units()) {
+    if (unit->CanAffordUpgrade(_specialCurrencyAmount)) return true;
+  }
+  return false;
+}
+
+bool GameManager::TermsOfServiceAccpeted() const {
+  return PlayerPrefs::GetInt(_termsOfServiceAcceptedStatusKey, 0) == 1;
+}
+
+void GameManager::OnClickTermsOfServiceAccept() {
+  Time::SetTimeScale(1);
+  SetAudioPaused(false);
+  PlayerPrefs::SetInt(_termsOfServiceAcceptedStatusKey, 1);
+  if (AdManager::Instance) {
+    AdManager::Instance->TermsOfServiceAccepted();
+    AdManager::Instance->Initialize();
+  }
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->Initialize();
+  if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(false);
+}
+
+void GameManager::OnClickOpenLink(const std::string& link) { OpenLink(link); }
+
+void GameManager::SetAudioPaused(bool paused) {
+  // The audio listener arrives with the audio back-end.
+  (void)paused;
+}
+
+void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
+
+}  // namespace kw

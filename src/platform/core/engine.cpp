@@ -1,0 +1,358 @@
+#include "platform/core/engine.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/tween/tween_manager.h"
+
+namespace kw {
+
+Engine* Engine::s_current = nullptr;
+
+Engine::Engine()
+    : _tweens(std::make_unique<TweenManager>()),
+      _input(std::make_unique<InputState>()),
+      _scenes(std::make_unique<SceneManagerState>()) {
+  if (s_current) spdlog::warn("a second Engine was created; the newest becomes current");
+  s_current = this;
+}
+
+Engine::~Engine() {
+  // Everything is destroyed with its callbacks while this engine is still current.
+  for (auto& obj : _objects) {
+    if (obj && !obj->transform().Parent()) DestroyNow(*obj);
+  }
+  _objects.clear();
+  _tweens->KillAll();
+  _systems.clear();
+  if (s_current == this) s_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(s_current && "no Engine exists");
+  return *s_current;
+}
+bool Engine::HasCurrent() { return s_current != nullptr; }
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& obj = *owned;
+  obj._instanceId = _nextInstanceId++;
+  obj._storeIndex = _objects.size();
+  _objects.push_back(std::move(owned));
+  ++_objectCount;
+  if (_buildDepth > 0) {
+    obj._buildPending = true;
+    _building.emplace_back(obj);
+  }
+  if (parent) {
+    obj._transform.SetParent(parent, false);
+    if (parent->gameObject()._persistent) obj._persistent = true;
+  }
+  return obj;
+}
+
+GameObject& Engine::Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position,
+                                Vector3 eulerAngles, Transform* parent) {
+  BeginBuild();
+  GameObject& root = CreateObject(std::move(name), parent);
+  if (objectTemplate) objectTemplate(root);
+  root.transform().SetLocalEulerAngles(eulerAngles);
+  root.transform().SetPosition(position);
+  EndBuild();
+  return root;
+}
+
+void Engine::BeginBuild() { ++_buildDepth; }
+
+void Engine::EndBuild() {
+  assert(_buildDepth > 0);
+  if (--_buildDepth > 0) return;
+  auto built = std::move(_building);
+  _building.clear();
+  for (auto& ref : built) {
+    if (GameObject* obj = ref.Get()) obj->_buildPending = false;
+  }
+  for (auto& ref : built) {
+    GameObject* obj = ref.Get();
+    if (!obj || !obj->_activeInHierarchy || obj->_destroying) continue;
+    // Components added by a waking component are woken by Attach itself.
+    for (size_t i = 0; i < obj->_components.size(); ++i) WakeComponent(*obj->_components[i]);
+  }
+}
+
+void Engine::Register(Component& c) {
+  c._registryIndex = _components.size();
+  _components.push_back(&c);
+  if (!c._gameObject->_buildPending && c._gameObject->_activeInHierarchy) WakeComponent(c);
+}
+
+void Engine::WakeComponent(Component& c) {
+  if (c._destroying) return;
+  GameObject& obj = *c._gameObject;
+  if (!obj._activeInHierarchy || obj._buildPending) return;
+  if (!c._awoken) {
+    c._awoken = true;
+    c.Awake();
+    if (c._destroying || !obj._activeInHierarchy) return;
+  }
+  if (c._enabled && !c._live) {
+    c._live = true;
+    c.OnEnable();
+    if (!c._started && !c._pendingStart) {
+      c._pendingStart = true;
+      _pendingStarts.emplace_back(c);
+    }
+  }
+}
+
+void Engine::SleepComponent(Component& c) {
+  if (c._live) {
+    c._live = false;
+    c.OnDisable();
+  }
+  _routines.StopAll(c);
+}
+
+void Engine::RunStarts() {
+  while (!_pendingStarts.empty()) {
+    auto batch = std::move(_pendingStarts);
+    _pendingStarts.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      c->_pendingStart = false;
+      if (c->_live && !c->_started && !c->_destroying) {
+        c->_started = true;
+        c->Start();
+      }
+    }
+  }
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object._destroying) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o._destroying = true;
+    for (Transform* child : o.transform().Children()) mark(child->gameObject());
+  };
+  mark(object);
+  _destroyQueue.emplace_back(object);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component._destroying) return;
+  component._destroying = true;
+  _componentDestroyQueue.emplace_back(component);
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+  object._destroying = true;
+  DestroyNow(object);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.transform().Root().gameObject();
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o._persistent = true;
+    for (Transform* child : o.transform().Children()) mark(child->gameObject());
+  };
+  mark(root);
+}
+
+void Engine::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> tree;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    o._destroying = true;
+    tree.push_back(&o);
+    for (Transform* child : o.transform().Children()) collect(child->gameObject());
+  };
+  collect(root);
+  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+  for (auto& ref : refs) {
+    if (GameObject* o = ref.Get()) {
+      for (size_t i = 0; i < o->_components.size(); ++i) {
+        Component& c = *o->_components[i];
+        c._destroying = true;
+        SleepComponent(c);
+      }
+    }
+  }
+  for (auto& ref : refs) {
+    if (GameObject* o = ref.Get()) {
+      for (size_t i = 0; i < o->_components.size(); ++i) {
+        Component& c = *o->_components[i];
+        if (c._awoken) {
+          c._awoken = false;
+          c.OnDestroy();
+        }
+      }
+    }
+  }
+  GameObject* top = refs.front().Get();
+  if (!top) return;
+  top->_transform.DetachFromParent();
+  // Children before parents, so no transform points at a freed parent.
+  for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+    GameObject* o = it->Get();
+    if (!o) continue;
+    for (auto& c : o->_components) {
+      if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c.get()) {
+        _components[c->_registryIndex] = nullptr;
+        ++_holes;
+      }
+      _routines.StopAll(*c);
+    }
+    o->_transform._children.clear();
+    o->_transform._parent = nullptr;
+    const size_t index = o->_storeIndex;
+    if (index < _objects.size() && _objects[index].get() == o) {
+      --_objectCount;
+      ++_holes;
+      _objects[index].reset();
+    }
+  }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  c._destroying = true;
+  SleepComponent(c);
+  if (c._awoken) {
+    c._awoken = false;
+    c.OnDestroy();
+  }
+  _routines.StopAll(c);
+  if (c._registryIndex < _components.size() && _components[c._registryIndex] == &c) {
+    _components[c._registryIndex] = nullptr;
+    ++_holes;
+  }
+  auto& list = c._gameObject->_components;
+  std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Engine::ProcessDestroys() {
+  while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+    auto components = std::move(_componentDestroyQueue);
+    _componentDestroyQueue.clear();
+    for (auto& ref : components) {
+      if (Component* c = ref.Get()) DestroyComponentNow(*c);
+    }
+    auto objects = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (auto& ref : objects) {
+      if (GameObject* o = ref.Get()) DestroyNow(*o);
+    }
+  }
+}
+
+void Engine::CompactRegistries() {
+  if (_holes == 0) return;
+  std::erase(_components, nullptr);
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
+  for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_storeIndex = i;
+  _holes = 0;
+}
+
+void Engine::UnloadSceneObjects() {
+  std::vector<Ref<GameObject>> roots;
+  for (auto& obj : _objects) {
+    if (obj && !obj->_persistent && !obj->transform().Parent()) roots.emplace_back(*obj);
+  }
+  for (auto& ref : roots) {
+    if (GameObject* o = ref.Get()) DestroyNow(*o);
+  }
+  _destroyQueue.clear();
+  ProcessDestroys();
+  CompactRegistries();
+}
+
+void Engine::NotifySceneLoaded() {
+  for (auto& s : _systems) s->OnSceneLoaded();
+}
+
+void Engine::Tick(double realDeltaSeconds) {
+  _scenes->ProcessPendingLoad(*this);
+
+  // 1. input and the clock
+  _input->BeginFrame();
+  const float real = static_cast<float>(std::max(0.0, realDeltaSeconds));
+  _time.frameCount++;
+  _time.unscaledDeltaTime = real;
+  _time.unscaledTime += real;
+  _time.deltaTime = std::min(real, _time.maximumDeltaTime) * _time.timeScale;
+  _time.time += _time.deltaTime;
+  _time.timeSinceLevelLoad += _time.deltaTime;
+  for (auto& s : _systems) s->EarlyUpdate();
+
+  // 2. fixed steps, from scaled time only
+  _fixedAccumulator += _time.deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0) {
+    if (steps == _time.maxFixedStepsPerFrame) {
+      _fixedAccumulator = 0;  // drop the backlog of a long frame
+      break;
+    }
+    _fixedAccumulator -= _time.fixedDeltaTime;
+    _time.fixedTime += _time.fixedDeltaTime;
+    _time.inFixedStep = true;
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = _components[i];
+      if (c && c->_live && c->_started) c->FixedUpdate();
+    }
+    for (auto& s : _systems) s->FixedStep();
+    _time.inFixedStep = false;
+    ++steps;
+  }
+
+  // 3. Start, then Update
+  RunStarts();
+  {
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = _components[i];
+      if (c && c->_live && c->_started) c->Update();
+    }
+  }
+
+  // 4. routines
+  _routines.ResumeTimed(_time.frameCount);
+
+  // 5. LateUpdate
+  {
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = _components[i];
+      if (c && c->_live && c->_started) c->LateUpdate();
+    }
+  }
+
+  // 6. tweens
+  _tweens->Update(_time.deltaTime, _time.unscaledDeltaTime);
+
+  // 7. render
+  for (auto& s : _systems) s->Render();
+
+  // 8. end of frame
+  _routines.ResumeEndOfFrame(_time.frameCount);
+
+  // 9. destroys
+  ProcessDestroys();
+  CompactRegistries();
+
+  _scenes->ProcessPendingLoad(*this);
+}
+
+GameObject& CreateObject(std::string name, Transform* parent) {
+  return Engine::Current().CreateObject(std::move(name), parent);
+}
+void Destroy(GameObject& object) { Engine::Current().Destroy(object); }
+void Destroy(Component& component) { Engine::Current().Destroy(component); }
+void DontDestroyOnLoad(GameObject& object) { Engine::Current().DontDestroyOnLoad(object); }
+
+}  // namespace kw

@@ -1,0 +1,172 @@
+#pragma once
+// The engine: owns every object, the clock, routines, tweens, input, scenes and systems, and runs
+// the frame. One exists at a time (the app's, or a test's); Engine::Current() reaches it.
+//
+// The frame (Tick):
+//   1. input is sampled; systems' EarlyUpdate
+//   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame):
+//      FixedUpdate, then systems' FixedStep (physics)
+//   3. Start of components that have not started, then Update
+//   4. routines waiting for a time, the next frame or a condition
+//   5. LateUpdate
+//   6. tweens
+//   7. systems' Render
+//   8. routines waiting for the end of the frame
+//   9. deferred destroys
+// Scene loads asked for during a frame happen between frames.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/engine_system.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/routine/routine_scheduler.h"
+#include "platform/time/time.h"
+
+namespace kw {
+
+class TweenManager;
+class InputState;
+class SceneManagerState;
+using ObjectTemplate = std::function<void(GameObject&)>;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // --- objects ---
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds an object tree with the template, places it, then runs Awake and OnEnable.
+  GameObject& Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position = {},
+                          Vector3 eulerAngles = {}, Transform* parent = nullptr);
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Now, with OnDisable/OnDestroy; for the engine itself and tests.
+  void DestroyImmediate(GameObject& object);
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Components of type T on objects active in the hierarchy, in creation order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : _components) {
+      if (!c || c->_destroying) continue;
+      if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : _components) {
+      if (!c || c->_destroying) continue;
+      if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  size_t ObjectCount() const { return _objectCount; }
+
+  // Objects created between BeginBuild and EndBuild wake (Awake, OnEnable) when the outermost
+  // build ends, so a template or scene builder can set fields before any component runs.
+  void BeginBuild();
+  void EndBuild();
+
+  // --- the frame ---
+  void Tick(double realDeltaSeconds);
+  TimeState& Clock() { return _time; }
+  const TimeState& Clock() const { return _time; }
+  RoutineScheduler& Routines() { return _routines; }
+  TweenManager& Tweens() { return *_tweens; }
+  InputState& Input() { return *_input; }
+  SceneManagerState& Scenes() { return *_scenes; }
+
+  template <class T>
+  T& System() {
+    auto it = _systemIndex.find(std::type_index(typeid(T)));
+    if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    _systemIndex[std::type_index(typeid(T))] = owned.get();
+    _systems.push_back(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = _systemIndex.find(std::type_index(typeid(T)));
+    return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T, class... A>
+  T& InstallSystem(A&&... args) {
+    auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *owned;
+    _systemIndex[std::type_index(typeid(T))] = owned.get();
+    _systems.push_back(std::move(owned));
+    return ref;
+  }
+
+  // Scene switching, used by SceneManager.
+  void UnloadSceneObjects();
+  void NotifySceneLoaded();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& c);
+  void WakeComponent(Component& c);    // the object became active, or the build ended
+  void SleepComponent(Component& c);   // the object became inactive
+  void ProcessDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& c);
+  void CompactRegistries();
+  void RunStarts();
+
+  static Engine* s_current;
+
+  TimeState _time;
+  RoutineScheduler _routines{_time};
+  std::unique_ptr<TweenManager> _tweens;
+  std::unique_ptr<InputState> _input;
+  std::unique_ptr<SceneManagerState> _scenes;
+
+  std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null after destroy
+  std::vector<Component*> _components;                // creation order; null after destroy
+  std::vector<Ref<Component>> _pendingStarts;
+  std::vector<Ref<GameObject>> _destroyQueue;
+  std::vector<Ref<Component>> _componentDestroyQueue;
+  std::vector<Ref<GameObject>> _building;
+  std::vector<std::unique_ptr<EngineSystem>> _systems;
+  std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
+  int _buildDepth = 0;
+  size_t _objectCount = 0;
+  size_t _holes = 0;
+  double _fixedAccumulator = 0;
+  uint64_t _nextInstanceId = 1;
+};
+
+// Shorthands for the current engine, as game code writes them.
+GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+void DontDestroyOnLoad(GameObject& object);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace kw

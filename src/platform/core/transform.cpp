@@ -1,0 +1,166 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+
+namespace kw {
+
+namespace {
+float Wrap360(float deg) {
+  float r = std::fmod(deg, 360.0f);
+  if (r < 0) r += 360.0f;
+  if (r >= 360.0f - 1e-4f) r = 0;
+  return std::fabs(r) < 1e-4f ? 0.0f : r;
+}
+}  // namespace
+
+void Transform::MarkDirty() {
+  _dirty = true;
+  ++_version;
+  for (Transform* child : _children) child->MarkDirty();
+}
+
+const Matrix3x4& Transform::WorldMatrix() const {
+  if (_dirty) {
+    Matrix3x4 local = Matrix3x4::TRS(_localPosition, _localEuler, _localScale);
+    _world = _parent ? _parent->WorldMatrix() * local : local;
+    _dirty = false;
+  }
+  return _world;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  _localPosition = p;
+  MarkDirty();
+}
+
+void Transform::SetPosition(Vector3 p) {
+  SetLocalPosition(_parent ? _parent->WorldMatrix().Inverse().MultiplyPoint(p) : p);
+}
+
+void Transform::SetLocalEulerAngles(Vector3 e) {
+  _localEuler = e;
+  MarkDirty();
+}
+
+Vector3 Transform::EulerAngles() const {
+  if (!_parent) return _localEuler;
+  const Matrix3x4& w = WorldMatrix();
+  // Normalise the columns to take scale out before reading the angles.
+  float col[3][3];
+  for (int j = 0; j < 3; ++j) {
+    float len = std::sqrt(w.m[0][j] * w.m[0][j] + w.m[1][j] * w.m[1][j] + w.m[2][j] * w.m[2][j]);
+    if (len < 1e-8f) len = 1;
+    for (int i = 0; i < 3; ++i) col[i][j] = w.m[i][j] / len;
+  }
+  const float sx = std::clamp(-col[1][2], -1.0f, 1.0f);
+  const float x = std::asin(sx);
+  float y, z;
+  if (std::fabs(sx) < 0.9999f) {
+    y = std::atan2(col[0][2], col[2][2]);
+    z = std::atan2(col[1][0], col[1][1]);
+  } else {
+    y = std::atan2(-col[2][0], col[0][0]);
+    z = 0;
+  }
+  return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
+}
+
+void Transform::SetEulerAngles(Vector3 e) {
+  if (!_parent) {
+    SetLocalEulerAngles(e);
+    return;
+  }
+  // Subtract the parent's angles; exact for the mirror-and-turn rotations the game uses.
+  Vector3 pe = _parent->EulerAngles();
+  SetLocalEulerAngles({Wrap360(e.x - pe.x), Wrap360(e.y - pe.y), Wrap360(e.z - pe.z)});
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  _localScale = s;
+  MarkDirty();
+}
+
+Vector3 Transform::LossyScale() const {
+  Vector3 s = _localScale;
+  for (const Transform* p = _parent; p; p = p->_parent) {
+    s = {s.x * p->_localScale.x, s.y * p->_localScale.y, s.z * p->_localScale.z};
+  }
+  return s;
+}
+
+Vector3 Transform::TransformDirection(Vector3 v) const {
+  Vector3 r = Matrix3x4::TRS({}, EulerAngles(), {1, 1, 1}).MultiplyVector(v);
+  return r;
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+  if (space == Space::World) {
+    SetPosition(Position() + delta);
+  } else {
+    SetPosition(Position() + TransformDirection(delta));
+  }
+}
+
+void Transform::DetachFromParent() {
+  if (!_parent) return;
+  std::erase(_parent->_children, this);
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  for (Transform* p = parent; p; p = p->_parent) {
+    if (p == this) return;  // would make a cycle
+  }
+  const Vector3 world = Position();
+  DetachFromParent();
+  _parent = parent;
+  if (parent) parent->_children.push_back(this);
+  if (worldPositionStays) {
+    _localPosition = parent ? parent->WorldMatrix().Inverse().MultiplyPoint(world) : world;
+  }
+  MarkDirty();
+  _owner->RefreshActive();
+}
+
+int Transform::SiblingIndex() const {
+  if (!_parent) return 0;
+  auto& c = _parent->_children;
+  return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  auto& c = _parent->_children;
+  std::erase(c, this);
+  index = std::clamp(index, 0, static_cast<int>(c.size()));
+  c.insert(c.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* child : _children) {
+    if (child->gameObject().Name() == childName) return child;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* p = this; p; p = p->_parent) {
+    if (p == &other) return true;
+  }
+  return false;
+}
+
+Transform& Transform::Root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return *t;
+}
+
+}  // namespace kw

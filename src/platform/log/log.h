@@ -1,0 +1,30 @@
+#pragma once
+// Logging: spdlog's default logger, to stderr and <data dir>/kestrowan.log.
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+namespace kw {
+
+// Sets up the default logger; the file sink is added when a data dir is given.
+void InitLogging(const std::string& dataDir, bool toStderr = true);
+
+// Collects what is logged while it lives; for tests.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  std::string Text() const;
+  bool Contains(const std::string& fragment) const { return Text().find(fragment) != std::string::npos; }
+
+ private:
+  std::shared_ptr<std::ostringstream> _stream;
+  spdlog::sink_ptr _sink;
+};
+
+}  // namespace kw

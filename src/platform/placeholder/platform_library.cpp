@@ -1,1 +1,0 @@
-namespace kw { const char* PlatformLibraryName() { return "kestrowan_platform"; } }

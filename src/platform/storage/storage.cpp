@@ -1,0 +1,91 @@
+#include "platform/storage/storage.h"
+
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+#include <fcntl.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/storage/player_prefs.h"
+
+namespace kw {
+
+namespace {
+std::filesystem::path& DataDirSlot() {
+  static std::filesystem::path dir;
+  return dir;
+}
+}  // namespace
+
+const std::filesystem::path& Storage::DataDir() {
+  auto& dir = DataDirSlot();
+  if (dir.empty()) {
+    if (char* pref = SDL_GetPrefPath("Kestrowan", "Kestrowan")) {
+      dir = pref;
+      SDL_free(pref);
+    } else {
+      dir = std::filesystem::temp_directory_path() / "kestrowan";
+      spdlog::warn("no per-user data dir available; using {}", dir.string());
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+  }
+  return dir;
+}
+
+void Storage::SetDataDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  DataDirSlot() = dir;
+  PlayerPrefs::Reload();
+}
+
+std::optional<std::string> Storage::ReadAllText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+std::filesystem::path Storage::TempPathFor(const std::filesystem::path& path) {
+  return path.string() + ".tmp";
+}
+
+bool Storage::WriteAllTextAtomic(const std::filesystem::path& path, const std::string& text) {
+  const std::filesystem::path tmp = TempPathFor(path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    spdlog::error("cannot write {}: {}", path.string(), std::strerror(errno));
+    return false;
+  }
+  size_t written = 0;
+  bool ok = true;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    written += static_cast<size_t>(n);
+  }
+  const int savedErrno = errno;
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    spdlog::error("cannot write {}: {}", path.string(), std::strerror(savedErrno ? savedErrno : errno));
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+  }
+  return ok;
+}
+
+}  // namespace kw

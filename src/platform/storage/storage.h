@@ -1,0 +1,24 @@
+#pragma once
+// The per-user data dir and whole-file reads and writes.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kw {
+
+class Storage {
+ public:
+  // SDL's preference path for the game unless SetDataDir was called (--data-dir, tests).
+  static const std::filesystem::path& DataDir();
+  static void SetDataDir(const std::filesystem::path& dir);
+
+  // Empty when the file cannot be read.
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+  // Writes a temporary file beside the target, flushes it to disk and renames it over the
+  // target, so a failed or interrupted write leaves the old file as it was. Logs and returns
+  // false on failure.
+  static bool WriteAllTextAtomic(const std::filesystem::path& path, const std::string& text);
+  static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+};
+
+}  // namespace kw

@@ -1,0 +1,39 @@
+#pragma once
+// Frame clock. Scaled ("game") time stops while the time scale is 0; unscaled time always runs.
+
+#include <cstdint>
+
+namespace kw {
+
+struct TimeState {
+  double time = 0;               // scaled seconds since start
+  double unscaledTime = 0;
+  double timeSinceLevelLoad = 0;  // scaled seconds since the last scene load
+  double fixedTime = 0;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  float timeScale = 1;
+  float fixedDeltaTime = 0.02f;
+  // A long frame counts as at most this much game time, which also caps fixed catch-up steps.
+  float maximumDeltaTime = 1.0f / 3.0f;
+  int maxFixedStepsPerFrame = 8;
+  uint64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
+// Static view of the current engine's clock, as the game reads it.
+class Time {
+ public:
+  static float DeltaTime();  // fixedDeltaTime inside a fixed step
+  static float UnscaledDeltaTime();
+  static float TimeScale();
+  static void SetTimeScale(float scale);
+  static float FixedDeltaTime();
+  static void SetFixedDeltaTime(float dt);
+  static double Now();  // scaled time; the fixed clock inside a fixed step
+  static double UnscaledTime();
+  static double TimeSinceLevelLoad();
+  static uint64_t FrameCount();
+};
+
+}  // namespace kw

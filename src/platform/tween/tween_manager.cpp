@@ -1,0 +1,48 @@
+#include "platform/tween/tween_manager.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace kw {
+
+void TweenManager::Add(std::shared_ptr<TweenCore> tween) { _active.push_back(std::move(tween)); }
+
+int TweenManager::ActiveCount() const {
+  return static_cast<int>(std::count_if(_active.begin(), _active.end(), [](auto& t) {
+    return !t->killed && !t->inSequence;
+  }));
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+  const uint64_t frame = Engine::Current().Clock().frameCount;
+  _updating = true;
+  const size_t count = _active.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto tween = _active[i];  // keep it alive through its callbacks
+    TweenCore& t = *tween;
+    if (t.killed || t.inSequence || t.paused || t.createdFrame == frame) continue;
+    if (t.LinkLost()) {
+      t.killed = true;
+      continue;
+    }
+    t.elapsed += t.unscaled ? unscaledDeltaTime : deltaTime;
+    if (t.elapsed < t.delay) continue;
+    const bool done = t.Goto(t.elapsed - t.delay);
+    if (t.onUpdate) t.onUpdate();
+    if (done && !t.killed) {
+      t.completed = true;
+      t.killed = true;
+      if (t.onComplete) t.onComplete();
+    }
+  }
+  _updating = false;
+  std::erase_if(_active, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->inSequence; });
+}
+
+void TweenManager::KillAll() {
+  for (auto& t : _active) t->killed = true;
+  _active.clear();
+}
+
+}  // namespace kw

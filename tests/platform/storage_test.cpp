@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "harness/game_harness.h"
+#include "platform/random/random.h"
+#include "platform/storage/date_time.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/storage.h"
+
+namespace kw {
+namespace {
+
+TEST(DateTime, RoundTripsTheSaveFileForms) {
+  struct Case {
+    const char* text;
+    const char* formatted;
+  } cases[] = {
+      {"2026-12-23T01:02:03.1234567+01:00", "2026-12-23T01:02:03.1234567+01:00"},
+      {"2026-12-23T01:02:03.5000000+01:00", "2026-12-23T01:02:03.5+01:00"},
+      {"2026-12-23T01:02:03.0000000-05:30", "2026-12-23T01:02:03-05:30"},
+      {"2026-12-23T01:02:03", "2026-12-23T01:02:03"},
+      {"2026-12-23T01:02:03.25", "2026-12-23T01:02:03.25"},
+      {"2024-02-29T23:59:59.9999999Z", "2024-02-29T23:59:59.9999999Z"},
+      {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+      {"2026-12-23T01:02:03.123456789+01:00", "2026-12-23T01:02:03.1234567+01:00"},
+  };
+  for (const auto& c : cases) {
+    auto dt = DateTime::Parse(c.text);
+    ASSERT_TRUE(dt) << c.text;
+    EXPECT_EQ(dt->ToIso8601(), c.formatted) << c.text;
+  }
+  EXPECT_EQ(DateTime::MinValue().ToIso8601(), "0001-01-01T00:00:00");
+  for (const char* bad : {"", "2026-13-01T00:00:00", "2023-02-29T00:00:00", "2026-12-23T01:02:03.+01:00",
+                          "2026-12-23T01:02:03+1:00", "yesterday"}) {
+    EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+  }
+}
+
+TEST(DateTime, NowCarriesTheLocalOffsetAndFormats) {
+  DateTime now = DateTime::Now();
+  EXPECT_EQ(now.GetKind(), DateTime::Kind::Local);
+  EXPECT_GE(now.Year(), 2024);
+  auto back = DateTime::Parse(now.ToIso8601());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, now);
+  auto d = DateTime::FromParts(1916, 7, 1, 7, 30, 5);
+  EXPECT_EQ(d->Format("dd/MM/yyyy HH:mm:ss"), "01/07/1916 07:30:05");
+}
+
+TEST(Storage, AtomicWriteReplacesWholeAndAFailedWriteLeavesTheOldFile) {
+  GameHarness h;
+  auto path = h.DataDir() / "KestrowanSave";
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(path, "old"));
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(path, "new"));
+  EXPECT_EQ(Storage::ReadAllText(path).value(), "new");
+  // Block the temporary file so the next write fails.
+  std::filesystem::create_directory(Storage::TempPathFor(path));
+  EXPECT_FALSE(Storage::WriteAllTextAtomic(path, "broken"));
+  EXPECT_EQ(Storage::ReadAllText(path).value(), "new");
+  EXPECT_FALSE(Storage::ReadAllText(h.DataDir() / "missing"));
+}
+
+TEST(Storage, PreferencesPersistInTheDataDir) {
+  std::filesystem::path dir;
+  {
+    GameHarness h;
+    dir = h.DataDir();
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialCompleted", 7), 7);
+    PlayerPrefs::SetInt("TutorialCompleted", 1);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialCompleted", 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "preferences.json"));
+  }
+  GameHarness fresh;
+  EXPECT_FALSE(PlayerPrefs::HasKey("TutorialCompleted"));
+}
+
+TEST(Random, RangesAndSeeds) {
+  Random::InitState(42);
+  float a = Random::Range(0.0f, 1.0f);
+  Random::InitState(42);
+  EXPECT_EQ(Random::Range(0.0f, 1.0f), a);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3);
+    sawLow |= v == 0;
+    sawHigh |= v == 2;
+    float f = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+}
+
+}  // namespace
+}  // namespace kw

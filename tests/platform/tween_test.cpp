@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "harness/game_harness.h"
+#include "platform/time/time.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tween.h"
+
+namespace kw {
+namespace {
+
+struct TweenTest : ::testing::Test {
+  GameHarness h;
+  float x = 0;
+  Tween ToX(float end, float d) {
+    return Tweens::To([this] { return x; }, [this](float v) { x = v; }, end, d);
+  }
+};
+
+TEST_F(TweenTest, DefaultEaseIsOutQuadAndItLandsOnTheEnd) {
+  int completions = 0;
+  ToX(10, 1).OnComplete([&] { ++completions; });
+  h.RunFor(0.5);
+  EXPECT_NEAR(x, 7.5f, 0.05f);  // out-quad at half time
+  h.RunFor(0.6);
+  EXPECT_FLOAT_EQ(x, 10);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, DelayAndRestartLoops) {
+  int steps = 0;
+  ToX(1, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(3).OnStepComplete([&] { ++steps; });
+  h.RunFor(0.5);
+  EXPECT_NEAR(x, 0, 1e-3f);
+  h.RunFor(0.25);
+  EXPECT_NEAR(x, 0.5f, 0.02f);
+  h.RunFor(0.5);  // second loop, restarted from 0
+  EXPECT_NEAR(x, 0.5f, 0.02f);
+  h.RunFor(1.0);
+  EXPECT_FLOAT_EQ(x, 1);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SequenceAppendJoinInsertAndInterval) {
+  float y = 0;
+  std::vector<std::string> order;
+  Sequence s = Tweens::NewSequence();
+  s.Append(ToX(1, 0.5f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("x"); }))
+      .Join(Tweens::To([&] { return y; }, [&](float v) { y = v; }, 2, 0.25f).SetEase(Ease::Linear))
+      .AppendInterval(0.5f)
+      .AppendCallback([&] { order.push_back("cb"); })
+      .Insert(0.0f, Tweens::Virtual([](float) {}, 0.1f));
+  s.OnComplete([&] { order.push_back("seq"); });
+  EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
+  h.RunFor(0.25);
+  EXPECT_NEAR(x, 0.5f, 0.02f);
+  EXPECT_FLOAT_EQ(y, 2);
+  h.RunFor(0.5);
+  EXPECT_FLOAT_EQ(x, 1);
+  EXPECT_EQ(order, std::vector<std::string>{"x"});
+  h.RunFor(0.3);
+  EXPECT_EQ(order, (std::vector<std::string>{"x", "cb", "seq"}));
+}
+
+TEST_F(TweenTest, UnscaledTweenRunsWhilePaused) {
+  ToX(1, 0.5f).SetUpdate(true);
+  float z = 0;
+  Tweens::To([&] { return z; }, [&](float v) { z = v; }, 1, 0.5f);
+  Time::SetTimeScale(0);
+  h.RunFor(0.6);
+  EXPECT_FLOAT_EQ(x, 1);
+  EXPECT_FLOAT_EQ(z, 0);
+}
+
+TEST_F(TweenTest, TweenOnADestroyedObjectIsSilent) {
+  GameObject& go = CreateObject("mover");
+  int completions = 0;
+  TweenMove(go.transform(), {5, 0, 0}, 1).OnComplete([&] { ++completions; });
+  h.RunFor(0.2);
+  Destroy(go);
+  h.RunFor(1.5);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, RotationThroughTheWholeAngleAndTheShortWay) {
+  GameObject& a = CreateObject("a");
+  GameObject& b = CreateObject("b");
+  TweenLocalRotate(a.transform(), {0, 0, 720}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+  b.transform().SetLocalEulerAngles({0, 0, 350});
+  TweenLocalRotate(b.transform(), {0, 0, 10}, 1).SetEase(Ease::Linear);
+  h.RunFor(0.5);
+  EXPECT_NEAR(a.transform().LocalEulerAngles().z, 360, 1);
+  EXPECT_NEAR(b.transform().LocalEulerAngles().z, 360, 0.5f);  // through 0, not back through 180
+  h.RunFor(0.6);
+  EXPECT_FLOAT_EQ(a.transform().LocalEulerAngles().z, 720);
+  EXPECT_FLOAT_EQ(b.transform().LocalEulerAngles().z, 10);
+}
+
+TEST_F(TweenTest, JumpHopsAndLands) {
+  GameObject& g = CreateObject("grenade");
+  TweenJump(g.transform(), {4, 0, 0}, 2, 1, 1).SetEase(Ease::Linear);
+  h.RunFor(0.5);
+  EXPECT_NEAR(g.transform().Position().y, 2, 0.05f);
+  EXPECT_NEAR(g.transform().Position().x, 2, 0.05f);
+  h.RunFor(0.6);
+  EXPECT_EQ(g.transform().Position(), Vector3(4, 0, 0));
+}
+
+TEST_F(TweenTest, SpeedBasedDurationKillAndColourFade) {
+  Tween t = ToX(10, 5).SetSpeedBased().SetEase(Ease::Linear);  // 5 units/s: 2 s
+  h.RunFor(1.0);
+  EXPECT_NEAR(x, 5, 0.1f);
+  t.Kill();
+  h.RunFor(1.0);
+  EXPECT_NEAR(x, 5, 0.1f);
+  EXPECT_FALSE(t.IsActive());
+  Color c = Color::white();
+  Tweens::ToAlpha([&] { return c; }, [&](Color v) { c = v; }, 0, 0.5f);
+  h.RunFor(0.6);
+  EXPECT_FLOAT_EQ(c.a, 0);
+  EXPECT_FLOAT_EQ(c.r, 1);
+}
+
+}  // namespace
+}  // namespace kw
