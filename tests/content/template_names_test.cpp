@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content_loader.h"
+#include "content/game_content.h"
 #include "content/template_names.h"
 #include "content_test_support.h"
 #include "harness/game_harness.h"
@@ -10,9 +11,11 @@
 namespace kw {
 namespace {
 
-TEST(TemplateNamesTest, TheShippedContentUsesOnlyKnownNames) {
-  auto result = ContentLoader::LoadDirectory(KW_ASSETS_DIR, IsKnownTemplateName);
-  EXPECT_TRUE(result) << result.Error;
+TEST(TemplateNamesTest, TheShippedContentLoadsWithEveryTemplateAtHand) {
+  auto result = LoadGameContent();
+  ASSERT_TRUE(result) << result.Error;
+  for (const std::string& name : result.Catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
+  EXPECT_EQ(LoadGameContent(std::string(KW_FIXTURES_DIR) + "/content/none").Error, "none/units.json: file is missing");
 }
 
 TEST(TemplateNamesTest, NamesOutsideTheFamiliesAreRefused) {
@@ -32,8 +35,10 @@ TEST(TemplateNamesTest, PlaceholdersFillTheGapsAndKeepRealFactories) {
   bool realFactoryRan = false;
   ObjectTemplates::Register("unit/a/rifleman", [&](GameObject&) { realFactoryRan = true; });
 
-  int added = RegisterPlaceholderTemplates(*catalog);
-  EXPECT_EQ(added, static_cast<int>(catalog->TemplateNames().size()) - 1);
+  // The registry is the process's: other tests may have filled some of these names already.
+  int missing = 0;
+  for (const std::string& name : catalog->TemplateNames()) missing += ObjectTemplates::Has(name) ? 0 : 1;
+  EXPECT_EQ(RegisterPlaceholderTemplates(*catalog), missing);
   for (const std::string& name : catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
   EXPECT_EQ(RegisterPlaceholderTemplates(*catalog), 0);
 
