@@ -12,6 +12,7 @@ struct AppOptions {
   bool headless = false;
   int frames = 0;  // headless: frames to run (0: until the game quits)
   std::string scene;
+  std::string exportSoundsDir;  // write every sound as WAV files there, then exit
 };
 
 // Parses argv; returns an exit code when the program should stop at once (--help, --version, bad flags).

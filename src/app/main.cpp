@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app_options.h"
+#include "platform/audio/wav_export.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
+  if (!options.exportSoundsDir.empty()) return kw::ExportSounds(options.exportSoundsDir) ? 0 : 1;
   std::puts("kestrowan: no window yet; running headless");
   return kw::RunHeadless(options);
 }

@@ -1,0 +1,81 @@
+#include "platform/anim/animation_playback.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kw {
+
+void AnimationPlayback::Play(const AnimationClip* clip, float normalizedTime) {
+  _clip = clip;
+  _elapsed = clip ? Mathf::Clamp01(normalizedTime) * clip->Length() : 0;
+  _fresh = true;
+  ++_generation;
+}
+
+float AnimationPlayback::LoopTime() const {
+  if (!_clip) return 0;
+  float len = _clip->Length();
+  if (len <= 0) return 0;
+  if (!_clip->loop) return std::min(_elapsed, len);
+  float t = std::fmod(_elapsed, len);
+  return t < 0 ? 0 : t;
+}
+
+float AnimationPlayback::NormalizedTime() const {
+  if (!_clip || _clip->Length() <= 0) return 0;
+  float len = _clip->Length();
+  return (_clip->loop ? _elapsed : std::min(_elapsed, len)) / len;
+}
+
+int AnimationPlayback::FrameIndex() const { return _clip ? _clip->FrameAt(LoopTime()) : -1; }
+
+const Sprite* AnimationPlayback::CurrentSprite() const {
+  int i = FrameIndex();
+  return i < 0 ? nullptr : &_clip->frames[static_cast<size_t>(i)];
+}
+
+void AnimationPlayback::Advance(float seconds, const std::function<void(const AnimationEvent&)>& onEvent) {
+  if (!_clip || seconds < 0) return;
+  const AnimationClip* clip = _clip;
+  float len = clip->Length();
+  float from = _elapsed;
+  bool includeFrom = _fresh;
+  if (seconds == 0 && !includeFrom) return;
+  float to = from + seconds;
+  if (!clip->loop) to = std::min(to, len);
+  _elapsed = to;
+  _fresh = false;
+  if (clip->events.empty() || len <= 0) return;
+
+  // The events in (from, to] (or [from, to] on the first step), unwrapping loops.
+  struct Due {
+    float at;
+    size_t index;
+  };
+  std::vector<Due> due;
+  auto inWindow = [&](float at) { return (includeFrom ? at >= from : at > from) && at <= to; };
+  if (!clip->loop) {
+    for (size_t i = 0; i < clip->events.size(); ++i) {
+      float at = std::clamp(clip->events[i].time, 0.0f, len);
+      if (inWindow(at)) due.push_back({at, i});
+    }
+  } else {
+    auto firstLoop = static_cast<long>(std::floor(from / len));
+    auto lastLoop = static_cast<long>(std::floor(to / len));
+    for (long k = firstLoop; k <= lastLoop; ++k) {
+      for (size_t i = 0; i < clip->events.size(); ++i) {
+        float at = static_cast<float>(k) * len + std::clamp(clip->events[i].time, 0.0f, len);
+        if (inWindow(at)) due.push_back({at, i});
+      }
+    }
+  }
+  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+  unsigned generation = _generation;
+  for (const Due& d : due) {
+    if (onEvent) onEvent(clip->events[d.index]);
+    if (_generation != generation) return;  // a handler started something else
+  }
+}
+
+}  // namespace kw

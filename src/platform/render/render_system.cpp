@@ -1,0 +1,108 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen_grade_volume.h"
+#include "platform/render/world_drawable.h"
+
+namespace kw {
+
+RenderSystem& Renderer() { return Engine::Current().System<RenderSystem>(); }
+
+RenderSystem::RenderSystem() {
+  AtlasBuilder builder(256, 2);
+  builder.Add("white", Image(8, 8, Color32(255, 255, 255)), {{0.5f, 0.5f}, 8, {}});
+  Painter dot(32, 32);
+  dot.FillCircle({16, 16}, 15, Color::white());
+  // Soften the rim so snow and sparks read as round blobs at any size.
+  Image dotImage = dot.ToImage();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float dx = (x + 0.5f - 16) / 16, dy = (y + 0.5f - 16) / 16;
+      float fall = Mathf::Clamp01(1.0f - (dx * dx + dy * dy));
+      Color32 c = dotImage.Pixel(x, y);
+      c.a = static_cast<uint8_t>(c.a * fall);
+      dotImage.SetPixel(x, y, c);
+    }
+  builder.Add("dot", dotImage, {{0.5f, 0.5f}, 32, {}});
+  _builtins = builder.Build();
+  _white = _builtins.Get("white");
+  _softDot = _builtins.Get("dot");
+}
+
+RenderSystem::~RenderSystem() = default;
+
+PixelSize RenderSystem::OutputSize() const {
+  if (_device) {
+    PixelSize s = _device->OutputSize();
+    if (s.width > 0 && s.height > 0) return s;
+  }
+  return _defaultOutput;
+}
+
+Camera* RenderSystem::MainCamera() const {
+  for (Camera* c : _cameras)
+    if (c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+OrthoView RenderSystem::CurrentView() const {
+  if (Camera* cam = MainCamera()) return cam->View();
+  OrthoView view;
+  view.output = OutputSize();
+  return view;
+}
+
+const ScreenGrade* RenderSystem::ActiveGrade() const {
+  for (ScreenGradeVolume* v : _volumes)
+    if (v->IsActiveAndEnabled() && v->Profile()) return v->Profile().get();
+  return nullptr;
+}
+
+void RenderSystem::Register(WorldDrawable& drawable) {
+  if (drawable._drawSequence == 0) drawable._drawSequence = _nextSequence++;
+  auto at = std::lower_bound(_drawables.begin(), _drawables.end(), &drawable,
+                             [](const WorldDrawable* a, const WorldDrawable* b) { return a->_drawSequence < b->_drawSequence; });
+  if (at != _drawables.end() && *at == &drawable) return;
+  _drawables.insert(at, &drawable);
+}
+
+void RenderSystem::Unregister(WorldDrawable& drawable) { std::erase(_drawables, &drawable); }
+
+void RenderSystem::RegisterCamera(Camera& camera) {
+  if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+}
+void RenderSystem::UnregisterCamera(Camera& camera) { std::erase(_cameras, &camera); }
+void RenderSystem::RegisterVolume(ScreenGradeVolume& volume) {
+  if (std::find(_volumes.begin(), _volumes.end(), &volume) == _volumes.end()) _volumes.push_back(&volume);
+}
+void RenderSystem::UnregisterVolume(ScreenGradeVolume& volume) { std::erase(_volumes, &volume); }
+
+void RenderSystem::Render() {
+  if (_device) DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
+  if (!_device) return;
+  OrthoView view = CurrentView();
+  const ScreenGrade* grade = ActiveGrade();
+  float desaturation = grade ? grade->desaturation : 0;
+  Camera* cam = MainCamera();
+  Color background = cam ? cam->BackgroundColor() : Color::black();
+  _device->BeginFrame(Desaturate(background, desaturation));
+  _batch.Clear();
+  // A drawable may change the registry while submitting (it should not, but stay safe).
+  std::vector<WorldDrawable*> drawables = _drawables;
+  for (WorldDrawable* d : drawables) d->SubmitDraws(_batch, view);
+  _batch.Draw(*_device, view, desaturation);
+  if (grade) _gradePainter.Draw(*_device, *grade);
+  _device->SetClipRect(std::nullopt);
+  _overlay.Invoke(*_device);
+  _device->EndFrame();
+}
+
+}  // namespace kw

@@ -1,0 +1,234 @@
+#include "platform/render/sdl_render_device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace kw {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+// Our images are R, G, B, A bytes; SDL_PIXELFORMAT_RGBA32 names that layout on any endianness.
+SDL_Surface* WrapImage(const Image& image) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(), 32,
+                                            image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace
+
+SdlRenderDevice::~SdlRenderDevice() { DestroyRenderer(); }
+
+void SdlRenderDevice::Attach(SDL_Renderer* renderer) { _renderer = renderer; }
+
+void SdlRenderDevice::DestroyRenderer() {
+  for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex.texture);
+  _textures.clear();
+  if (_white) SDL_DestroyTexture(_white);
+  _white = nullptr;
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  _renderer = nullptr;
+}
+
+std::string SdlRenderDevice::RendererName() const {
+  SDL_RendererInfo info{};
+  if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "none";
+  return info.name ? info.name : "unknown";
+}
+
+PixelSize SdlRenderDevice::OutputSize() const {
+  int w = 0, h = 0;
+  if (_renderer) SDL_GetRendererOutputSize(_renderer, &w, &h);
+  return {w, h};
+}
+
+TextureId SdlRenderDevice::CreateTexture(const Image& image, TextureFilter filter) {
+  if (image.Empty()) return kNoTexture;
+  // ARGB8888 is the layout both SDL's software blitters and GPU back-ends take without conversion.
+  SDL_Texture* tex =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+  if (!tex) return kNoTexture;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  TextureId id = _nextId++;
+  _textures[id] = {tex, image.Size()};
+  UpdateTexture(id, image);
+  return id;
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
+  auto it = _textures.find(texture);
+  if (it == _textures.end() || image.Size() != it->second.size) return;
+  std::vector<uint8_t> argb(static_cast<size_t>(image.Pitch()) * image.Height());
+  SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Pitch());
+  SDL_UpdateTexture(it->second.texture, nullptr, argb.data(), image.Pitch());
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId texture) {
+  auto it = _textures.find(texture);
+  if (it == _textures.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  _textures.erase(it);
+}
+
+PixelSize SdlRenderDevice::TextureSize(TextureId texture) const {
+  auto it = _textures.find(texture);
+  return it == _textures.end() ? PixelSize{} : it->second.size;
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+  _stats = {};
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+  SDL_RenderClear(_renderer);
+}
+
+void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                    BlendMode blend) {
+  if (vertices.empty()) return;
+  SDL_Texture* tex = nullptr;
+  if (texture != kNoTexture) {
+    auto it = _textures.find(texture);
+    if (it == _textures.end()) return;
+    tex = it->second.texture;
+    SDL_SetTextureBlendMode(tex, ToSdl(blend));
+  } else {
+    // Plain colour goes through a white texel: SDL's software renderer blends untextured
+    // geometry wrongly in its multiply mode, and one path keeps the back-ends alike.
+    if (!_white) {
+      _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+      Uint32 px = 0xFFFFFFFF;
+      SDL_UpdateTexture(_white, nullptr, &px, 4);
+      SDL_SetTextureScaleMode(_white, SDL_ScaleModeNearest);
+    }
+    tex = _white;
+    SDL_SetTextureBlendMode(tex, ToSdl(blend));
+  }
+  int count = static_cast<int>(indices.empty() ? vertices.size() / 3 * 3 : indices.size());
+  SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                     static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                     indices.empty() ? 0 : count);
+  _stats.drawCalls++;
+  _stats.triangles += count / 3;
+}
+
+void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+  SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void SdlRenderDevice::EndFrame() {
+  if (_present) SDL_RenderPresent(_renderer);
+  else SDL_RenderFlush(_renderer);
+}
+
+// --- window ---
+
+std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title, PixelSize size, bool vsync,
+                                                       std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
+  device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                     size.height, SDL_WINDOW_RESIZABLE);
+  if (!device->_window) {
+    if (error) *error = SDL_GetError();
+    return nullptr;  // the destructor quits the subsystem
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(device->_window, -1, flags);
+  if (!renderer) renderer = SDL_CreateRenderer(device->_window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!renderer) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  device->Attach(renderer);
+  device->SetPresents(true);
+  return device;
+}
+
+SdlWindowDevice::~SdlWindowDevice() {
+  DestroyRenderer();
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// --- surface ---
+
+SdlSurfaceDevice::SdlSurfaceDevice(PixelSize size) {
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!_surface) throw std::runtime_error(std::string("cannot create a render surface: ") + SDL_GetError());
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(_surface);
+  if (!renderer) {
+    SDL_FreeSurface(_surface);
+    throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+  }
+  Attach(renderer);
+}
+
+SdlSurfaceDevice::~SdlSurfaceDevice() {
+  DestroyRenderer();
+  SDL_FreeSurface(_surface);
+}
+
+Color32 SdlSurfaceDevice::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return {0, 0, 0, 0};
+  auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch;
+  Uint32 px = reinterpret_cast<const Uint32*>(row)[x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(px, _surface->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+
+Image SdlSurfaceDevice::Snapshot() const {
+  Image out(_surface->w, _surface->h);
+  SDL_ConvertPixels(_surface->w, _surface->h, _surface->format->format, _surface->pixels, _surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, out.Data(), out.Pitch());
+  return out;
+}
+
+bool SdlSurfaceDevice::WritePng(const std::string& path, std::string* error) const {
+  return kw::WritePng(Snapshot(), path, error);
+}
+
+bool WritePng(const Image& image, const std::string& path, std::string* error) {
+  if (image.Empty()) {
+    if (error) *error = "empty image";
+    return false;
+  }
+  SDL_Surface* surface = WrapImage(image);
+  if (!surface) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  int rc = IMG_SavePNG(surface, path.c_str());
+  if (rc != 0 && error) *error = IMG_GetError();
+  SDL_FreeSurface(surface);
+  return rc == 0;
+}
+
+}  // namespace kw

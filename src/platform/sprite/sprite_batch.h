@@ -1,0 +1,57 @@
+#pragma once
+// Collects the sprites of a frame, puts them in draw order and sends them to a device in as
+// few draw calls as their textures and materials allow.
+//
+// Draw order: sorting order ascending; within one order, higher world y first (behind), then
+// submission order. Materials become passes over the atlas variants: a flash is the sprite
+// scaled by (1 - amount) plus its white silhouette tinted by colour x amount, which composes
+// to exactly lerp(sprite, colour, amount) under the sprite's alpha.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/ortho_view.h"
+#include "platform/render/render_device.h"
+#include "platform/sprite/sprite.h"
+
+namespace kw {
+
+struct SpriteDrawItem {
+  const Sprite* sprite = nullptr;  // must outlive the Draw call
+  // World corners showing the sprite's top-left, top-right, bottom-right and bottom-left texels.
+  Vector2 corners[4];
+  Color color = Color::white();
+  Material material;
+  int sortingOrder = 0;
+  float sortY = 0;  // world y of the object
+};
+
+class SpriteBatch {
+ public:
+  void Clear() { _items.clear(); }
+  void Add(const SpriteDrawItem& item) { _items.push_back(item); }
+  size_t Count() const { return _items.size(); }
+
+  // Sorts and draws everything added since Clear. desaturation is the active screen grade's.
+  void Draw(RenderDevice& device, const OrthoView& view, float desaturation = 0);
+
+  // The submission indices of the items in draw order, as the last Draw used them.
+  const std::vector<uint32_t>& LastOrder() const { return _order; }
+
+ private:
+  void Flush(RenderDevice& device);
+  void Emit(RenderDevice& device, TextureId texture, BlendMode blend, const Vector2 screen[4], Rect uv,
+            Color32 color);
+
+  std::vector<SpriteDrawItem> _items;
+  std::vector<uint32_t> _order;
+  std::vector<Vertex> _vertices;
+  std::vector<int> _indices;
+  TextureId _batchTexture = kNoTexture;
+  BlendMode _batchBlend = BlendMode::Alpha;
+};
+
+// A colour moved toward its luminance, as the grade's desaturation moves the sprites.
+Color Desaturate(Color c, float amount);
+
+}  // namespace kw
