@@ -17,7 +17,8 @@ Engine::Engine()
     : _tweens(std::make_unique<TweenManager>()),
       _input(std::make_unique<InputState>()),
       _scenes(std::make_unique<SceneManagerState>()) {
-  if (s_current) spdlog::warn("a second Engine was created; the newest becomes current");
+  // Engines nest: the newest is current until it dies, then the one before it again.
+  _previous = s_current;
   s_current = this;
 }
 
@@ -29,7 +30,7 @@ Engine::~Engine() {
   _objects.clear();
   _tweens->KillAll();
   _systems.clear();
-  if (s_current == this) s_current = nullptr;
+  if (s_current == this) s_current = _previous;
 }
 
 Engine& Engine::Current() {
