@@ -21,6 +21,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE");
   app.add_option("--after", o.after, "With --screenshot: seconds of game to run before the picture (default 1)")
       ->check(CLI::Range(0.0, 3600.0));
+  app.add_option("--export-sounds", o.exportSoundsDir, "Write every sound variant as a WAV file into DIR, then exit")
+      ->option_text("DIR");
   try {
     app.parse(argc, argv);
     if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);

@@ -11,12 +11,13 @@
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
+#include "scenes/game_scenes.h"
 
 namespace kw {
 
 std::string StartSceneName(const AppOptions& options) {
   if (!options.scene.empty()) return options.scene;
-  if (SceneManager::HasScene("Startup")) return "Startup";
+  if (SceneManager::HasScene(StartupSceneName)) return StartupSceneName;
   return "Showcase";
 }
 
