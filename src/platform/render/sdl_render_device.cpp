@@ -50,6 +50,14 @@ void SdlRenderDevice::DestroyRenderer() {
   _renderer = nullptr;
 }
 
+Image SdlRenderDevice::ReadPixels() const {
+  PixelSize size = OutputSize();
+  Image out(size.width, size.height);
+  if (out.Empty() || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Pitch()) != 0)
+    return {};
+  return out;
+}
+
 std::string SdlRenderDevice::RendererName() const {
   SDL_RendererInfo info{};
   if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "none";

@@ -36,6 +36,8 @@ class SdlRenderDevice : public RenderDevice {
   // of its triangle filler: much faster in the software renderer, which turns it on. Set it
   // before creating textures.
   void SetBlitQuads(bool on) { _blitQuads = on; }
+  // What has been drawn so far this frame (before EndFrame for a window).
+  Image ReadPixels() const;
   // The SDL renderer's name ("software", "opengl", ...).
   std::string RendererName() const;
 
