@@ -98,6 +98,9 @@ class SdlSurfaceDevice final : public SdlRenderDevice {
   SDL_Surface* _surface = nullptr;
 };
 
+// Copies any SDL surface (a rendered text line, say) into an image.
+Image ImageFromSurface(SDL_Surface* surface);
+
 // Writes an image as a PNG through SDL2_image.
 bool WritePng(const Image& image, const std::string& path, std::string* error);
 
