@@ -72,8 +72,9 @@ int RunWindow(const AppOptions& options) {
 
     double statsSeconds = static_cast<double>(SDL_GetPerformanceCounter() - statsStart) / frequency;
     if (statsSeconds >= 5 || !running) {
-      spdlog::info("{:.1f} frames per second ({} frames in {:.2f} s)", statsFrames / statsSeconds, statsFrames,
-                   statsSeconds);
+      // The running figure is for developers; the last one says how the session went.
+      spdlog::log(running ? spdlog::level::debug : spdlog::level::info, "{:.1f} frames per second ({} frames in {:.2f} s)",
+                  statsFrames / statsSeconds, statsFrames, statsSeconds);
       statsStart = SDL_GetPerformanceCounter();
       statsFrames = 0;
     }
