@@ -46,6 +46,7 @@ int RunWindow(const AppOptions& options) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double frameBudget = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 sessionStart = last;
   Uint64 statsStart = last;
   int statsFrames = 0;
   long long frames = 0;
@@ -71,14 +72,15 @@ int RunWindow(const AppOptions& options) {
     if (spent < frameBudget - 0.001) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000));
 
     double statsSeconds = static_cast<double>(SDL_GetPerformanceCounter() - statsStart) / frequency;
-    if (statsSeconds >= 5 || !running) {
-      // The running figure is for developers; the last one says how the session went.
-      spdlog::log(running ? spdlog::level::debug : spdlog::level::info, "{:.1f} frames per second ({} frames in {:.2f} s)",
-                  statsFrames / statsSeconds, statsFrames, statsSeconds);
+    if (statsSeconds >= 5) {
+      spdlog::debug("{:.1f} frames per second ({} frames in {:.2f} s)", statsFrames / statsSeconds, statsFrames,
+                    statsSeconds);
       statsStart = SDL_GetPerformanceCounter();
       statsFrames = 0;
     }
   }
+  double total = static_cast<double>(SDL_GetPerformanceCounter() - sessionStart) / frequency;
+  spdlog::info("{} frames in {:.2f} s: {:.1f} frames per second", frames, total, total > 0 ? frames / total : 0.0);
   return 0;
 }
 
