@@ -47,6 +47,7 @@ int RunWindow(const AppOptions& options) {
   const double frameBudget = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
   const Uint64 sessionStart = last;
+  Uint64 nextFrame = last;
   Uint64 statsStart = last;
   int statsFrames = 0;
   long long frames = 0;
@@ -68,8 +69,15 @@ int RunWindow(const AppOptions& options) {
     if (options.frames > 0 && frames >= options.frames) running = false;
 
     // Where present does not wait for the display, keep to 60 frames a second.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < frameBudget - 0.001) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000));
+    // A deadline per frame rather than a sleep per frame, so rounding does not add up.
+    nextFrame += static_cast<Uint64>(frameBudget * frequency);
+    Uint64 after = SDL_GetPerformanceCounter();
+    if (after > nextFrame + static_cast<Uint64>(frameBudget * frequency)) nextFrame = after;  // fell behind: no catch-up burst
+    while (after < nextFrame) {
+      double left = static_cast<double>(nextFrame - after) / frequency;
+      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+      after = SDL_GetPerformanceCounter();
+    }
 
     double statsSeconds = static_cast<double>(SDL_GetPerformanceCounter() - statsStart) / frequency;
     if (statsSeconds >= 5) {
