@@ -17,10 +17,15 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
       ->check([](const std::string& v) {
         int w = 0, h = 0;
         return ParseWindowSize(v, w, h) ? std::string() : std::string("expected WxH, e.g. 1280x720");
-      });
-  app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE");
+      })
+      ->option_text("WxH");
+  app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE")
+      ->option_text("FILE");
   app.add_option("--after", o.after, "With --screenshot: seconds of game to run before the picture (default 1)")
-      ->check(CLI::Range(0.0, 3600.0));
+      ->check(CLI::Range(0.0, 3600.0))
+      ->option_text("SECONDS");
+  app.add_option("--export-sounds", o.exportSoundsDir, "Write every sound variant as a WAV file into DIR, then exit")
+      ->option_text("DIR");
   try {
     app.parse(argc, argv);
     if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);

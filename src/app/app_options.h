@@ -15,6 +15,7 @@ struct AppOptions {
   int windowWidth = 1280, windowHeight = 720;  // --window WxH; also the screenshot's size
   std::string screenshot;                       // --screenshot FILE: render a PNG and exit
   double after = 1.0;                           // --after SECONDS: how long the screenshot runs first
+  std::string exportSoundsDir;  // write every sound as WAV files there, then exit
 };
 
 // "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].

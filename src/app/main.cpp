@@ -5,6 +5,9 @@
 
 #include "app/app_modes.h"
 #include "app/app_options.h"
+#include "app/game_setup.h"
+#include "scenes/game_scenes.h"
+#include "platform/audio/wav_export.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
@@ -17,13 +20,12 @@ namespace kw {
 
 int RunHeadless(const AppOptions& options) {
   Engine engine;
-  if (!options.scene.empty()) {
-    if (!SceneManager::HasScene(options.scene)) {
-      spdlog::error("unknown scene '{}'", options.scene);
-      return 2;
-    }
-    engine.Scenes().LoadNow(engine, options.scene);
+  const std::string scene = options.scene.empty() ? StartupSceneName : options.scene;
+  if (!SceneManager::HasScene(scene)) {
+    spdlog::error("unknown scene '{}'", scene);
+    return 2;
   }
+  engine.Scenes().LoadNow(engine, scene);
   const int frames = options.frames > 0 ? options.frames : 60;
   for (int i = 0; i < frames; ++i) engine.Tick(1.0 / 60.0);
   spdlog::info("ran {} frames headless", frames);
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
+  if (!options.exportSoundsDir.empty()) return kw::ExportSounds(options.exportSoundsDir) ? 0 : 1;
+  if (!kw::SetUpGame()) return 1;
   kw::RegisterShowcaseScene();
   kw::ui::RegisterUIShowcaseScene();
   if (!options.screenshot.empty()) return kw::RunScreenshot(options);

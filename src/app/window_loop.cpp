@@ -11,12 +11,13 @@
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
+#include "scenes/game_scenes.h"
 
 namespace kw {
 
 std::string StartSceneName(const AppOptions& options) {
   if (!options.scene.empty()) return options.scene;
-  if (SceneManager::HasScene("Startup")) return "Startup";
+  if (SceneManager::HasScene(StartupSceneName)) return StartupSceneName;
   return "Showcase";
 }
 
@@ -45,6 +46,8 @@ int RunWindow(const AppOptions& options) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double frameBudget = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 sessionStart = last;
+  Uint64 nextFrame = last;
   Uint64 statsStart = last;
   int statsFrames = 0;
   long long frames = 0;
@@ -66,17 +69,26 @@ int RunWindow(const AppOptions& options) {
     if (options.frames > 0 && frames >= options.frames) running = false;
 
     // Where present does not wait for the display, keep to 60 frames a second.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < frameBudget - 0.001) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000));
+    // A deadline per frame rather than a sleep per frame, so rounding does not add up.
+    nextFrame += static_cast<Uint64>(frameBudget * frequency);
+    Uint64 after = SDL_GetPerformanceCounter();
+    if (after > nextFrame + static_cast<Uint64>(frameBudget * frequency)) nextFrame = after;  // fell behind: no catch-up burst
+    while (after < nextFrame) {
+      double left = static_cast<double>(nextFrame - after) / frequency;
+      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+      after = SDL_GetPerformanceCounter();
+    }
 
     double statsSeconds = static_cast<double>(SDL_GetPerformanceCounter() - statsStart) / frequency;
-    if (statsSeconds >= 5 || !running) {
-      spdlog::info("{:.1f} frames per second ({} frames in {:.2f} s)", statsFrames / statsSeconds, statsFrames,
-                   statsSeconds);
+    if (statsSeconds >= 5) {
+      spdlog::debug("{:.1f} frames per second ({} frames in {:.2f} s)", statsFrames / statsSeconds, statsFrames,
+                    statsSeconds);
       statsStart = SDL_GetPerformanceCounter();
       statsFrames = 0;
     }
   }
+  double total = static_cast<double>(SDL_GetPerformanceCounter() - sessionStart) / frequency;
+  spdlog::info("{} frames in {:.2f} s: {:.1f} frames per second", frames, total, total > 0 ? frames / total : 0.0);
   return 0;
 }
 

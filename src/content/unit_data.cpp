@@ -1,5 +1,6 @@
 #include "content/unit_data.h"
 
+#include "core/game_manager.h"
 #include "core/save_data.h"
 
 namespace kw {
@@ -32,6 +33,16 @@ bool UnitData::CanAffordUpgrade(int specialCurrencyAmount) const {
                       CanAffordUpgrade(_damageDB, specialCurrencyAmount) ||
                       CanAffordUpgrade(_accuracyDB, specialCurrencyAmount));
 }
+
+namespace {
+int HeldSpecialCurrency() { return GameManager::Instance ? GameManager::Instance->SpecialCurrencyAmount() : 0; }
+}  // namespace
+
+bool UnitData::CanAffordUpgrade(const UpgradeDB& upgradeDB) {
+  return GameManager::Instance && CanAffordUpgrade(upgradeDB, HeldSpecialCurrency());
+}
+
+bool UnitData::CanAffordUpgrade() const { return GameManager::Instance && CanAffordUpgrade(HeldSpecialCurrency()); }
 
 const char* ToString(UnitData::SpeedTempEnum value) {
   switch (value) {

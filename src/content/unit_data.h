@@ -70,6 +70,9 @@ class UnitData : public AutoResettingAsset {
   static bool CanAffordUpgrade(const UpgradeDB& upgradeDB, int specialCurrencyAmount);
   // Unlocked, and some stat (health, damage, accuracy) can be raised with that currency.
   bool CanAffordUpgrade(int specialCurrencyAmount) const;
+  // Both, with the special currency the game manager holds (none without a game manager).
+  static bool CanAffordUpgrade(const UpgradeDB& upgradeDB);
+  bool CanAffordUpgrade() const;
 
  private:
   friend class ContentLoader;

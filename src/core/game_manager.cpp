@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/device_services.h"
 #include "platform/storage/player_prefs.h"
@@ -117,10 +118,7 @@ void GameManager::OnClickTermsOfServiceAccept() {
 
 void GameManager::OnClickOpenLink(const std::string& link) { OpenLink(link); }
 
-void GameManager::SetAudioPaused(bool paused) {
-  // The audio listener arrives with the audio back-end.
-  (void)paused;
-}
+void GameManager::SetAudioPaused(bool paused) { AudioListener::SetPause(paused); }
 
 void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 

@@ -3,6 +3,7 @@
 #include "content/content_test_support.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
@@ -37,12 +38,14 @@ TEST_F(GameManagerTest, TermsNotAcceptedPausesAndShowsThePromptUntilAccepted) {
   h.Step();
   EXPECT_FALSE(gm.TermsOfServiceAccpeted());
   EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(AudioListener::Pause());
   EXPECT_TRUE(gm.TermsOfServicePopup()->ActiveSelf());
   EXPECT_FALSE(AdManager::Instance->IsInitialized());
   EXPECT_FALSE(AnalyticsManager::Instance->IsInitialized());
   gm.OnClickTermsOfServiceAccept();
   EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), 1);
   EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_FALSE(AudioListener::Pause());
   EXPECT_FALSE(gm.TermsOfServicePopup()->ActiveSelf());
   EXPECT_TRUE(AdManager::Instance->HasConsent());
   EXPECT_TRUE(AdManager::Instance->IsInitialized());

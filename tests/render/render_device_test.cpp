@@ -111,6 +111,12 @@ TEST(RenderDevice, SurfaceWritesAPngThatReadsBack) {
   SDL_FreeSurface(loaded);
   std::filesystem::remove(path);
 
+  // And an SDL surface comes back as the same pixels.
+  Image shot = device.Snapshot();
+  Image copy = ImageFromSurface(device.Surface());
+  EXPECT_EQ(copy.Pixel(3, 3), shot.Pixel(3, 3));
+  EXPECT_EQ(copy.Pixel(3, 3), Color32(10, 200, 30));
+
   EXPECT_FALSE(device.WritePng("/nonexistent-dir/x.png", &error));
   EXPECT_FALSE(error.empty());
 }

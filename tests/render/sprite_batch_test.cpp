@@ -121,3 +121,36 @@ TEST(SpriteBatch, OrdersBySortingOrderThenHigherYBehindThenSubmission) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST_F(SpriteBatchPixels, OneOffQuadCarriesItsMaterialForTheUi) {
+  SdlSurfaceDevice device({100, 100});
+  device.BeginFrame(Color::black());
+  const Vector2 corners[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  DrawSpriteQuad(device, olive, corners, olive.Uv(), Color::white(), Material::Flash(Color::white(), 0.5f));
+  ExpectNear(device.PixelAt(50, 50), {178, 203, 153});
+}
+
+TEST(NineSlice, CornersKeepTheirSizeAndTheCentreStretches) {
+  AtlasBuilder builder;
+  builder.Add("panel", Image(30, 30, Color32(9, 9, 9)), {{0.5f, 0.5f}, 100, {10, 10, 10, 10}});
+  builder.Add("plain", Image(30, 30, Color32(9, 9, 9)));
+  SpriteAtlas atlas = builder.Build();
+  auto quads = NineSliceQuads(atlas.Get("panel"), {0, 0, 200, 50});
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[0].corners[2], Vector2(10, 10));     // top-left corner piece
+  EXPECT_EQ(quads[4].corners[0], Vector2(10, 10));     // the centre
+  EXPECT_EQ(quads[4].corners[2], Vector2(190, 40));
+  Sprite panel = atlas.Get("panel");
+  float texel = 1.0f / panel.page->Pixels().Width();
+  EXPECT_NEAR(quads[4].uv.width, 10 * texel, 1e-6);   // the middle third of the picture
+  // Smaller than its borders: they shrink together, nothing inverts.
+  auto tiny = NineSliceQuads(panel, {0, 0, 10, 40});
+  for (const SpriteQuad& q : tiny) EXPECT_LE(q.corners[0].x, q.corners[1].x);
+  EXPECT_EQ(NineSliceQuads(atlas.Get("plain"), {0, 0, 5, 5}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace kw

@@ -13,7 +13,10 @@ class AnimationPlayback {
   // Starts clip at normalizedTime (0 = start, 1 = end, clamped). Events at the start point fire
   // on the first advance.
   void Play(const AnimationClip* clip, float normalizedTime = 0);
-  void Stop() { _clip = nullptr; }
+  void Stop() {
+    _clip = nullptr;
+    ++_generation;
+  }
 
   // Moves time on by seconds (>= 0) and calls onEvent for every event crossed, in order. If a
   // handler starts another clip (Play), the rest of this step's events are dropped.

@@ -255,7 +255,7 @@ Samples Morse(Rng& rng, int variant) {
 
 Samples PlaceItem(Rng& rng, int variant) {
   // Something set down on the ground: a dull plunk.
-  Samples s = Blip(Wave::Sine, 0.25f, 220.0f + 20.0f * variant, 100.0f, 0.06f);
+  Samples s = Blip(Wave::Sine, 0.25f, 230.0f + 20.0f * variant, 100.0f, 0.06f);
   Samples body = WhiteNoise(0.25f, rng);
   LowPass(body, 450.0f);
   ApplyPercussive(body, 0.001f, 0.03f);

@@ -105,7 +105,7 @@ Samples BrassNote(float seconds, float hz, float brightHz, float vibrato) {
   Samples s = VibratoOscillator(Wave::Saw, seconds, hz, hz, 5.5f, vibrato);
   MixInto(s, VibratoOscillator(Wave::Saw, seconds, hz * 1.004f, hz * 1.004f, 5.5f, vibrato), 0.7f);
   MixInto(s, Oscillator(Wave::Square, seconds, hz * 0.5f, hz * 0.5f), 0.2f);
-  // The lips open up as the note speaks: brighter through the attack, settling after.
+  // The tone opens up as the note is held, as a player blowing into it does.
   SweptLowPass(s, brightHz * 0.35f, brightHz, 0.9f);
   LowPass(s, brightHz * 1.2f);
   ApplyAdsr(s, {0.025f, 0.08f, 0.75f, std::min(0.08f, seconds * 0.4f)});

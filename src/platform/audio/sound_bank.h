@@ -2,7 +2,6 @@
 // Every sound of the game, synthesised once from its recipes. Variant clips are named
 // "<Sound>_<n>" (n from 1), which is also their file name when exported.
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>

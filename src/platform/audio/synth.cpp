@@ -24,7 +24,7 @@ float PolyBlep(float t, float dt) {
 
 // sin(2*pi*phase) for phase in [0, 1): a folded odd polynomial, error under 1e-4, which keeps
 // its distortion below anything audible and is several times cheaper than std::sin.
-float SinCycle(float phase) {
+[[gnu::always_inline]] inline float SinCycle(float phase) {
   float x = phase < 0.5f ? phase : phase - 1.0f;  // [-0.5, 0.5)
   // Fold to [-0.25, 0.25] where the polynomial is accurate.
   if (x > 0.25f) x = 0.5f - x;
@@ -188,11 +188,17 @@ void ApplyPercussive(Samples& s, float attack, float tau) {
   const float k = std::exp(-1.0f / (std::max(tau, 1e-4f) * kSampleRate));
   const int head = std::min(a, n);
   for (int i = 0; i < head; ++i) s[i] *= static_cast<float>(i) / a;
-  float g = 1.0f;
-  for (int i = head; i < n; ++i) {
-    s[i] *= g;
-    g *= k;
+  // Four interleaved gains, each stepping by k^4, break the multiply chain.
+  const float k4 = k * k * k * k;
+  float g[4] = {1.0f, k, k * k, k * k * k};
+  int i = head;
+  for (; i + 4 <= n; i += 4) {
+    for (int j = 0; j < 4; ++j) {
+      s[i + j] *= g[j];
+      g[j] *= k4;
+    }
   }
+  for (int j = 0; i < n; ++i, ++j) s[i] *= g[j];
 }
 
 void FadeIn(Samples& s, float seconds) {
@@ -287,41 +293,62 @@ void WanderingBandPass(Samples& s, float loHz, float hiHz, float q, float rateHz
 void Reverb(Samples& s, float room, float damping, float wet) {
   // Freeverb's tunings, scaled to our rate; mono.
   const float scale = kSampleRate / 44100.0f;
-  const std::array<int, 4> combLen = {static_cast<int>(1116 * scale), static_cast<int>(1277 * scale),
-                                      static_cast<int>(1422 * scale), static_cast<int>(1617 * scale)};
-  const std::array<int, 2> apLen = {static_cast<int>(556 * scale), static_cast<int>(341 * scale)};
+  const int combLen[4] = {static_cast<int>(1116 * scale), static_cast<int>(1277 * scale),
+                          static_cast<int>(1422 * scale), static_cast<int>(1617 * scale)};
+  const int apLen[2] = {static_cast<int>(556 * scale), static_cast<int>(341 * scale)};
   const float feedback = 0.7f + 0.28f * std::clamp(room, 0.0f, 1.0f);
   const float damp = std::clamp(damping, 0.0f, 1.0f) * 0.4f;
+  const float keep = 1.0f - damp;
 
-  std::array<std::vector<float>, 4> comb;
-  std::array<float, 4> store{};
-  std::array<int, 4> ci{};
-  for (int k = 0; k < 4; ++k) comb[k].assign(combLen[k], 0.0f);
-  std::array<std::vector<float>, 2> ap;
-  std::array<int, 2> ai{};
-  for (int k = 0; k < 2; ++k) ap[k].assign(apLen[k], 0.0f);
+  // One allocation for all six delay lines.
+  std::vector<float> lines(combLen[0] + combLen[1] + combLen[2] + combLen[3] + apLen[0] + apLen[1], 0.0f);
+  float* c0 = lines.data();
+  float* c1 = c0 + combLen[0];
+  float* c2 = c1 + combLen[1];
+  float* c3 = c2 + combLen[2];
+  float* a0 = c3 + combLen[3];
+  float* a1 = a0 + apLen[0];
+  int i0 = 0, i1 = 0, i2 = 0, i3 = 0, j0 = 0, j1 = 0;
+  float st0 = 0, st1 = 0, st2 = 0, st3 = 0;
 
   // Combs pile up the lowest frequencies into a long boom; real rooms soak those up.
   Biquad lowCut(Biquad::Type::HighPass, 90.0f, 0.707f);
   const float inGain = 0.06f;
-  for (float& v : s) {
-    const float in = v * inGain;
-    float out = 0.0f;
-    for (int k = 0; k < 4; ++k) {
-      float y = comb[k][ci[k]];
-      store[k] = y * (1.0f - damp) + store[k] * damp;
-      comb[k][ci[k]] = in + store[k] * feedback;
-      if (++ci[k] == combLen[k]) ci[k] = 0;
-      out += y;
+  const int n = static_cast<int>(s.size());
+  int pos = 0;
+  while (pos < n) {
+    // Run in stretches where no delay line wraps, so the inner loop has no index checks.
+    int run = n - pos;
+    run = std::min({run, combLen[0] - i0, combLen[1] - i1, combLen[2] - i2, combLen[3] - i3,
+                    apLen[0] - j0, apLen[1] - j1});
+    float* v = s.data() + pos;
+    for (int k = 0; k < run; ++k) {
+      const float in = v[k] * inGain;
+      const float y0 = c0[i0 + k], y1 = c1[i1 + k], y2 = c2[i2 + k], y3 = c3[i3 + k];
+      st0 = y0 * keep + st0 * damp;
+      st1 = y1 * keep + st1 * damp;
+      st2 = y2 * keep + st2 * damp;
+      st3 = y3 * keep + st3 * damp;
+      c0[i0 + k] = in + st0 * feedback;
+      c1[i1 + k] = in + st1 * feedback;
+      c2[i2 + k] = in + st2 * feedback;
+      c3[i3 + k] = in + st3 * feedback;
+      float out = y0 + y1 + y2 + y3;
+      float b = a0[j0 + k];
+      a0[j0 + k] = out + b * 0.5f;
+      out = b - out;
+      b = a1[j1 + k];
+      a1[j1 + k] = out + b * 0.5f;
+      out = b - out;
+      v[k] += lowCut.Process(out) * wet;
     }
-    for (int k = 0; k < 2; ++k) {
-      float b = ap[k][ai[k]];
-      float y = -out + b;
-      ap[k][ai[k]] = out + b * 0.5f;
-      if (++ai[k] == apLen[k]) ai[k] = 0;
-      out = y;
-    }
-    v += lowCut.Process(out) * wet;
+    pos += run;
+    i0 += run; if (i0 == combLen[0]) i0 = 0;
+    i1 += run; if (i1 == combLen[1]) i1 = 0;
+    i2 += run; if (i2 == combLen[2]) i2 = 0;
+    i3 += run; if (i3 == combLen[3]) i3 = 0;
+    j0 += run; if (j0 == apLen[0]) j0 = 0;
+    j1 += run; if (j1 == apLen[1]) j1 = 0;
   }
 }
 
@@ -338,8 +365,14 @@ void Echo(Samples& s, float delaySeconds, float feedback, float mix) {
 }
 
 void Drive(Samples& s, float amount) {
+  // Driven from a peak of 1 and kept below the knee of the curve, so the loudest samples are
+  // rounded, never flattened into a plateau.
+  const float peak = Peak(s);
+  if (peak <= 0.0f) return;
+  amount = std::clamp(amount, 0.1f, 2.5f);
+  const float in = amount / peak;
   const float norm = 1.0f / SoftClip(amount);
-  for (float& v : s) v = SoftClip(v * amount) * norm;
+  for (float& v : s) v = SoftClip(v * in) * norm;
 }
 
 // --- mixing -------------------------------------------------------------------------------

@@ -90,7 +90,8 @@ void WanderingBandPass(Samples& s, float loHz, float hiHz, float q, float rateHz
 // `room` 0..1 sets the tail length; the buffer should already hold room for the tail.
 void Reverb(Samples& s, float room, float damping, float wet);
 void Echo(Samples& s, float delaySeconds, float feedback, float mix);
-void Drive(Samples& s, float amount);  // tanh saturation
+// tanh-like saturation of the buffer taken to a peak of 1; amount 0.1..2.5 (more is harder).
+void Drive(Samples& s, float amount);
 
 // --- mixing -------------------------------------------------------------------------------
 // Adds src * gain into dst starting at `atSeconds`, growing dst when needed.

@@ -17,7 +17,8 @@ Engine::Engine()
     : _tweens(std::make_unique<TweenManager>()),
       _input(std::make_unique<InputState>()),
       _scenes(std::make_unique<SceneManagerState>()) {
-  if (s_current) spdlog::warn("a second Engine was created; the newest becomes current");
+  // Engines nest: the newest is current until it dies, then the one before it again.
+  _previous = s_current;
   s_current = this;
 }
 
@@ -29,7 +30,7 @@ Engine::~Engine() {
   _objects.clear();
   _tweens->KillAll();
   _systems.clear();
-  if (s_current == this) s_current = nullptr;
+  if (s_current == this) s_current = _previous;
 }
 
 Engine& Engine::Current() {
@@ -272,7 +273,7 @@ void Engine::UnloadSceneObjects() {
 }
 
 void Engine::NotifySceneLoaded() {
-  for (auto& s : _systems) s->OnSceneLoaded();
+  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->OnSceneLoaded();
 }
 
 void Engine::Tick(double realDeltaSeconds) {
@@ -287,7 +288,7 @@ void Engine::Tick(double realDeltaSeconds) {
   _time.deltaTime = std::min(real, _time.maximumDeltaTime) * _time.timeScale;
   _time.time += _time.deltaTime;
   _time.timeSinceLevelLoad += _time.deltaTime;
-  for (auto& s : _systems) s->EarlyUpdate();
+  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
 
   // 2. fixed steps, from scaled time only
   _fixedAccumulator += _time.deltaTime;
@@ -305,7 +306,7 @@ void Engine::Tick(double realDeltaSeconds) {
       Component* c = _components[i];
       if (c && c->_live && c->_started) c->FixedUpdate();
     }
-    for (auto& s : _systems) s->FixedStep();
+    for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->FixedStep();
     _time.inFixedStep = false;
     ++steps;
   }
@@ -336,7 +337,7 @@ void Engine::Tick(double realDeltaSeconds) {
   _tweens->Update(_time.deltaTime, _time.unscaledDeltaTime);
 
   // 7. render
-  for (auto& s : _systems) s->Render();
+  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->Render();
 
   // 8. end of frame
   _routines.ResumeEndOfFrame(_time.frameCount);

@@ -133,6 +133,7 @@ class Engine {
   void RunStarts();
 
   static Engine* s_current;
+  Engine* _previous = nullptr;
 
   TimeState _time;
   RoutineScheduler _routines{_time};

@@ -24,7 +24,14 @@ void Transform::MarkDirty() {
 
 const Matrix3x4& Transform::WorldMatrix() const {
   if (_dirty) {
-    Matrix3x4 local = Matrix3x4::TRS(_localPosition, _localEuler, _localScale);
+    if (_rotationScaleDirty) {
+      _localRotationScale = Matrix3x4::TRS({}, _localEuler, _localScale);
+      _rotationScaleDirty = false;
+    }
+    Matrix3x4 local = _localRotationScale;
+    local.m[0][3] = _localPosition.x;
+    local.m[1][3] = _localPosition.y;
+    local.m[2][3] = _localPosition.z;
     _world = _parent ? _parent->WorldMatrix() * local : local;
     _dirty = false;
   }
@@ -42,6 +49,7 @@ void Transform::SetPosition(Vector3 p) {
 
 void Transform::SetLocalEulerAngles(Vector3 e) {
   _localEuler = e;
+  _rotationScaleDirty = true;
   MarkDirty();
 }
 
@@ -80,6 +88,7 @@ void Transform::SetEulerAngles(Vector3 e) {
 
 void Transform::SetLocalScale(Vector3 s) {
   _localScale = s;
+  _rotationScaleDirty = true;
   MarkDirty();
 }
 

@@ -77,7 +77,9 @@ class Transform {
   Vector3 _localEuler;
   Vector3 _localScale{1, 1, 1};
   mutable Matrix3x4 _world;
+  mutable Matrix3x4 _localRotationScale;  // cached: most moves change only the position
   mutable bool _dirty = true;
+  mutable bool _rotationScaleDirty = true;
   unsigned _version = 0;
 };
 

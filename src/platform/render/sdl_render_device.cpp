@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace kw {
@@ -48,6 +49,14 @@ void SdlRenderDevice::DestroyRenderer() {
   _white = nullptr;
   if (_renderer) SDL_DestroyRenderer(_renderer);
   _renderer = nullptr;
+}
+
+Image SdlRenderDevice::ReadPixels() const {
+  PixelSize size = OutputSize();
+  Image out(size.width, size.height);
+  if (out.Empty() || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Pitch()) != 0)
+    return {};
+  return out;
 }
 
 std::string SdlRenderDevice::RendererName() const {
@@ -340,6 +349,20 @@ Image SdlSurfaceDevice::Snapshot() const {
 
 bool SdlSurfaceDevice::WritePng(const std::string& path, std::string* error) const {
   return kw::WritePng(Snapshot(), path, error);
+}
+
+Image ImageFromSurface(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  Image out(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out.Data() + static_cast<size_t>(y) * out.Pitch(),
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(out.Pitch()));
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return out;
 }
 
 bool WritePng(const Image& image, const std::string& path, std::string* error) {

@@ -36,6 +36,8 @@ class SdlRenderDevice : public RenderDevice {
   // of its triangle filler: much faster in the software renderer, which turns it on. Set it
   // before creating textures.
   void SetBlitQuads(bool on) { _blitQuads = on; }
+  // What has been drawn so far this frame (before EndFrame for a window).
+  Image ReadPixels() const;
   // The SDL renderer's name ("software", "opengl", ...).
   std::string RendererName() const;
 
@@ -95,6 +97,9 @@ class SdlSurfaceDevice final : public SdlRenderDevice {
  private:
   SDL_Surface* _surface = nullptr;
 };
+
+// Copies any SDL surface (a rendered text line, say) into an image.
+Image ImageFromSurface(SDL_Surface* surface);
 
 // Writes an image as a PNG through SDL2_image.
 bool WritePng(const Image& image, const std::string& path, std::string* error);

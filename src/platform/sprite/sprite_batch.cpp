@@ -14,6 +14,69 @@ Color Desaturate(Color c, float amount) {
   return {c.r + (l - c.r) * t, c.g + (l - c.g) * t, c.b + (l - c.b) * t, c.a};
 }
 
+int MaterialPasses(const Material& m, Color tint, float desaturation, MaterialPass out[2]) {
+  if (desaturation > 0) tint = Desaturate(tint, desaturation);
+  SpriteVariant base = m.GetKind() == Material::Kind::Grayscale ? SpriteVariant::Grayscale : SpriteVariant::Normal;
+  if (m.GetKind() != Material::Kind::Flash || m.FlashAmount() <= 0) {
+    out[0] = {base, BlendMode::Alpha, tint};
+    return 1;
+  }
+  // lerp(sprite, colour, a) = sprite * (1 - a) + white silhouette * colour * a, under the
+  // sprite's alpha: the first pass also takes out what is behind.
+  float a = m.FlashAmount();
+  Color flash = Desaturate(m.FlashColor(), desaturation);
+  out[0] = {base, BlendMode::Alpha, Color(tint.r * (1 - a), tint.g * (1 - a), tint.b * (1 - a), tint.a)};
+  out[1] = {SpriteVariant::Silhouette, BlendMode::Additive,
+            Color(flash.r * a, flash.g * a, flash.b * a, tint.a)};
+  return 2;
+}
+
+void DrawSpriteQuad(RenderDevice& device, const Sprite& sprite, const Vector2 screen[4], Rect uv, Color color,
+                    const Material& material) {
+  if (!sprite || color.a <= 0) return;
+  MaterialPass passes[2];
+  int n = MaterialPasses(material, color, 0, passes);
+  for (int p = 0; p < n; ++p)
+    DrawQuad(device, sprite.page->Texture(device, passes[p].variant), screen, uv,
+             passes[p].color, passes[p].blend);
+}
+
+std::vector<SpriteQuad> NineSliceQuads(const Sprite& sprite, Rect r, float scale) {
+  std::vector<SpriteQuad> out;
+  Rect uv = sprite.Uv();
+  if (sprite.border.IsZero() || !sprite) {
+    out.push_back({{{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}}, uv});
+    return out;
+  }
+  const SpriteBorder& b = sprite.border;
+  float w = static_cast<float>(sprite.rect.width), h = static_cast<float>(sprite.rect.height);
+  // Screen columns and rows; borders shrink together when the rectangle is smaller than both.
+  float left = b.left * scale, right = b.right * scale, top = b.top * scale, bottom = b.bottom * scale;
+  if (left + right > r.width && left + right > 0) {
+    float k = r.width / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (top + bottom > r.height && top + bottom > 0) {
+    float k = r.height / (top + bottom);
+    top *= k;
+    bottom *= k;
+  }
+  const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+  const float ys[4] = {r.yMin(), r.yMin() + top, r.yMax() - bottom, r.yMax()};
+  const float us[4] = {uv.xMin(), uv.xMin() + uv.width * b.left / w, uv.xMax() - uv.width * b.right / w, uv.xMax()};
+  const float vs[4] = {uv.yMin(), uv.yMin() + uv.height * b.top / h, uv.yMax() - uv.height * b.bottom / h, uv.yMax()};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
+      SpriteQuad q{{{xs[col], ys[row]}, {xs[col + 1], ys[row]}, {xs[col + 1], ys[row + 1]}, {xs[col], ys[row + 1]}},
+                   {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}};
+      out.push_back(q);
+    }
+  }
+  return out;
+}
+
 void SpriteBatch::Flush(RenderDevice& device) {
   if (!_indices.empty()) device.DrawTriangles(_batchTexture, _vertices, _indices, _batchBlend);
   _vertices.clear();
@@ -57,19 +120,11 @@ void SpriteBatch::Draw(RenderDevice& device, const OrthoView& view, float desatu
 
     const AtlasPage& page = *item.sprite->page;
     Rect uv = item.sprite->Uv();
-    const Material& m = item.material;
-    Color tint = desaturation > 0 ? Desaturate(item.color, desaturation) : item.color;
-    SpriteVariant base = m.GetKind() == Material::Kind::Grayscale ? SpriteVariant::Grayscale : SpriteVariant::Normal;
-    TextureId baseTexture = page.Texture(device, base, desaturation);
-    if (m.GetKind() != Material::Kind::Flash || m.FlashAmount() <= 0) {
-      Emit(device, baseTexture, BlendMode::Alpha, screen, uv, tint);
-      continue;
-    }
-    float a = m.FlashAmount();
-    Color flash = Desaturate(m.FlashColor(), desaturation);
-    Emit(device, baseTexture, BlendMode::Alpha, screen, uv, Color(tint.r * (1 - a), tint.g * (1 - a), tint.b * (1 - a), tint.a));
-    Emit(device, page.Texture(device, SpriteVariant::Silhouette), BlendMode::Additive, screen, uv,
-         Color(flash.r * a, flash.g * a, flash.b * a, tint.a));
+    MaterialPass passes[2];
+    int n = MaterialPasses(item.material, item.color, desaturation, passes);
+    for (int p = 0; p < n; ++p)
+      Emit(device, page.Texture(device, passes[p].variant, desaturation), passes[p].blend,
+           screen, uv, passes[p].color);
   }
   Flush(device);
 }

@@ -13,6 +13,7 @@
 #include "platform/render/ortho_view.h"
 #include "platform/render/render_device.h"
 #include "platform/sprite/sprite.h"
+#include "platform/sprite/sprite_atlas.h"
 
 namespace kw {
 
@@ -53,5 +54,28 @@ class SpriteBatch {
 
 // A colour moved toward its luminance, as the grade's desaturation moves the sprites.
 Color Desaturate(Color c, float amount);
+
+// The passes a material needs: which atlas variant, how it blends, with what vertex colour.
+struct MaterialPass {
+  SpriteVariant variant = SpriteVariant::Normal;
+  BlendMode blend = BlendMode::Alpha;
+  Color color;
+};
+// One or two passes; returns how many were written.
+int MaterialPasses(const Material& material, Color tint, float desaturation, MaterialPass out[2]);
+
+// One sprite region drawn at once with its material, for the UI, which keeps its own order.
+// screen: output-pixel corners showing uv's top-left, top-right, bottom-right, bottom-left.
+void DrawSpriteQuad(RenderDevice& device, const Sprite& sprite, const Vector2 screen[4], Rect uv, Color color,
+                    const Material& material = Material::Default());
+
+// A sprite stretched over a screen rectangle by its nine-slice borders: corners keep their
+// pixel size (times borderScale), edges stretch one way, the centre both. Without borders, one
+// piece. Pieces of no size are left out.
+struct SpriteQuad {
+  Vector2 corners[4];  // TL, TR, BR, BL in output pixels
+  Rect uv;
+};
+std::vector<SpriteQuad> NineSliceQuads(const Sprite& sprite, Rect screenRect, float borderScale = 1);
 
 }  // namespace kw

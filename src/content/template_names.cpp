@@ -1,0 +1,66 @@
+#include "content/template_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/content_catalog.h"
+#include "platform/core/object_templates.h"
+
+namespace kw {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> UnitKinds = {
+    "rifleman", "assault", "machinegunner", "sentry", "flamethrower", "field_gun_crew",
+    "tank",     "assault_vehicle", "camel_rider"};
+constexpr std::array<std::string_view, 8> ItemKinds = {
+    "trench", "barbed_wire", "mine", "explosive_barrel", "machinegun_nest", "rifle_post", "artillery_cannon",
+    "armoured_train"};
+
+bool IsToken(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+bool Contains(const auto& list, std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+
+// Splits off the first "/"-separated part.
+std::string_view Head(std::string_view& rest) {
+  auto slash = rest.find('/');
+  std::string_view head = rest.substr(0, slash);
+  rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  return head;
+}
+
+}  // namespace
+
+bool IsKnownTemplateName(std::string_view name) {
+  if (ObjectTemplates::Has(name)) return true;
+  if (Contains(ItemKinds, name)) return true;
+  std::string_view rest = name;
+  std::string_view family = Head(rest);
+  if (family == "sandbox") return Contains(ItemKinds, rest);
+  if (family == "battlefield") return IsToken(rest);
+  if (family == "unit") {
+    std::string_view faction = Head(rest);
+    return IsToken(faction) && Contains(UnitKinds, rest);
+  }
+  if (family == "support") {
+    std::string_view kind = Head(rest);
+    return (kind == "artillery_strike" || kind == "gas_attack") && IsToken(rest);
+  }
+  return false;
+}
+
+int RegisterPlaceholderTemplates(const ContentCatalog& content) {
+  int added = 0;
+  for (const std::string& name : content.TemplateNames()) {
+    if (ObjectTemplates::Has(name)) continue;
+    ObjectTemplates::Register(name, [](GameObject&) {});
+    ++added;
+  }
+  return added;
+}
+
+}  // namespace kw

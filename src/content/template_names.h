@@ -1,0 +1,20 @@
+#pragma once
+// The template names content may use, and placeholders for those no subsystem builds yet.
+#include <string_view>
+
+namespace kw {
+
+class ContentCatalog;
+
+// True for a registered template and for every name of the game's template families:
+// "unit/<faction>/<kind>", "support/artillery_strike/<variant>", "support/gas_attack/<variant>",
+// the placeable items ("trench", "barbed_wire", ...) and their editor copies ("sandbox/<item>"),
+// and "battlefield/<id>". Content is checked against it before any template is registered.
+bool IsKnownTemplateName(std::string_view name);
+
+// Registers an empty, named template for every template name the content uses that has no
+// factory yet, so Instantiate gives an object named after it instead of an error. Subsystems that
+// register their real factories later replace these. Returns how many were added.
+int RegisterPlaceholderTemplates(const ContentCatalog& content);
+
+}  // namespace kw

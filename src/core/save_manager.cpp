@@ -1,0 +1,163 @@
+#include "core/save_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/game_manager.h"
+#include "core/save_file.h"
+#include "platform/core/engine.h"
+#include "platform/storage/storage.h"
+
+namespace kw {
+
+namespace {
+
+template <class T>
+int PositionOf(const std::vector<T*>& list, const T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+}  // namespace
+
+void SaveManager::Awake() {
+  if (Instance && Instance != this) {
+    Destroy(*this);
+  } else {
+    Instance = this;
+  }
+  _savePath = Storage::DataDir() / SaveKey;
+}
+
+void SaveManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+SaveData SaveManager::BuildSaveData(const GameManager& game) const {
+  SaveData data;
+  data.SpecialCurrencyAmount = game.SpecialCurrencyAmount();
+  // Both lists stop at the first locked entry, so the file holds prefixes of the content's
+  // lists and entry k always belongs to position k.
+  for (const CampaignData* campaign : game.Campaigns()) {
+    if (!campaign->Unlocked) break;
+    CampaignSaveData record;
+    record.Name = campaign->Name();
+    record.LevelsCompleted = campaign->LevelsCompleted;
+    record.HardModeLevelsCompleted = campaign->HardModeLevelsCompleted;
+    for (const UnitData* unit : campaign->Units()) {
+      if (!unit->Unlocked) break;
+      record.Units.push_back(UnitSaveData{unit->Name(), unit->HealthDB().CurrentUpgradeIndex,
+                                          unit->DamageDB().CurrentUpgradeIndex,
+                                          unit->AccuracyDB().CurrentUpgradeIndex});
+    }
+    data.Campaigns.push_back(std::move(record));
+  }
+  data.SandboxLevels = game.UsedSaveSlots;
+  data.FreeCoinsAd = TempSaveData.FreeCoinsAd;
+  return data;
+}
+
+void SaveManager::Save() {
+  try {
+    if (!GameManager::Instance) throw std::runtime_error("no game manager");
+    std::string text = SaveFile::Encode(BuildSaveData(*GameManager::Instance));
+    if (!Storage::WriteAllTextAtomic(_savePath, text)) throw std::runtime_error("the file could not be written");
+  } catch (const std::exception& e) {
+    spdlog::error("Cannot save file at {}: {}", _savePath.string(), e.what());
+  }
+}
+
+void SaveManager::Apply(SaveData& data, GameManager& game) {
+  game.SetSpecialCurrencyAmount(data.SpecialCurrencyAmount);
+  const auto& campaigns = game.Campaigns();
+  for (std::size_t k = 0; k < data.Campaigns.size(); ++k) {
+    if (k >= campaigns.size())
+      throw std::runtime_error("the file holds " + std::to_string(data.Campaigns.size()) +
+                               " campaign records, the game has " + std::to_string(campaigns.size()));
+    CampaignData& campaign = *campaigns[k];
+    CampaignSaveData& record = data.Campaigns[k];
+    campaign.Populate(record.LevelsCompleted, std::move(record.HardModeLevelsCompleted));
+    for (std::size_t j = 0; j < record.Units.size(); ++j) {
+      if (j >= campaign.Units().size())
+        throw std::runtime_error("campaign " + std::to_string(k) + " has " + std::to_string(record.Units.size()) +
+                                 " unit records, the game has " + std::to_string(campaign.Units().size()));
+      campaign.Units()[j]->Populate(record.Units[j]);
+    }
+    for (UnitData* unit : campaign.Units()) unit->ShouldUnlock(campaign.LevelsCompleted);
+    for (SupportAttackData* attack : campaign.SupportAttacks()) attack->ShouldUnlock(campaign.LevelsCompleted);
+    campaign.ShouldUnlockNextCampaign(campaigns);
+  }
+  game.UsedSaveSlots = std::move(data.SandboxLevels);
+  TempSaveData.FreeCoinsAd = data.FreeCoinsAd;
+}
+
+void SaveManager::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(_savePath, ec)) {
+    OnLoadFinished.Invoke();
+    spdlog::warn("Cannot load file at {}. File does not exist", _savePath.string());
+    return;
+  }
+  bool finished = false;
+  try {
+    auto text = Storage::ReadAllText(_savePath);
+    if (!text) throw std::runtime_error("the file could not be read");
+    SaveData data = SaveFile::Decode(*text);
+    if (!GameManager::Instance) throw std::runtime_error("no game manager");
+    Apply(data, *GameManager::Instance);
+    finished = true;
+    OnLoadFinished.Invoke();
+  } catch (const std::exception& e) {
+    if (!finished) OnLoadFinished.Invoke();
+    spdlog::error("Cannot load file at {}: {}", _savePath.string(), e.what());
+  }
+}
+
+SandboxLevelSaveData SaveManager::CreateSandboxLevelSaveData() const {
+  SandboxLevelSaveData record;
+  if (!GameManager::Instance) return record;
+  const GameManager& game = *GameManager::Instance;
+  const SandboxLevelData& level = game.SandboxLevelData();
+  record.Name = level.Name.value_or("");
+  record.StartMoney = level.StartMoney;
+  record.MoneyIncrease = level.MoneyIncrease;
+  record.AIDifficulty = static_cast<int>(level.AIDifficulty);
+  record.Weather = static_cast<int>(level.Weather);
+  record.Terrain = static_cast<int>(level.Terrain);
+  record.MapSize = static_cast<int>(level.MapSize);
+  record.Date = DateTime::Now();
+  record.PlacedSandboxItems = level.PlacedSandboxItems;
+
+  // A unit is stored as the first campaign that lists it and its place in that list.
+  auto reference = [&](const UnitData* unit) -> std::optional<SandboxLevelSelectableSaveData> {
+    const auto& campaigns = game.Campaigns();
+    for (std::size_t c = 0; c < campaigns.size(); ++c) {
+      int index = PositionOf(campaigns[c]->Units(), unit);
+      if (index >= 0) return SandboxLevelSelectableSaveData{static_cast<int>(c), index};
+    }
+    spdlog::error("sandbox unit '{}' belongs to no campaign; it is left out of the slot", unit->Name());
+    return std::nullopt;
+  };
+  if (!level.Waves.empty()) {
+    const auto& slots = level.Waves[0].Units;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].Unit) {
+        if (auto ref = reference(slots[i].Unit)) record.EnemyUnits.push_back(*ref);
+      }
+      if (i < record.EnemyUnitsSpawnAmount.size()) record.EnemyUnitsSpawnAmount[i] = slots[i].AmountToSpawn;
+    }
+  }
+  for (const UnitData* unit : level.PlayerUnits)
+    if (auto ref = reference(unit)) record.PlayerUnits.push_back(*ref);
+  record.PlayerSupportAttacks.clear();
+  for (const SupportAttackData* attack : level.PlayerSupportAttacks) {
+    int index = PositionOf(game.SandboxSupportAttacks(), attack);
+    if (index >= 0) record.PlayerSupportAttacks.push_back(index);
+    else spdlog::error("support attack '{}' is not a sandbox support attack; it is left out of the slot", attack->Name());
+  }
+  return record;
+}
+
+}  // namespace kw

@@ -1,0 +1,87 @@
+#pragma once
+// Colliders: an axis-aligned box or a circle placed by the object's Transform (parents,
+// mirroring and scale included; a turn in the picture plane widens the box to the turned
+// shape's bounds). A collider takes part in the physics step and in queries while it is
+// enabled on an object active in the hierarchy; its object's layer is its layer.
+//
+// Trigger callbacks go to the enabled components of both objects, see Physics2DSystem.
+#include <vector>
+
+#include "platform/core/affine.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/physics/physics_world.h"
+
+namespace kw {
+
+class Physics2DSystem;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  Vector2 Offset() const { return _offset; }
+  void SetOffset(Vector2 offset);
+  bool IsTrigger() const { return _isTrigger; }
+  void SetIsTrigger(bool isTrigger);
+
+  // World bounds from the Transform as it is now; z is the object's depth.
+  kw::Bounds Bounds() const;
+  // The Rigidbody2D on this object or its nearest ancestor that moves it, if any.
+  Rigidbody2D* AttachedRigidbody() const;
+  bool OverlapPoint(Vector2 point) const;
+
+  // The world's handle; invalid before the collider first woke and after it is destroyed.
+  ShapeId Shape() const { return _shape; }
+  // World geometry for a world matrix.
+  virtual ShapeGeometry Geometry(const Affine2D& world) const = 0;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  // Size or radius changed.
+  void MarkShapeChanged() { _shapeChanged = true; }
+
+ private:
+  friend class Physics2DSystem;
+
+  Physics2DSystem* _system = nullptr;
+  ShapeId _shape;
+  Vector2 _offset;
+  Rigidbody2D* _body = nullptr;
+  Transform* _bodyParentSeen = nullptr;  // parent when _body was looked up
+  size_t _systemIndex = 0;
+  unsigned _syncedVersion = 0;
+  int _syncedLayer = 0;
+  bool _isTrigger = false;
+  bool _shapeChanged = true;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  BoxCollider2D() = default;
+  explicit BoxCollider2D(Vector2 size, Vector2 offset = {}, bool isTrigger = false);
+  Vector2 Size() const { return _size; }
+  void SetSize(Vector2 size);
+  ShapeGeometry Geometry(const Affine2D& world) const override;
+
+ private:
+  Vector2 _size{1, 1};
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  CircleCollider2D() = default;
+  explicit CircleCollider2D(float radius, Vector2 offset = {}, bool isTrigger = false);
+  float Radius() const { return _radius; }
+  void SetRadius(float radius);
+  ShapeGeometry Geometry(const Affine2D& world) const override;
+
+ private:
+  float _radius = 0.5f;
+};
+
+}  // namespace kw

@@ -1,0 +1,44 @@
+#pragma once
+// Stable LSD radix sort of records by a 64-bit key, for the per-step pair lists: thousands
+// of records whose keys use only a few of their bytes, so most passes are skipped.
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace kw {
+
+template <class T, class KeyOf>
+void RadixSortByKey(std::vector<T>& v, std::vector<T>& scratch, KeyOf keyOf) {
+  if (v.size() < 64) {
+    // Small lists: insertion sort beats eight histograms.
+    for (size_t i = 1; i < v.size(); ++i) {
+      T x = v[i];
+      size_t j = i;
+      for (; j > 0 && keyOf(x) < keyOf(v[j - 1]); --j) v[j] = v[j - 1];
+      v[j] = x;
+    }
+    return;
+  }
+  std::array<std::array<uint32_t, 256>, 8> counts{};
+  for (const T& x : v) {
+    uint64_t k = keyOf(x);
+    for (int d = 0; d < 8; ++d) ++counts[d][(k >> (8 * d)) & 0xFF];
+  }
+  scratch.resize(v.size());
+  for (int d = 0; d < 8; ++d) {
+    auto& c = counts[d];
+    uint64_t first = (keyOf(v[0]) >> (8 * d)) & 0xFF;
+    if (c[first] == v.size()) continue;  // every key shares this byte
+    uint32_t sum = 0;
+    for (uint32_t& n : c) {
+      uint32_t t = n;
+      n = sum;
+      sum += t;
+    }
+    for (const T& x : v) scratch[c[(keyOf(x) >> (8 * d)) & 0xFF]++] = x;
+    std::swap(v, scratch);
+  }
+}
+
+}  // namespace kw

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+namespace kw {
+
+// A scene that shows its name and the way back to the main menu, until its screens exist.
+void BuildPlaceholderScene(const std::string& sceneName);
+
+}  // namespace kw

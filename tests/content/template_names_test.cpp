@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "content/content_loader.h"
+#include "content/game_content.h"
+#include "content/template_names.h"
+#include "content_test_support.h"
+#include "harness/game_harness.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_templates.h"
+
+namespace kw {
+namespace {
+
+TEST(TemplateNamesTest, TheShippedContentLoadsWithEveryTemplateAtHand) {
+  auto result = LoadGameContent();
+  ASSERT_TRUE(result) << result.Error;
+  for (const std::string& name : result.Catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
+  EXPECT_EQ(LoadGameContent(std::string(KW_FIXTURES_DIR) + "/content/none").Error, "none/units.json: file is missing");
+}
+
+TEST(TemplateNamesTest, NamesOutsideTheFamiliesAreRefused) {
+  for (const char* good : {"unit/aldmark/rifleman", "unit/x2/camel_rider", "support/artillery_strike/naval",
+                           "support/gas_attack/chlorine", "trench", "sandbox/armoured_train", "battlefield/mons"})
+    EXPECT_TRUE(IsKnownTemplateName(good)) << good;
+  for (const char* bad : {"unit/aldmark/rifelman", "unit//rifleman", "unit/Aldmark/rifleman", "unit/aldmark",
+                          "support/artillery/field", "support/gas_attack/", "sandbox/tree", "Trench", "",
+                          "battlefield/", "battlefield/a/b"})
+    EXPECT_FALSE(IsKnownTemplateName(bad)) << bad;
+}
+
+TEST(TemplateNamesTest, PlaceholdersFillTheGapsAndKeepRealFactories) {
+  GameHarness harness;
+  auto catalog = test::LoadFixtureContent();
+  ASSERT_TRUE(catalog);
+  bool realFactoryRan = false;
+  ObjectTemplates::Register("unit/a/rifleman", [&](GameObject&) { realFactoryRan = true; });
+
+  // The registry is the process's: other tests may have filled some of these names already.
+  int missing = 0;
+  for (const std::string& name : catalog->TemplateNames()) missing += ObjectTemplates::Has(name) ? 0 : 1;
+  EXPECT_EQ(RegisterPlaceholderTemplates(*catalog), missing);
+  for (const std::string& name : catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
+  EXPECT_EQ(RegisterPlaceholderTemplates(*catalog), 0);
+
+  GameObject& field = Instantiate("battlefield/field_a");
+  EXPECT_EQ(field.Name(), "battlefield/field_a");
+  Instantiate("unit/a/rifleman");
+  EXPECT_TRUE(realFactoryRan);
+}
+
+}  // namespace
+}  // namespace kw
