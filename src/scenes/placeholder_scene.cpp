@@ -1,9 +1,72 @@
 #include "scenes/placeholder_scene.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/game_manager.h"
 #include "platform/core/engine.h"
+#include "platform/ui/ui_factory.h"
+#include "scenes/screen_style.h"
 
 namespace kw {
 
-void BuildPlaceholderScene(const std::string& sceneName) { CreateObject(sceneName + "Placeholder"); }
+namespace {
+
+using Action = std::pair<const char*, std::function<void(GameManager&)>>;
+
+LevelData* FirstPlayableLevel(GameManager& game) {
+  for (CampaignData* campaign : game.Campaigns()) {
+    if (campaign->Unlocked && !campaign->ComingSoon()) {
+      game.SelectedCampaign = campaign;
+      return campaign->GetCampaignLevelReached();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Action> ActionsFor(const std::string& scene) {
+  if (scene == GameManager::MainMenuSceneName) {
+    return {
+        {"Play the next level",
+         [](GameManager& g) {
+           if (LevelData* level = FirstPlayableLevel(g)) g.LoadLevelScene(level);
+         }},
+        {"Sandbox editor", [](GameManager& g) { g.LoadSandboxScene(); }},
+        {"Tutorial", [](GameManager& g) { g.LoadTutorialScene(); }},
+    };
+  }
+  return {{"Back to the main menu", [](GameManager& g) { g.LoadMainMenuScene(); }}};
+}
+
+}  // namespace
+
+void BuildPlaceholderScene(const std::string& sceneName) {
+  GameObject& canvasObject = ui::CreateCanvas(sceneName + "Canvas");
+  Transform& canvas = canvasObject.transform();
+  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, style::Backdrop);
+  back.GetComponent<ui::RectTransform>()->Stretch();
+
+  ui::Text& title = ui::CreateText("Title", canvas, sceneName, 110, style::Parchment, ui::TextAnchor::MiddleCenter,
+                                   {1600, 160});
+  title.SetBold(true);
+  title.SetShadow(Color(0, 0, 0, 0.6f), {4, -4});
+  title.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {1600, 160}, {0, -170});
+  ui::Text& note = ui::CreateText("Note", canvas, "This screen is still being dug.", 40, style::Muted,
+                                  ui::TextAnchor::MiddleCenter, {1400, 70});
+  note.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {1400, 70}, {0, -330});
+
+  const auto actions = ActionsFor(sceneName);
+  float y = 20.0f;
+  for (const auto& [label, action] : actions) {
+    ui::Button& b = ui::CreateButton(label, canvas, label, {720, 120}, style::Olive);
+    b.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {720, 120}, {0, y});
+    auto run = action;
+    b.OnClick().AddListener([run] {
+      if (GameManager::Instance) run(*GameManager::Instance);
+    });
+    y -= 170;
+  }
+}
 
 }  // namespace kw

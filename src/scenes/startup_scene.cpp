@@ -4,10 +4,48 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "platform/core/engine.h"
+#include "platform/ui/ui_factory.h"
+#include "scenes/screen_style.h"
+#include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
 
 namespace kw {
+
+namespace {
+
+void BuildLoadingScreen(Bootstrapper& bootstrapper) {
+  GameObject& canvasObject = ui::CreateCanvas("LoadingCanvas");
+  Transform& canvas = canvasObject.transform();
+  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, style::Backdrop);
+  back.GetComponent<ui::RectTransform>()->Stretch();
+
+  ui::Text& title = ui::CreateText("Title", canvas, "KESTROWAN", 150, style::Parchment,
+                                   ui::TextAnchor::MiddleCenter, {1400, 200});
+  title.SetBold(true);
+  title.SetShadow(Color(0, 0, 0, 0.6f), {5, -5});
+  title.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {1400, 200}, {0, 110});
+  ui::Text& subtitle = ui::CreateText("Subtitle", canvas, "The trenches, 1914 \xE2\x80\x93 1918", 44, style::Muted,
+                                      ui::TextAnchor::MiddleCenter, {1200, 70});
+  subtitle.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {1200, 70}, {0, -10});
+
+  const Vector2 barSize{960, 36};
+  ui::Image& well = ui::CreatePanel("LoadingBar", canvas, style::BarWell, barSize + Vector2{16, 16});
+  well.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, barSize + Vector2{16, 16}, {0, 200});
+  ui::Image& fill = ui::CreateImage("Fill", well.transform(), {}, style::Khaki, barSize);
+  fill.SetFilled(ui::FillMethod::Horizontal, 0, ui::FillOrigin::Left);
+  ui::Text& hint = ui::CreateText("Loading", canvas, "Loading\xE2\x80\xA6", 34, style::Muted,
+                                  ui::TextAnchor::MiddleCenter, {600, 50});
+  hint.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {600, 50}, {0, 270});
+
+  Ref<ui::Image> bar = fill;
+  bootstrapper.SetLoadingBarFill([bar] { return bar ? bar->FillAmount() : 0.0f; },
+                                 [bar](float v) {
+                                   if (bar) bar->SetFillAmount(v);
+                                 });
+}
+
+}  // namespace
 
 void BuildStartupScene(ContentCatalog& content) {
   GameObject& managers = CreateObject("PersistentManagers");
@@ -18,12 +56,10 @@ void BuildStartupScene(ContentCatalog& content) {
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
 
-  GameObject& terms = CreateObject("TermsOfServicePopup", &managers.transform());
-  terms.SetActive(false);
-  game.SetTermsOfServicePopup(terms);
+  BuildTermsOfServicePrompt(game);
 
   GameObject& loading = CreateObject("Bootstrapper");
-  loading.AddComponent<Bootstrapper>();
+  BuildLoadingScreen(loading.AddComponent<Bootstrapper>());
 }
 
 }  // namespace kw

@@ -1,0 +1,57 @@
+#include "scenes/terms_prompt.h"
+
+#include "core/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui_factory.h"
+#include "scenes/screen_style.h"
+
+namespace kw {
+
+GameObject& BuildTermsOfServicePrompt(GameManager& game) {
+  GameObject& root = ui::CreateCanvas("TermsOfServicePopup", ui::RenderMode::ScreenSpace, 100);
+  root.AddComponent<PersistAcrossScenes>();
+  Transform& canvas = root.transform();
+
+  // Takes every touch, so nothing below can be played until the terms are accepted.
+  ui::Image& dim = ui::CreateImage("Dim", canvas, {}, Color(0, 0, 0, 0.72f));
+  dim.GetComponent<ui::RectTransform>()->Stretch();
+
+  ui::Image& panel = ui::CreatePanel("Panel", canvas, style::Parchment, {1120, 700});
+  Transform& p = panel.transform();
+  ui::Text& title = ui::CreateText("Title", p, "Before you go over the top", 54, style::Ink,
+                                   ui::TextAnchor::MiddleCenter, {960, 90});
+  title.SetBold(true);
+  title.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {960, 90}, {0, -50});
+  ui::Text& body = ui::CreateText(
+      "Body", p,
+      "Kestrowan shows optional reward videos and counts level wins to learn how the campaigns "
+      "play. Please read and accept our Terms of Service and Privacy Policy to continue.",
+      34, style::Ink, ui::TextAnchor::UpperCenter, {900, 200});
+  body.SetWrap(true);
+  body.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {900, 200}, {0, -160});
+
+  auto link = [&](const char* name, const char* label, const char* url, float x) {
+    ui::Button& b = ui::CreateButton(name, p, label, {380, 84}, Color::Hex(0x4E5F6B));
+    b.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {380, 84}, {x, 210});
+    Ref<GameManager> gm = game;
+    std::string address = url;
+    b.OnClick().AddListener([gm, address] {
+      if (gm) gm->OnClickOpenLink(address);
+    });
+  };
+  link("TermsLink", "Terms of Service", TermsOfServiceLink, -210);
+  link("PrivacyLink", "Privacy Policy", PrivacyPolicyLink, 210);
+
+  ui::Button& accept = ui::CreateButton("Accept", p, "Accept and continue", {800, 110}, style::Olive);
+  accept.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {800, 110}, {0, 70});
+  Ref<GameManager> gm = game;
+  accept.OnClick().AddListener([gm] {
+    if (gm) gm->OnClickTermsOfServiceAccept();
+  });
+
+  root.SetActive(false);
+  game.SetTermsOfServicePopup(root);
+  return root;
+}
+
+}  // namespace kw

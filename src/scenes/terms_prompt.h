@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/game_object.h"
+
+namespace kw {
+
+class GameManager;
+
+// The terms-of-service prompt: its own canvas above everything, kept across scene loads, hidden
+// until the game manager shows it. Accepting is the only way on.
+GameObject& BuildTermsOfServicePrompt(GameManager& game);
+
+inline constexpr const char* TermsOfServiceLink = "https://kestrowan.example/terms";
+inline constexpr const char* PrivacyPolicyLink = "https://kestrowan.example/privacy";
+
+}  // namespace kw

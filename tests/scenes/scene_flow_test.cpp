@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "content/game_content.h"
+#include "core/game_manager.h"
+#include "harness/game_harness.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/render_system.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/time/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/game_scenes.h"
+
+namespace kw {
+namespace {
+
+// Plays the flow through the real screens with the pointer, at 1920 x 1080 (canvas units are pixels).
+struct SceneFlowTest : ::testing::Test {
+  GameHarness h;
+  std::unique_ptr<ContentCatalog> content;
+  void SetUp() override {
+    h.engine().System<RenderSystem>().SetDefaultOutputSize({1920, 1080});
+    auto loaded = LoadGameContent();
+    ASSERT_TRUE(loaded) << loaded.Error;
+    content = std::move(loaded.Catalog);
+    RegisterGameScenes(*content);
+  }
+  // The screen centre of the active button with this label.
+  bool ClickButton(const std::string& label) {
+    for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
+      if (b->gameObject().Name() != label) continue;
+      Vector2 corners[4];
+      b->GetComponent<ui::RectTransform>()->GetWorldCorners(corners);
+      Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+      h.Click({centre.x, 1080 - centre.y});
+      return true;
+    }
+    return false;
+  }
+  bool WaitForScene(const std::string& name) {
+    return h.RunUntil([&] { return SceneManager::ActiveSceneName() == name; }, 3);
+  }
+};
+
+TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
+  h.LoadScene(StartupSceneName);
+  ASSERT_TRUE(WaitForScene("Tutorial"));
+  EXPECT_EQ(Time::TimeScale(), 0);
+  ASSERT_TRUE(ClickButton("Accept"));
+  EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), 1);
+  EXPECT_FALSE(GameManager::Instance->TermsOfServicePopup()->ActiveSelf());
+
+  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  ASSERT_TRUE(WaitForScene("MainMenu"));
+  ASSERT_TRUE(ClickButton("Play the next level"));
+  ASSERT_TRUE(WaitForScene("Level"));
+  EXPECT_NE(GameManager::Instance->SelectedLevel, nullptr);
+  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  ASSERT_TRUE(WaitForScene("MainMenu"));
+  ASSERT_TRUE(ClickButton("Sandbox editor"));
+  ASSERT_TRUE(WaitForScene("Sandbox"));
+}
+
+TEST_F(SceneFlowTest, ThePromptBlocksTheScreenBelowIt) {
+  h.LoadScene(StartupSceneName);
+  ASSERT_TRUE(WaitForScene("Tutorial"));
+  // The tutorial's back button lies under the prompt's dim backdrop.
+  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  h.Step(3);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+}
+
+}  // namespace
+}  // namespace kw
