@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/audio/audio_listener.h"
@@ -25,11 +26,7 @@ int GameManager::ComputeMaxUnitCapacity(const DeviceServices& device) {
 }
 
 void GameManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(*this);
-  } else {
-    Instance = this;
-  }
+  ClaimInstance(Instance, *this);  // the steps below run for a duplicate too
   // Multi-touch is off: the engine's input follows the first touch only.
   RegisterLayers();
   const auto& items = SandboxItemsDB();
@@ -48,9 +45,7 @@ void GameManager::Start() {
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(true);
 }
 
-void GameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void GameManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 void GameManager::SetSpecialCurrencyAmount(int amount) {
   _specialCurrencyAmount = amount;

@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/save_file.h"
+#include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/storage/storage.h"
 
@@ -23,17 +24,11 @@ int PositionOf(const std::vector<T*>& list, const T* item) {
 }  // namespace
 
 void SaveManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(*this);
-  } else {
-    Instance = this;
-  }
+  ClaimInstance(Instance, *this);
   _savePath = Storage::DataDir() / SaveKey;
 }
 
-void SaveManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void SaveManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 SaveData SaveManager::BuildSaveData(const GameManager& game) const {
   SaveData data;

@@ -2,21 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/core/engine.h"
+#include "core/singleton.h"
 
 namespace kw {
 
-void AdManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void AdManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void AdManager::Awake() { ClaimInstance(Instance, *this); }
+void AdManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 void AdManager::Initialize() {
   if (_initialized) return;

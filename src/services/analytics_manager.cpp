@@ -2,21 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/core/engine.h"
+#include "core/singleton.h"
 
 namespace kw {
 
-void AnalyticsManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void AnalyticsManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void AnalyticsManager::Awake() { ClaimInstance(Instance, *this); }
+void AnalyticsManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 void AnalyticsManager::Initialize() {
   if (_initialized) return;
@@ -24,16 +15,7 @@ void AnalyticsManager::Initialize() {
   spdlog::info("analytics initialised");
 }
 
-void InAppReviewManager::Awake() {
-  if (Instance && Instance != this) {
-    Destroy(*this);
-    return;
-  }
-  Instance = this;
-}
-
-void InAppReviewManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void InAppReviewManager::Awake() { ClaimInstance(Instance, *this); }
+void InAppReviewManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 }  // namespace kw
