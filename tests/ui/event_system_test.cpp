@@ -193,3 +193,25 @@ TEST_F(UITest, DragThatBeginsOnAButtonGoesToTheEnclosingScrollView) {
 
 }  // namespace
 }  // namespace kw::ui
+
+namespace kw::ui {
+namespace {
+
+TEST_F(UITest, GraphicsAddedOrRemovedLaterAreSeenAtOnce) {
+  RectTransform& r = CreateRect("Bare", *canvas);
+  PutAt(r, {300, 300}, {100, 100});
+  EXPECT_TRUE(EventSystem::Current().RaycastAll({300, 300}).empty());
+  Image& img = r.gameObject().AddComponent<Image>();
+  EXPECT_EQ(EventSystem::Current().RaycastAll({300, 300}).size(), 1u);
+  // Swapped within one frame: the old one gone, the new one there.
+  Destroy(img);
+  h.Step();
+  Text& label = r.gameObject().AddComponent<Text>();
+  label.SetRaycastTarget(true);
+  auto hits = EventSystem::Current().RaycastAll({300, 300});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].graphic, &label);
+}
+
+}  // namespace
+}  // namespace kw::ui

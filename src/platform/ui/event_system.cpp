@@ -36,14 +36,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<RaycastResult> inCanvas;
     UISystem::Walk(*canvas, [&](const UISystem::Visit& v) {
       if (v.clip && !v.clip->Contains(screen)) return;
-      for (Graphic* g : v.transform.gameObject().GetComponents<Graphic>()) {
-        if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+      for (Graphic* g : v.rect.UIComponents().graphics) {
+        if (!g->IsActiveAndEnabled() || g->IsDestroying() || !g->RaycastTarget()) continue;
         Affine2D inv;
         if (!Invert(v.localToScreen, inv)) continue;
         if (!g->HitTest(inv.Apply(screen))) continue;
         inCanvas.push_back({&g->gameObject(), g, canvas, screen});
       }
-    });
+    }, &screen);
     hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
   }
   return hits;
@@ -71,8 +71,13 @@ void EventSystem::EarlyUpdate() {
 void EventSystem::Process() {
   InputState& input = Engine::Current().Input();
   const Vector2 pos = input.PointerPosition();
-  std::vector<RaycastResult> hits = RaycastAll(pos);
-  RaycastResult current = hits.empty() ? RaycastResult{} : hits.front();
+  // Only a press or a release needs to know what lies under the pointer.
+  if (!input.PointerDown() && !(input.PointerUp() && _pressed) && !_pressed) return;
+  RaycastResult current;
+  if (input.PointerDown() || input.PointerUp()) {
+    std::vector<RaycastResult> hits = RaycastAll(pos);
+    if (!hits.empty()) current = hits.front();
+  }
   GameObject* currentObject = current.gameObject;
 
   if (input.PointerDown()) {
@@ -99,7 +104,7 @@ void EventSystem::Process() {
   }
 
   if (!_pressed) return;
-  _data.pointerCurrentRaycast = current;
+  if (current) _data.pointerCurrentRaycast = current;
   _data.delta = pos - _lastPosition;
   _data.position = pos;
   _lastPosition = pos;

@@ -10,13 +10,28 @@
 
 namespace kw::ui {
 
+namespace {
+// Closes every font and the library when the process ends.
+struct Fonts {
+  std::map<std::pair<std::string, int>, TTF_Font*> open;
+  bool started = false;
+  ~Fonts() {
+    for (auto& [key, font] : open)
+      if (font) TTF_CloseFont(font);
+    if (started) TTF_Quit();
+  }
+};
+}  // namespace
+
 TTF_Font* FontCache::Get(const std::string& path, int pixelSize) {
+  static Fonts cache;
   static bool started = false, failed = false;
-  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  auto& fonts = cache.open;
   static std::set<std::string> reported;
   if (!started && !failed) {
     if (TTF_WasInit() || TTF_Init() == 0) {
       started = true;
+      cache.started = true;
     } else {
       failed = true;
       spdlog::error("ui: cannot start the font library: {}", TTF_GetError());

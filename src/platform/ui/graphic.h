@@ -33,6 +33,8 @@ class Graphic : public Component {
   virtual void Draw(const UIDrawContext& ctx) = 0;
   // A point in local space (origin at the pivot): inside the rectangle by default.
   virtual bool HitTest(Vector2 local) const;
+  // Draws past its rectangle (text does), so it is culled less eagerly.
+  virtual bool MaySpill() const { return false; }
 
  protected:
   void Awake() override;

@@ -4,17 +4,43 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_mask.h"
 
 namespace kw::ui {
 
 void RectTransform::Awake() {
+  Touch();
   // Adopt wherever the object was put before this component was added.
   Sync();
 }
 
+const RectTransform::Siblings& RectTransform::UIComponents() const {
+  const auto& all = gameObject().Components();
+  bool same = all.size() == _siblingsOf.size();
+  for (size_t i = 0; same && i < all.size(); ++i) same = _siblingsOf[i].Get() == all[i].get();
+  if (!same) {
+    _siblings = {};
+    for (const auto& c : all) {
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) _siblings.graphics.push_back(g);
+      if (auto* l = dynamic_cast<LayoutGroup*>(c.get())) _siblings.groups.push_back(l);
+      if (auto* m = dynamic_cast<RectMask*>(c.get())) _siblings.mask = m;
+    }
+    _siblingsOf.clear();
+    for (const auto& c : all) _siblingsOf.emplace_back(c.get());
+  }
+  return _siblings;
+}
+
 RectTransform* RectTransform::ParentRect() const {
   Transform* p = transform().Parent();
-  return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (p != _parentRectOf || _parentEpoch != s_epoch) {
+    _parentRect = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    _parentRectOf = p;
+    _parentEpoch = s_epoch;
+  }
+  return _parentRect;
 }
 
 Canvas* RectTransform::RootCanvas() const {
@@ -43,10 +69,15 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::GetRect() const {
+  const unsigned version = transform().Version();
+  if (_rectEpoch == s_epoch && _rectVersion == version) return _rect;
   Vector2 ps = ParentSize();
   float w = ps.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
   float h = ps.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-  return {-_pivot.x * w, -_pivot.y * h, w, h};
+  _rect = {-_pivot.x * w, -_pivot.y * h, w, h};
+  _rectEpoch = s_epoch;
+  _rectVersion = version;
+  return _rect;
 }
 
 void RectTransform::Sync() const {
@@ -86,6 +117,7 @@ void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(_anchorMin, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
+  Touch();
   _anchorMin = min;
   _anchorMax = max;
   Sync();
@@ -97,6 +129,7 @@ void RectTransform::SetPivot(Vector2 v) {
   Vector2 shift{(v.x - _pivot.x) * r.width, (v.y - _pivot.y) * r.height};
   // The anchor reference moves with the pivot too; keep the rectangle in place.
   Vector2 refBefore = AnchorReference();
+  Touch();
   _pivot = v;
   Vector2 refAfter = AnchorReference();
   _anchoredPosition = _anchoredPosition + shift - (refAfter - refBefore);
@@ -105,6 +138,7 @@ void RectTransform::SetPivot(Vector2 v) {
 
 void RectTransform::SetSizeDelta(Vector2 v) {
   Sync();
+  Touch();
   _sizeDelta = v;
   Sync();
 }
@@ -127,6 +161,7 @@ void RectTransform::SetSize(Vector2 size) {
 
 void RectTransform::Stretch(Vector2 minInset, Vector2 maxInset) {
   Sync();
+  Touch();
   _anchorMin = {0, 0};
   _anchorMax = {1, 1};
   _sizeDelta = {-(minInset.x + maxInset.x), -(minInset.y + maxInset.y)};
@@ -138,6 +173,7 @@ void RectTransform::Stretch(Vector2 minInset, Vector2 maxInset) {
 
 void RectTransform::Place(Vector2 anchor, Vector2 size, Vector2 position, std::optional<Vector2> pivot) {
   Sync();
+  Touch();
   _anchorMin = _anchorMax = anchor;
   _pivot = pivot.value_or(anchor);
   _sizeDelta = size;

@@ -7,12 +7,17 @@
 // y up.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 #include <optional>
+#include <vector>
 
 namespace kw::ui {
 
 class Canvas;
+class Graphic;
+class LayoutGroup;
+class RectMask;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -62,8 +67,24 @@ class RectTransform final : public Component {
   RectTransform* ParentRect() const;
   Canvas* RootCanvas() const;
 
+  // Bumped by every change of any rectangle; cached rectangles are checked against it and
+  // against their Transform's version (which moves when the object or an ancestor moves or
+  // changes parent).
+  static uint64_t Epoch() { return s_epoch; }
+  static void Touch() { ++s_epoch; }
+
+  // The UI components beside this one, found once and again whenever the object's component
+  // list changes (the per-frame walks would otherwise search it for every element).
+  struct Siblings {
+    std::vector<Graphic*> graphics;
+    std::vector<LayoutGroup*> groups;
+    RectMask* mask = nullptr;
+  };
+  const Siblings& UIComponents() const;
+
  protected:
   void Awake() override;
+  void OnDestroy() override { Touch(); }
 
  private:
   Vector2 ParentSize() const;
@@ -71,6 +92,15 @@ class RectTransform final : public Component {
 
   Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100, 100};
+  static inline uint64_t s_epoch = 1;
+  mutable Rect _rect;
+  mutable uint64_t _rectEpoch = 0;
+  mutable unsigned _rectVersion = 0;
+  mutable RectTransform* _parentRect = nullptr;
+  mutable const Transform* _parentRectOf = nullptr;
+  mutable uint64_t _parentEpoch = 0;
+  mutable Siblings _siblings;
+  mutable std::vector<Ref<Component>> _siblingsOf;  // the component list the cache was made from
   mutable Vector2 _anchoredPosition;
   mutable Vector2 _written;
   mutable bool _hasWritten = false;

@@ -60,6 +60,7 @@ class Text : public Graphic {
   int LineCount() const { return static_cast<int>(_lines.size()); }
 
   void Draw(const UIDrawContext& ctx) override;
+  bool MaySpill() const override { return true; }
 
  protected:
   void OnDestroy() override;

@@ -54,21 +54,23 @@ namespace {
 void LayoutTree(Transform& t) {
   GameObject& go = t.gameObject();
   if (!go.ActiveInHierarchy()) return;
-  if (auto* rect = go.GetComponent<RectTransform>()) rect->Sync();
-  for (LayoutGroup* group : go.GetComponents<LayoutGroup>()) {
-    if (group->IsActiveAndEnabled()) group->ApplyLayout();
+  if (auto* rect = go.GetComponent<RectTransform>()) {
+    rect->Sync();
+    for (LayoutGroup* group : rect->UIComponents().groups) {
+      if (group->IsActiveAndEnabled() && !group->IsDestroying()) group->ApplyLayout();
+    }
   }
   for (Transform* child : t.Children()) LayoutTree(*child);
 }
 
 void WalkTree(Transform& t, const Affine2D& canvasToScreen, std::optional<Rect> clip,
-              const std::function<void(const UISystem::Visit&)>& fn) {
+              const std::function<void(const UISystem::Visit&)>& fn, const Vector2* onlyAt) {
   GameObject& go = t.gameObject();
   if (!go.ActiveInHierarchy()) return;
   Affine2D m = canvasToScreen * t.WorldAffine2D();
   auto* rect = go.GetComponent<RectTransform>();
   if (rect) {
-    if (auto* mask = go.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+    if (auto* mask = rect->UIComponents().mask; mask && mask->IsActiveAndEnabled() && !mask->IsDestroying()) {
       Rect r = rect->GetRect();
       Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
                       m.Apply({r.xMax(), r.yMin()})};
@@ -86,15 +88,18 @@ void WalkTree(Transform& t, const Affine2D& canvasToScreen, std::optional<Rect> 
         box = {ix0, iy0, std::max(0.0f, ix1 - ix0), std::max(0.0f, iy1 - iy0)};
       }
       clip = box;
+      // Nothing below an empty mask, or one that leaves the point out, can show or be hit.
+      if (box.width <= 0 || box.height <= 0) return;
+      if (onlyAt && !box.Contains(*onlyAt)) return;
     }
-    fn(UISystem::Visit{t, m, clip});
+    fn(UISystem::Visit{t, *rect, m, clip});
   }
-  for (Transform* child : t.Children()) WalkTree(*child, canvasToScreen, clip, fn);
+  for (Transform* child : t.Children()) WalkTree(*child, canvasToScreen, clip, fn, onlyAt);
 }
 }  // namespace
 
-void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn) {
-  WalkTree(canvas.transform(), canvas.WorldToScreen(), std::nullopt, fn);
+void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn, const Vector2* onlyAt) {
+  WalkTree(canvas.transform(), canvas.WorldToScreen(), std::nullopt, fn, onlyAt);
 }
 
 void UISystem::UpdateLayout() {
@@ -114,9 +119,13 @@ void UISystem::Render() {
 void UISystem::Draw(RenderDevice& device) {
   UIBatch batch(device);
   const PixelSize out = device.OutputSize();
+  std::vector<Graphic*> graphics;
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     Walk(*canvas, [&](const Visit& v) {
-      std::vector<Graphic*> graphics = v.transform.gameObject().GetComponents<Graphic>();
+      graphics.clear();
+      for (Graphic* g : v.rect.UIComponents().graphics) {
+        if (g->IsActiveAndEnabled() && !g->IsDestroying()) graphics.push_back(g);
+      }
       if (graphics.empty()) return;
       std::optional<PixelRect> clip;
       if (v.clip) {
@@ -139,8 +148,10 @@ void UISystem::Draw(RenderDevice& device) {
           y1 = std::max(y1, p.y);
         }
         Rect area = v.clip ? *v.clip : Rect{0, 0, static_cast<float>(out.width), static_cast<float>(out.height)};
-        // Text may spill past its rectangle; only cull graphics that cannot.
-        if (!dynamic_cast<Text*>(g) && (x1 < area.xMin() || x0 > area.xMax() || y1 < area.yMin() || y0 > area.yMax()))
+        // Text may spill past its rectangle: outside a mask it is kept unless far off.
+        float slack = v.clip || !g->MaySpill() ? 0.0f : (x1 - x0) + (y1 - y0);
+        if (x1 < area.xMin() - slack || x0 > area.xMax() + slack || y1 < area.yMin() - slack ||
+            y0 > area.yMax() + slack)
           continue;
         batch.SetClip(clip);
         UIDrawContext ctx{batch, v.localToScreen};

@@ -17,6 +17,7 @@ class Transform;
 namespace kw::ui {
 
 class Canvas;
+class RectTransform;
 
 class UISystem final : public EngineSystem {
  public:
@@ -39,10 +40,12 @@ class UISystem final : public EngineSystem {
   // and the clip their masks make (in output pixels).
   struct Visit {
     Transform& transform;
+    RectTransform& rect;
     Affine2D localToScreen;
     std::optional<Rect> clip;
   };
-  static void Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn);
+  // With onlyAt, subtrees whose mask leaves that output point out are skipped (ray casts).
+  static void Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn, const Vector2* onlyAt = nullptr);
 
  private:
   std::vector<Canvas*> _canvases;
