@@ -1,4 +1,5 @@
 // Rectangles from anchors, pivots and size deltas, and the screen canvas's scaling.
+#include "platform/ui/rect_transform_utility.h"
 #include "ui/ui_fixture.h"
 
 namespace kw::ui {
@@ -64,6 +65,31 @@ TEST_F(UITest, TransformMovesAndAnchoredPositionAgree) {
   r.SetPivot({0, 1});
   r.GetWorldCorners(after);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(before[i], after[i]);
+}
+
+}  // namespace
+}  // namespace kw::ui
+
+
+namespace kw::ui {
+namespace {
+
+TEST_F(UITest, ScreenPointsAndRectanglesAtAnyWindowSize) {
+  h.engine().System<RenderSystem>().SetDefaultOutputSize({1280, 720});
+  UI().UpdateLayout();
+  RectTransform& bar = CreateRect("Bar", *canvas);
+  bar.SetAnchors({0, 0}, {1, 0});
+  bar.SetPivot({0.5f, 0});
+  bar.SetSizeDelta({0, 180});
+  bar.SetAnchoredPosition({});
+  // 180 units of a 1080-unit canvas on a 720-pixel window: the bottom 120 pixels.
+  EXPECT_EQ(ScreenRectOf(bar), (Rect{0, 600, 1280, 120}));
+  EXPECT_TRUE(ContainsScreenPoint(bar, {640, 650}));
+  EXPECT_FALSE(ContainsScreenPoint(bar, {640, 590}));
+  Vector2 local;
+  ASSERT_TRUE(ScreenPointToLocal(bar, {640, 660}, local));
+  EXPECT_NEAR(local.x, 0, 1e-3f);
+  EXPECT_NEAR(local.y, 90, 1e-3f);
 }
 
 }  // namespace

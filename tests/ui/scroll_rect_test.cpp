@@ -81,6 +81,11 @@ TEST_F(ScrollTest, NormalisedPositionBringIntoViewAndDisable) {
   EXPECT_FLOAT_EQ(Y(), 1000);  // its bottom at the view's bottom
   view.scroll.BringIntoView(row);
   EXPECT_FLOAT_EQ(Y(), 1000);  // already in view: no move
+  view.scroll.CenterOn(row);
+  EXPECT_FLOAT_EQ(Y(), 1200);  // 1550 - 300 = 1250 wanted, the end stops it at 1200
+  row.SetAnchoredPositionY(-700);
+  view.scroll.CenterOn(row);
+  EXPECT_FLOAT_EQ(Y(), 450);  // 750 - 300
 
   // Disabled, it takes no drag.
   view.scroll.SetEnabled(false);
@@ -89,7 +94,7 @@ TEST_F(ScrollTest, NormalisedPositionBringIntoViewAndDisable) {
   h.DragTo({500, 300}, 5);
   h.Release();
   h.Step();
-  EXPECT_FLOAT_EQ(Y(), 1000);
+  EXPECT_FLOAT_EQ(Y(), 450);
 }
 
 TEST_F(ScrollTest, ContentSmallerThanTheViewDoesNotMove) {

@@ -47,6 +47,10 @@ TEST_F(WorldCanvasTest, PointerHitsWhereTheCameraShowsIt) {
 TEST_F(WorldCanvasTest, DrawnOverTheWorldAndUnderScreenCanvases) {
   SdlSurfaceDevice device({1920, 1080});
   h.engine().System<RenderSystem>().SetDevice(&device);
+  struct Unset {
+    GameHarness& h;
+    ~Unset() { h.engine().System<RenderSystem>().SetDevice(nullptr); }
+  } unset{h};
   GameObject& sprite = CreateObject("Sprite");
   sprite.transform().SetPosition({12, 1, 0});
   sprite.transform().SetLocalScale({40, 40, 1});
@@ -63,7 +67,6 @@ TEST_F(WorldCanvasTest, DrawnOverTheWorldAndUnderScreenCanvases) {
   h.engine().System<RenderSystem>().DrawFrame();
   c = device.PixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y));
   EXPECT_GT(c.b, 200);
-  h.engine().System<RenderSystem>().SetDevice(nullptr);
 }
 
 TEST_F(UITest, TweensReachTheirEndsAndDieWithTheElement) {

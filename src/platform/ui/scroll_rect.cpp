@@ -203,17 +203,31 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
   OnValueChanged.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::BringIntoView(RectTransform& child, float margin) {
-  RectTransform* v = Viewport();
-  if (!v || !_content) return;
+ScrollRect::Box ScrollRect::BoxInView(RectTransform& child) const {
   Vector2 corners[4];
   child.GetWorldCorners(corners);
   Box b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
   for (Vector2 w : corners) {
-    Vector2 p = ToLocal(*v, w);
+    Vector2 p = ToLocal(*Viewport(), w);
     b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
     b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
   }
+  return b;
+}
+
+void ScrollRect::CenterOn(RectTransform& child) {
+  if (!Viewport() || !_content) return;
+  Box b = BoxInView(child), view = ViewBounds();
+  Vector2 delta{(view.min.x + view.max.x - b.min.x - b.max.x) / 2, (view.min.y + view.max.y - b.min.y - b.max.y) / 2};
+  if (!_horizontal) delta.x = 0;
+  if (!_vertical) delta.y = 0;
+  _velocity = {};
+  SetContentPosition(ContentPosition() + delta + ClampOffset(delta));
+}
+
+void ScrollRect::BringIntoView(RectTransform& child, float margin) {
+  if (!Viewport() || !_content) return;
+  Box b = BoxInView(child);
   Box view = ViewBounds();
   Vector2 delta;
   if (_horizontal) {

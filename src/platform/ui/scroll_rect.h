@@ -49,6 +49,8 @@ class ScrollRect : public Component,
 
   // Scrolls the least that shows the child (a descendant of the content) whole, with a margin.
   void BringIntoView(RectTransform& child, float margin = 0);
+  // Scrolls so the child's centre is at the viewport's centre, as far as the ends allow.
+  void CenterOn(RectTransform& child);
 
   // Off: the event system passes this component by, so a wrapper on the same object can take
   // the events and forward them.
@@ -74,6 +76,7 @@ class ScrollRect : public Component,
   Box ContentBounds() const;  // in viewport space, grown to at least the viewport's size
   Vector2 ClampOffset(Vector2 delta) const;
   Vector2 ScreenToViewport(Vector2 screen) const;
+  Box BoxInView(RectTransform& child) const;
   Vector2 ContentPosition() const;
   void SetContentPosition(Vector2 p);
 

@@ -178,6 +178,8 @@ void Settings(Transform& canvas, Text& status) {
   Ref<InputField> nameRef(name), moneyRef(money);
   (void)save.OnClick().AddListener([statusPtr, nameRef, moneyRef] {
     std::string n = nameRef ? nameRef->GetText() : "";
+    // The name is the player's: shown as typed, tags and all.
+    statusPtr->SetRichText(false);
     statusPtr->SetText("Saved \"" + n + "\" with " + (moneyRef ? moneyRef->GetText() : "") + " money");
   });
   Button& locked = CreateButton("Locked", panel.transform(), "Hard mode", {414, 86}, Rust);
@@ -244,6 +246,7 @@ void UnitBar(Transform& canvas, Text& status, Image& toastBg) {
     Text* statusPtr = &status;
     std::string label = std::string(u.icon);
     (void)b.OnClick().AddListener([clockRef, statusPtr, label, bgRef, support] {
+      statusPtr->SetRichText(true);
       statusPtr->SetText("Clicked <color=#E8C547>" + label + "</color>");
       if (Image* c = clockRef.Get()) {
         c->SetFillAmount(1);
