@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_modes.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/sdl_input.h"
@@ -40,6 +41,7 @@ int RunWindow(const AppOptions& options) {
 
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());
+  engine.System<AudioSystem>().OpenDevice();  // silent, with a log line, when there is no sound device
   engine.Scenes().LoadNow(engine, scene);
 
   SdlInputFeed feed;
