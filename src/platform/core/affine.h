@@ -1,6 +1,7 @@
 #pragma once
 // 3D affine transform (rotation/scale 3x3 plus translation) used by Transform; the picture is the
 // x-y plane, so drawing code reads the 2D part through ToAffine2D().
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/math.h"
@@ -17,6 +18,19 @@ struct Affine2D {
   Affine2D operator*(const Affine2D& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  // The axis-aligned box around the mapped corners of r.
+  Rect ApplyBounds(const Rect& r) const {
+    const Vector2 c[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMin(), r.yMax()}), Apply({r.xMax(), r.yMax()}),
+                          Apply({r.xMax(), r.yMin()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
   }
   static Affine2D Translation(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static Affine2D Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

@@ -71,17 +71,7 @@ void WalkTree(Transform& t, const Affine2D& canvasToScreen, std::optional<Rect> 
   auto* rect = go.GetComponent<RectTransform>();
   if (rect) {
     if (auto* mask = rect->UIComponents().mask; mask && mask->IsActiveAndEnabled() && !mask->IsDestroying()) {
-      Rect r = rect->GetRect();
-      Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                      m.Apply({r.xMax(), r.yMin()})};
-      float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-      for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-      }
-      Rect box{x0, y0, x1 - x0, y1 - y0};
+      Rect box = m.ApplyBounds(rect->GetRect());
       if (clip) {
         float ix0 = std::max(box.xMin(), clip->xMin()), iy0 = std::max(box.yMin(), clip->yMin());
         float ix1 = std::min(box.xMax(), clip->xMax()), iy1 = std::min(box.yMax(), clip->yMax());
@@ -137,21 +127,12 @@ void UISystem::Draw(RenderDevice& device) {
       for (Graphic* g : graphics) {
         if (!g->IsActiveAndEnabled()) continue;
         // Skip what lies wholly outside the output or the clip.
-        Rect r = g->rectTransform().GetRect();
-        Vector2 c[4] = {v.localToScreen.Apply({r.xMin(), r.yMin()}), v.localToScreen.Apply({r.xMin(), r.yMax()}),
-                        v.localToScreen.Apply({r.xMax(), r.yMax()}), v.localToScreen.Apply({r.xMax(), r.yMin()})};
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (auto& p : c) {
-          x0 = std::min(x0, p.x);
-          x1 = std::max(x1, p.x);
-          y0 = std::min(y0, p.y);
-          y1 = std::max(y1, p.y);
-        }
+        const Rect box = v.localToScreen.ApplyBounds(g->rectTransform().GetRect());
         Rect area = v.clip ? *v.clip : Rect{0, 0, static_cast<float>(out.width), static_cast<float>(out.height)};
         // Text may spill past its rectangle: outside a mask it is kept unless far off.
-        float slack = v.clip || !g->MaySpill() ? 0.0f : (x1 - x0) + (y1 - y0);
-        if (x1 < area.xMin() - slack || x0 > area.xMax() + slack || y1 < area.yMin() - slack ||
-            y0 > area.yMax() + slack)
+        float slack = v.clip || !g->MaySpill() ? 0.0f : box.width + box.height;
+        if (box.xMax() < area.xMin() - slack || box.xMin() > area.xMax() + slack ||
+            box.yMax() < area.yMin() - slack || box.yMin() > area.yMax() + slack)
           continue;
         batch.SetClip(clip);
         UIDrawContext ctx{batch, v.localToScreen};
