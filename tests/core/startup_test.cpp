@@ -84,3 +84,18 @@ TEST_F(StartupTest, ABrokenSaveIsLoggedTheGameStartsAndTheNextSaveReplacesIt) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST_F(StartupTest, ALoadReadyAfterTheMinimumActivatesWithoutWaiting) {
+  PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);
+  Start();
+  FindObjectOfType<Bootstrapper>()->SetMinLoadDuration(0);
+  // The routine waits a frame, asks for the load, and the load holds one frame at 0.9.
+  h.Step(4);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+}
+
+}  // namespace
+}  // namespace kw
