@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // A sprite: a region of an atlas page with a pivot and a pixels-per-unit scale. A small value;
 // copying one shares its page.
 #include <memory>
@@ -11,6 +12,18 @@ namespace kw {
 class AtlasPage;
 
 // Nine-slice borders in pixels, for UI images that stretch without distorting their corners.
+// The four cuts of a nine-sliced span from lo to hi: the two borders, shrunk together when the
+// span is shorter than both.
+inline std::array<float, 4> SliceCuts(float lo, float hi, float startBorder, float endBorder) {
+  const float length = hi - lo;
+  if (startBorder + endBorder > length && startBorder + endBorder > 0) {
+    const float k = length / (startBorder + endBorder);
+    startBorder *= k;
+    endBorder *= k;
+  }
+  return {lo, lo + startBorder, hi - endBorder, hi};
+}
+
 struct SpriteBorder {
   int left = 0, bottom = 0, right = 0, top = 0;
   constexpr bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }

@@ -50,20 +50,9 @@ std::vector<SpriteQuad> NineSliceQuads(const Sprite& sprite, Rect r, float scale
   }
   const SpriteBorder& b = sprite.border;
   float w = static_cast<float>(sprite.rect.width), h = static_cast<float>(sprite.rect.height);
-  // Screen columns and rows; borders shrink together when the rectangle is smaller than both.
-  float left = b.left * scale, right = b.right * scale, top = b.top * scale, bottom = b.bottom * scale;
-  if (left + right > r.width && left + right > 0) {
-    float k = r.width / (left + right);
-    left *= k;
-    right *= k;
-  }
-  if (top + bottom > r.height && top + bottom > 0) {
-    float k = r.height / (top + bottom);
-    top *= k;
-    bottom *= k;
-  }
-  const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
-  const float ys[4] = {r.yMin(), r.yMin() + top, r.yMax() - bottom, r.yMax()};
+  // Screen columns and rows (y down, so the top border comes first).
+  const auto xs = SliceCuts(r.xMin(), r.xMax(), b.left * scale, b.right * scale);
+  const auto ys = SliceCuts(r.yMin(), r.yMax(), b.top * scale, b.bottom * scale);
   const float us[4] = {uv.xMin(), uv.xMin() + uv.width * b.left / w, uv.xMax() - uv.width * b.right / w, uv.xMax()};
   const float vs[4] = {uv.yMin(), uv.yMin() + uv.height * b.top / h, uv.yMax() - uv.height * b.bottom / h, uv.yMax()};
   for (int row = 0; row < 3; ++row) {

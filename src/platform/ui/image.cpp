@@ -53,21 +53,9 @@ void Image::BuildMesh(UIMesh& mesh, Rect r, Rect uv, Color32 color) const {
 void Image::BuildSliced(UIMesh& mesh, Rect r, Rect uv, Color32 color) const {
   const SpriteBorder& b = _sprite.border;
   const float sw = static_cast<float>(_sprite.rect.width), sh = static_cast<float>(_sprite.rect.height);
-  // Borders in local units, shrunk together when the rectangle is smaller than they are.
-  float l = b.left / _ppuMultiplier, rr = b.right / _ppuMultiplier;
-  float bo = b.bottom / _ppuMultiplier, t = b.top / _ppuMultiplier;
-  if (l + rr > r.width && l + rr > 0) {
-    float k = r.width / (l + rr);
-    l *= k;
-    rr *= k;
-  }
-  if (bo + t > r.height && bo + t > 0) {
-    float k = r.height / (bo + t);
-    bo *= k;
-    t *= k;
-  }
-  const std::array<float, 4> xs{r.xMin(), r.xMin() + l, r.xMax() - rr, r.xMax()};
-  const std::array<float, 4> ys{r.yMin(), r.yMin() + bo, r.yMax() - t, r.yMax()};
+  // Borders in local units (y up, so the bottom border comes first).
+  const auto xs = SliceCuts(r.xMin(), r.xMax(), b.left / _ppuMultiplier, b.right / _ppuMultiplier);
+  const auto ys = SliceCuts(r.yMin(), r.yMax(), b.bottom / _ppuMultiplier, b.top / _ppuMultiplier);
   // uv y runs down: the sprite's top is uv.yMin.
   const std::array<float, 4> us{uv.xMin(), uv.xMin() + uv.width * b.left / sw, uv.xMax() - uv.width * b.right / sw,
                                 uv.xMax()};
