@@ -8,8 +8,11 @@ JOBS ?= $(shell nproc)
 play: build
 	./$(BUILD_DIR)/kestrowan $(ARGS)
 
+# Without a display the tests run under a virtual one, so the window tests run too.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j $(JOBS); \
+	else ctest --output-on-failure -j $(JOBS); fi
 
 deps:
 	@bash tools/install-deps.sh
