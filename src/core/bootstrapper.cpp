@@ -6,7 +6,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_tweens.h"
 
 namespace kw {
 
@@ -17,11 +18,13 @@ void Bootstrapper::Start() {
   } else {
     SaveManager_OnLoadFinished();
   }
-  if (_getFill && _setFill) {
+  if (ui::Image* bar = _loadingBarFill.Get()) {
     // Real time: the bar keeps moving while the terms prompt holds the game at time scale 0.
-    Tweens::To(_getFill, _setFill, 0.95f, _minLoadDuration).SetUpdate(true).SetLink(gameObject());
+    ui::TweenFillAmount(*bar, 0.95f, _minLoadDuration).SetUpdate(true);
   }
 }
+
+void Bootstrapper::SetLoadingBarFill(ui::Image& fill) { _loadingBarFill = fill; }
 
 void Bootstrapper::OnDestroy() { _onLoadFinished.Disconnect(); }
 

@@ -38,11 +38,7 @@ void BuildLoadingScreen(Bootstrapper& bootstrapper) {
                                   ui::TextAnchor::MiddleCenter, {600, 50});
   hint.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {600, 50}, {0, 270});
 
-  Ref<ui::Image> bar = fill;
-  bootstrapper.SetLoadingBarFill([bar] { return bar ? bar->FillAmount() : 0.0f; },
-                                 [bar](float v) {
-                                   if (bar) bar->SetFillAmount(v);
-                                 });
+  bootstrapper.SetLoadingBarFill(fill);
 }
 
 }  // namespace

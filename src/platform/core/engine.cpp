@@ -13,6 +13,14 @@ namespace kw {
 
 Engine* Engine::s_current = nullptr;
 
+namespace {
+// This object and everything below it, parents before children.
+void ForEachInTree(GameObject& root, const std::function<void(GameObject&)>& fn) {
+  fn(root);
+  for (Transform* child : root.transform().Children()) ForEachInTree(child->gameObject(), fn);
+}
+}  // namespace
+
 Engine::Engine()
     : _tweens(std::make_unique<TweenManager>()),
       _input(std::make_unique<InputState>()),
@@ -137,11 +145,7 @@ void Engine::RunStarts() {
 
 void Engine::Destroy(GameObject& object) {
   if (object._destroying) return;
-  std::function<void(GameObject&)> mark = [&](GameObject& o) {
-    o._destroying = true;
-    for (Transform* child : o.transform().Children()) mark(child->gameObject());
-  };
-  mark(object);
+  ForEachInTree(object, [](GameObject& o) { o._destroying = true; });
   _destroyQueue.emplace_back(object);
 }
 
@@ -158,21 +162,15 @@ void Engine::DestroyImmediate(GameObject& object) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
   GameObject& root = object.transform().Root().gameObject();
-  std::function<void(GameObject&)> mark = [&](GameObject& o) {
-    o._persistent = true;
-    for (Transform* child : o.transform().Children()) mark(child->gameObject());
-  };
-  mark(root);
+  ForEachInTree(root, [](GameObject& o) { o._persistent = true; });
 }
 
 void Engine::DestroyNow(GameObject& root) {
   std::vector<GameObject*> tree;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+  ForEachInTree(root, [&](GameObject& o) {
     o._destroying = true;
     tree.push_back(&o);
-    for (Transform* child : o.transform().Children()) collect(child->gameObject());
-  };
-  collect(root);
+  });
   std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
   for (auto& ref : refs) {
     if (GameObject* o = ref.Get()) {
@@ -206,7 +204,6 @@ void Engine::DestroyNow(GameObject& root) {
         _components[c->_registryIndex] = nullptr;
         ++_holes;
       }
-      _routines.StopAll(*c);
     }
     o->_transform._children.clear();
     o->_transform._parent = nullptr;
@@ -226,7 +223,6 @@ void Engine::DestroyComponentNow(Component& c) {
     c._awoken = false;
     c.OnDestroy();
   }
-  _routines.StopAll(c);
   if (c._registryIndex < _components.size() && _components[c._registryIndex] == &c) {
     _components[c._registryIndex] = nullptr;
     ++_holes;
