@@ -1,6 +1,7 @@
 // Start-up cost of synthesising the whole sound bank.
 #include <benchmark/benchmark.h>
 
+#include "audio/sound_recipes.h"
 #include "platform/audio/sound_bank.h"
 
 namespace {
@@ -8,7 +9,7 @@ void BM_BuildSoundBank(benchmark::State& state) {
   size_t clips = 0;
   double seconds = 0;
   for (auto _ : state) {
-    kw::SoundBank bank;
+    kw::SoundBank bank(kw::SoundRecipes());
     clips = bank.AllClips().size();
     seconds = 0;
     for (const auto& c : bank.AllClips()) seconds += c->Length();

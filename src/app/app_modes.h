@@ -7,8 +7,7 @@
 
 namespace kw {
 
-// The scene to begin with: --scene, else the start-up scene once the game registers one, else
-// the engine's Showcase.
+// The scene to begin with: --scene, else the start-up scene.
 std::string StartSceneName(const AppOptions& options);
 
 int RunWindow(const AppOptions& options);

@@ -6,15 +6,16 @@
 #include "app/app_modes.h"
 #include "app/app_options.h"
 #include "app/game_setup.h"
+#include "audio/game_sounds.h"
 #include "scenes/game_scenes.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
-#include "platform/showcase/showcase_scene.h"
+#include "showcase/showcase_scene.h"
 #include "platform/storage/storage.h"
-#include "platform/ui/ui_showcase_scene.h"
+#include "showcase/ui_showcase_scene.h"
 
 namespace kw {
 
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
-  if (!options.exportSoundsDir.empty()) return kw::ExportSounds(options.exportSoundsDir) ? 0 : 1;
+  if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
   if (!kw::SetUpGame()) return 1;
   kw::RegisterShowcaseScene();
   kw::ui::RegisterUIShowcaseScene();

@@ -17,9 +17,7 @@
 namespace kw {
 
 std::string StartSceneName(const AppOptions& options) {
-  if (!options.scene.empty()) return options.scene;
-  if (SceneManager::HasScene(StartupSceneName)) return StartupSceneName;
-  return "Showcase";
+  return options.scene.empty() ? std::string(StartupSceneName) : options.scene;
 }
 
 int RunWindow(const AppOptions& options) {

@@ -6,6 +6,8 @@
 
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_audio_backend.h"
+#include "audio/game_sounds.h"
+#include "audio/sound_recipes.h"
 #include "platform/audio/sound_bank.h"
 
 namespace kw {
@@ -72,8 +74,8 @@ class SdlAudioBackendTest : public ::testing::Test {
 };
 
 TEST_F(SdlAudioBackendTest, PlaysPausesAndStopsVoices) {
-  auto rifle = SoundBank::Default().Variant("StandardRifle", 0);
-  auto rain = SoundBank::Default().Variant("Rain", 0);
+  auto rifle = GameSounds().Variant("StandardRifle", 0);
+  auto rain = GameSounds().Variant("Rain", 0);
   const VoiceId shot = _backend.Play(rifle, {0.8f, 1.0f, false, false});
   const VoiceId loop = _backend.Play(rain, {0.5f, 0.9f, true, true});
   ASSERT_NE(shot, kNoVoice);

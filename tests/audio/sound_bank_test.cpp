@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/game_sounds.h"
+#include "audio/sound_recipes.h"
 #include "platform/audio/sound_bank.h"
 
 namespace kw {
@@ -38,7 +40,7 @@ const Expected kSounds[] = {
     {"PlaceItem", false, 0.05f, 0.5f},         {"SelectItem", false, 0.05f, 0.4f},
 };
 
-const SoundBank& Bank() { return SoundBank::Default(); }
+const SoundBank& Bank() { return GameSounds(); }
 
 // Largest step between neighbouring samples around index i (a small window), a local measure of
 // how much the waveform moves by itself.
@@ -123,8 +125,8 @@ TEST(SoundBank, LoopsJoinWithoutAClick) {
 }
 
 TEST(SoundBank, SameSeedSameSoundsOtherSeedOtherSounds) {
-  SoundBank again(SoundBank::kDefaultSeed);
-  SoundBank other(SoundBank::kDefaultSeed + 1);
+  SoundBank again(SoundRecipes(), SoundBank::kDefaultSeed);
+  SoundBank other(SoundRecipes(), SoundBank::kDefaultSeed + 1);
   ASSERT_EQ(again.AllClips().size(), Bank().AllClips().size());
   size_t differing = 0;
   for (size_t i = 0; i < Bank().AllClips().size(); ++i) {

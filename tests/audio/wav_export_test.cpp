@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "audio/game_sounds.h"
+#include "audio/sound_recipes.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/audio/wav_export.h"
 
@@ -54,8 +56,8 @@ TEST_F(WavExport, WritesAPlayableMonoPcmFile) {
 }
 
 TEST_F(WavExport, ExportsEveryVariantOfTheBank) {
-  ASSERT_TRUE(ExportSounds(_dir / "nested" / "sounds"));
-  const SoundBank& bank = SoundBank::Default();
+  ASSERT_TRUE(ExportSounds(GameSounds(), _dir / "nested" / "sounds"));
+  const SoundBank& bank = GameSounds();
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(_dir / "nested" / "sounds")) {
     (void)entry;
@@ -73,7 +75,7 @@ TEST_F(WavExport, FailsCleanlyWhereItCannotWrite) {
   // A file standing where the directory should go.
   std::filesystem::create_directories(_dir);
   std::ofstream(_dir / "blocker") << "x";
-  EXPECT_FALSE(ExportSounds(_dir / "blocker" / "sounds"));
+  EXPECT_FALSE(ExportSounds(GameSounds(), _dir / "blocker" / "sounds"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/screen_grade_volume.h"
 #include "platform/render/screenshot.h"
-#include "platform/showcase/showcase_scene.h"
+#include "showcase/showcase_scene.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/tilemap/tilemap.h"
 

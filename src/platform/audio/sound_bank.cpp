@@ -19,8 +19,8 @@ std::string VariantName(std::string_view sound, int index) {
   return std::string(sound) + "_" + std::to_string(index + 1);
 }
 
-SoundBank::SoundBank(uint64_t seed) {
-  for (const SoundRecipe& recipe : SoundRecipes()) {
+SoundBank::SoundBank(std::span<const SoundRecipe> recipes, uint64_t seed) {
+  for (const SoundRecipe& recipe : recipes) {
     Entry entry{recipe.name, _clips.size(), static_cast<size_t>(recipe.variants)};
     for (int v = 0; v < recipe.variants; ++v) {
       synth::Rng rng(VariantSeed(seed, recipe.name, v));
@@ -29,11 +29,6 @@ SoundBank::SoundBank(uint64_t seed) {
     }
     _sounds.push_back(entry);
   }
-}
-
-const SoundBank& SoundBank::Default() {
-  static const SoundBank bank;
-  return bank;
 }
 
 std::span<const AudioClipPtr> SoundBank::Variants(std::string_view sound) const {

@@ -1,5 +1,5 @@
 #pragma once
-// Every sound of the game, synthesised once from its recipes. Variant clips are named
+// Sounds synthesised once from a list of recipes. Variant clips are named
 // "<Sound>_<n>" (n from 1), which is also their file name when exported.
 #include <cstdint>
 #include <span>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/sound_recipes.h"
+#include "platform/audio/sound_recipe.h"
 
 namespace kw {
 
@@ -16,10 +16,7 @@ class SoundBank {
  public:
   static constexpr uint64_t kDefaultSeed = 1917;
 
-  explicit SoundBank(uint64_t seed = kDefaultSeed);
-
-  // The bank the game plays from, built on first use.
-  static const SoundBank& Default();
+  explicit SoundBank(std::span<const SoundRecipe> recipes, uint64_t seed = kDefaultSeed);
 
   // The variants of a sound, empty for a name the bank does not know.
   std::span<const AudioClipPtr> Variants(std::string_view sound) const;

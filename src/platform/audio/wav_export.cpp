@@ -43,14 +43,13 @@ bool WriteWav(const std::filesystem::path& file, const AudioClip& clip) {
   return static_cast<bool>(out.flush());
 }
 
-bool ExportSounds(const std::filesystem::path& dir) {
+bool ExportSounds(const SoundBank& bank, const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
     spdlog::error("export-sounds: cannot create {}: {}", dir.string(), ec.message());
     return false;
   }
-  const SoundBank& bank = SoundBank::Default();
   size_t written = 0;
   for (const AudioClipPtr& clip : bank.AllClips()) {
     const auto file = dir / (clip->Name() + ".wav");

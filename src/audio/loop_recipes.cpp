@@ -2,8 +2,8 @@
 // than its loop and the spare tail is blended into the head, so the end flows into the start.
 #include <cmath>
 
-#include "platform/audio/recipe_parts.h"
-#include "platform/audio/sound_recipes.h"
+#include "audio/recipe_parts.h"
+#include "audio/sound_recipes.h"
 
 namespace kw::recipes {
 using namespace synth;

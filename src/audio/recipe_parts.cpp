@@ -1,4 +1,4 @@
-#include "platform/audio/recipe_parts.h"
+#include "audio/recipe_parts.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/showcase/showcase_art.h"
+#include "showcase/showcase_art.h"
 
 #include <cmath>
 #include <string>

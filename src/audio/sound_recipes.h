@@ -1,22 +1,11 @@
 #pragma once
-// Recipes for every sound the game names: each turns a seeded generator and a variant number
-// into samples. Variants of one sound differ in detail (pitch, timing, noise), never in kind.
+// Recipes for every sound the game names. Variants of one sound differ in detail (pitch, timing, noise), never in kind.
 #include <span>
 #include <string_view>
 
-#include "platform/audio/synth.h"
+#include "platform/audio/sound_recipe.h"
 
 namespace kw {
-
-enum class SoundFamily { Effect, Interface };
-
-struct SoundRecipe {
-  std::string_view name;
-  SoundFamily family;
-  bool loop;
-  int variants;
-  synth::Samples (*make)(synth::Rng& rng, int variant);
-};
 
 // Battle effects first, then interface sounds, each in the order the game numbers them.
 std::span<const SoundRecipe> SoundRecipes();

@@ -1,4 +1,4 @@
-#include "platform/ui/ui_showcase_scene.h"
+#include "showcase/ui_showcase_scene.h"
 
 #include <memory>
 #include <string>
@@ -6,12 +6,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
-#include "platform/showcase/showcase_art.h"
+#include "showcase/showcase_art.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/tilemap/tilemap.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "platform/ui/ui_showcase_art.h"
+#include "showcase/ui_showcase_art.h"
 #include "platform/ui/ui_skin.h"
 #include "platform/ui/ui_tweens.h"
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/audio/recipe_parts.h"
-#include "platform/audio/sound_recipes.h"
+#include "audio/recipe_parts.h"
+#include "audio/sound_recipes.h"
 
 namespace kw::recipes {
 using namespace synth;

@@ -1,4 +1,4 @@
-#include "platform/ui/ui_showcase_art.h"
+#include "showcase/ui_showcase_art.h"
 
 #include <cmath>
 #include <vector>

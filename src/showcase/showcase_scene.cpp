@@ -1,4 +1,4 @@
-#include "platform/showcase/showcase_scene.h"
+#include "showcase/showcase_scene.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen_grade_volume.h"
-#include "platform/showcase/showcase_art.h"
+#include "showcase/showcase_art.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/tilemap/tilemap.h"
 #include "platform/time/time.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/sound_recipes.h"
+#include "audio/sound_recipes.h"
 
 #include <array>
 

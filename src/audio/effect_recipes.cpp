@@ -1,8 +1,8 @@
 // One-shot battle effects: gunshots, a dying soldier, explosions, thunder.
 #include <cmath>
 
-#include "platform/audio/recipe_parts.h"
-#include "platform/audio/sound_recipes.h"
+#include "audio/recipe_parts.h"
+#include "audio/sound_recipes.h"
 
 namespace kw::recipes {
 using namespace synth;
