@@ -55,6 +55,12 @@ void AtlasBuilder::Add(const std::string& name, Image image, SpriteSettings sett
   _entries.push_back({name, std::move(image), settings});
 }
 
+void AtlasBuilder::Add(const std::string& name, PixelSize size, PaintRecipe paint, SpriteSettings settings) {
+  Painter painter(size.width, size.height);
+  if (paint) paint(painter);
+  Add(name, painter.ToImage(), settings);
+}
+
 namespace {
 
 // Repeats the edge pixels of the rect r outward by pad pixels.

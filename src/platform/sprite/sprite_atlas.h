@@ -2,11 +2,13 @@
 // Painted images packed into atlas pages, and the sprites cut from them. Pages keep their pixels
 // and upload textures lazily to whichever device draws them, with the grayscale and white
 // silhouette variants that the grayscale and flash materials need.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/painter.h"
 #include "platform/render/render_device.h"
 #include "platform/sprite/sprite.h"
 
@@ -32,6 +34,11 @@ class AtlasPage {
   Image _image;
   mutable std::vector<DeviceTexture> _textures;
 };
+
+// Paints one picture on a canvas of a fixed size in logical pixels (the sprite's pixelsPerUnit of
+// them per world unit). Art given as recipes rather than finished images can be painted again at
+// the scale the screen needs, so it is drawn without stretching.
+using PaintRecipe = std::function<void(Painter&)>;
 
 struct SpriteSettings {
   Vector2 pivot{0.5f, 0.5f};
@@ -62,6 +69,9 @@ class AtlasBuilder {
   // A later image of the same name replaces the earlier one. Images larger than a page are
   // dropped with a warning.
   void Add(const std::string& name, Image image, SpriteSettings settings = {});
+  // A picture painted by code; the recipe may be run again later, so it must not depend on
+  // anything that changes.
+  void Add(const std::string& name, PixelSize size, PaintRecipe paint, SpriteSettings settings = {});
   SpriteAtlas Build() const;
 
  private:
