@@ -36,14 +36,17 @@ struct Vertex {
 
 class RenderDevice {
  public:
-  RenderDevice() : _serial(NextSerial()) {}
-  virtual ~RenderDevice() = default;
+  RenderDevice();
+  virtual ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
 
   // Unique per device in the process, so caches of texture ids can tell devices apart even
   // when a new one is built where an old one was.
   uint64_t Serial() const { return _serial; }
+  // The device of that serial while it lives, else null: lets a cache that outlives its
+  // device free its textures only where they still exist. Drawing thread only.
+  static RenderDevice* Alive(uint64_t serial);
 
   // Size of what is drawn into, in pixels; follows window resizes.
   virtual PixelSize OutputSize() const = 0;
@@ -52,6 +55,8 @@ class RenderDevice {
   virtual TextureId CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) = 0;
   // The image must have the texture's size.
   virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
+  // Replaces a region: pixels holds its new content, at the region's size.
+  virtual void UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual PixelSize TextureSize(TextureId texture) const = 0;
 
@@ -77,10 +82,6 @@ class RenderDevice {
   Stats _stats;
 
  private:
-  static uint64_t NextSerial() {
-    static uint64_t next = 0;
-    return ++next;
-  }
   uint64_t _serial;
 };
 

@@ -99,6 +99,32 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
   }
 }
 
+void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) {
+  auto it = _textures.find(texture);
+  if (it == _textures.end() || pixels.Size() != PixelSize{region.width, region.height} || pixels.Empty()) return;
+  Texture& t = it->second;
+  if (region.x < 0 || region.y < 0 || region.xMax() > t.size.width || region.yMax() > t.size.height) return;
+  std::vector<uint8_t> argb(static_cast<size_t>(pixels.Pitch()) * pixels.Height());
+  SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(), pixels.Pitch(),
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), pixels.Pitch());
+  const SDL_Rect r{region.x, region.y, region.width, region.height};
+  SDL_UpdateTexture(t.texture, &r, argb.data(), pixels.Pitch());
+  if (t.argb.empty()) return;
+  const int w = t.size.width;
+  auto* whole = reinterpret_cast<Uint32*>(t.argb.data());
+  const auto* rows = reinterpret_cast<const Uint32*>(argb.data());
+  for (int y = 0; y < region.height; ++y)
+    std::memcpy(whole + static_cast<size_t>(region.y + y) * w + region.x, rows + static_cast<size_t>(y) * region.width,
+                static_cast<size_t>(region.width) * 4);
+  if (!t.mirrored) return;
+  std::vector<Uint32> flipped(static_cast<size_t>(region.width) * region.height);
+  for (int y = 0; y < region.height; ++y)
+    for (int x = 0; x < region.width; ++x)
+      flipped[static_cast<size_t>(y) * region.width + (region.width - 1 - x)] = rows[static_cast<size_t>(y) * region.width + x];
+  const SDL_Rect m{w - region.xMax(), region.y, region.width, region.height};
+  SDL_UpdateTexture(t.mirrored, &m, flipped.data(), region.width * 4);
+}
+
 SDL_Texture* SdlRenderDevice::Mirrored(Texture& t) {
   if (t.mirrored || t.argb.empty()) return t.mirrored;
   const int w = t.size.width, h = t.size.height;
@@ -192,13 +218,21 @@ bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rec
   if ((dx > 0) != (du > 0)) f |= SDL_FLIP_HORIZONTAL;
   if ((dy > 0) != (dv > 0)) f |= SDL_FLIP_VERTICAL;
   flip = static_cast<SDL_RendererFlip>(f);
-  // Round the edges, not the size, so neighbouring tiles meet without a gap.
-  auto x0 = std::lround(std::min(a.position.x, b.position.x)), x1 = std::lround(std::max(a.position.x, b.position.x));
-  auto y0 = std::lround(std::min(a.position.y, d.position.y)), y1 = std::lround(std::max(a.position.y, d.position.y));
-  dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
   auto u0 = std::lround(std::min(a.uv.x, b.uv.x) * texW), u1 = std::lround(std::max(a.uv.x, b.uv.x) * texW);
   auto v0 = std::lround(std::min(a.uv.y, d.uv.y) * texH), v1 = std::lround(std::max(a.uv.y, d.uv.y) * texH);
   src = {static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0), static_cast<int>(v1 - v0)};
+  const float left = std::min(a.position.x, b.position.x), right = std::max(a.position.x, b.position.x);
+  const float top = std::min(a.position.y, d.position.y), bottom = std::max(a.position.y, d.position.y);
+  // Art painted for the screen's scale is within a pixel of its region's size: draw it 1:1 at
+  // the nearest pixel, since a one-pixel stretch costs SDL a whole scaling pass. Otherwise round
+  // the edges, not the size, so neighbouring tiles meet without a gap.
+  if (std::fabs(right - left - src.w) <= 1.0f && std::fabs(bottom - top - src.h) <= 1.0f) {
+    dst = {static_cast<int>(std::lround((left + right - src.w) * 0.5f)),
+           static_cast<int>(std::lround((top + bottom - src.h) * 0.5f)), src.w, src.h};
+  } else {
+    auto x0 = std::lround(left), x1 = std::lround(right), y0 = std::lround(top), y1 = std::lround(bottom);
+    dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  }
   color = a.color;
   return dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0;
 }

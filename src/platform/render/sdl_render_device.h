@@ -23,6 +23,7 @@ class SdlRenderDevice : public RenderDevice {
   PixelSize OutputSize() const override;
   TextureId CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) override;
   void UpdateTexture(TextureId texture, const Image& image) override;
+  void UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) override;
   void DestroyTexture(TextureId texture) override;
   PixelSize TextureSize(TextureId texture) const override;
   void BeginFrame(Color clear) override;
