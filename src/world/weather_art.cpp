@@ -1,5 +1,6 @@
 #include "world/weather_art.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -82,10 +83,12 @@ void PaintMoon(Painter& p) {
 
 void PaintFogBank(Painter& p) {
   ArtRandom rng(41);
-  for (int i = 0; i < 70; ++i) {
-    Vector2 c{rng.Range(0, 768), rng.Range(48, 84)};
-    Vector2 r{rng.Range(50, 130), rng.Range(16, 34)};
-    Wrapped(768, [&](float dx) { p.FillEllipse({c.x + dx, c.y}, r, Color(1, 1, 1, 0.13f)); });
+  // Soft lumps kept clear of the top and bottom rows, so a bank has no edge.
+  for (int i = 0; i < 110; ++i) {
+    const float t = rng.Value();
+    Vector2 c{rng.Range(0, 768), 64 + (t - 0.5f) * 40};
+    Vector2 r{rng.Range(40, 120), rng.Range(8, 20) * (1 - std::fabs(t - 0.5f))};
+    Wrapped(768, [&](float dx) { p.FillEllipse({c.x + dx, c.y}, r, Color(1, 1, 1, 0.09f)); });
   }
 }
 
@@ -96,9 +99,9 @@ void PaintHazeFade(Painter& p) {
 void PaintDustCloud(Painter& p) {
   ArtRandom rng(53);
   for (int i = 0; i < 60; ++i) {
-    Vector2 c{rng.Range(0, 1024), rng.Range(30, 170)};
-    Vector2 r{rng.Range(50, 140), rng.Range(20, 45)};
-    Color col = i % 3 ? Color::Hex(0xC9995A, 0.16f) : Color::Hex(0x8E6234, 0.14f);
+    Vector2 c{rng.Range(0, 1024), rng.Range(50, 142)};
+    Vector2 r{rng.Range(70, 180), rng.Range(12, 30)};
+    Color col = i % 3 ? Color::Hex(0xC9995A, 0.12f) : Color::Hex(0x8E6234, 0.1f);
     Wrapped(1024, [&](float dx) { p.FillEllipse({c.x + dx, c.y}, r, col); });
   }
 }

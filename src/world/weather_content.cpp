@@ -50,6 +50,13 @@ ParallaxLayer Layer(const char* sprite, Color color, int order, float bottom, fl
   return l;
 }
 
+// The haze lying on the far field: thick at the horizon, thinning towards the near field.
+ParallaxLayer FarFieldHaze(Color color, float bottom, float top) {
+  ParallaxLayer l = Layer(weather_sprite::HazeFade, color, terrain::order::GroundShade + 5, bottom, top, 0);
+  l.flipY = true;
+  return l;
+}
+
 ParticleSystem& Particles(GameObject& go, const ParticleSettings& s, uint32_t seed, bool square) {
   ParticleSystem& ps = go.AddComponent<ParticleSystem>();
   ps.SetSettings(s);
@@ -113,7 +120,7 @@ ParticleSettings SnowSettings() {
 ParticleSettings SnowstormSettings() {
   ParticleSettings s;
   s.space = ParticleSpace::Screen;
-  s.emissionRate = 700;
+  s.emissionRate = 480;
   s.lifetimeMin = 2.2f;
   s.lifetimeMax = 3;
   s.velocityMin = {-11, -3.5f};
@@ -177,9 +184,9 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
     GameObject& go = Child("Fog", root.transform());
     auto& layers = go.AddComponent<ParallaxLayers>();
     layers.Add(Layer(Haze, Color::Hex(0xDDE2E6, 0.82f), order::Horizon + 10, edge - 0.6f, kInf, 0));
-    layers.Add(Layer(HazeFade, Color::Hex(0xDDE2E6, 0.55f), order::GroundShade + 5, edge - 3.2f, edge - 0.6f, 0));
-    layers.Add(Layer(FogBank, Color(0.9f, 0.92f, 0.94f, 0.75f), order::WeatherOverlay, 0.5f, 3.5f, 12, 0.2f, 0.35f));
-    layers.Add(Layer(FogBank, Color(0.9f, 0.92f, 0.94f, 0.55f), order::WeatherOverlay, -3.2f, -0.6f, 12, 0.35f, -0.25f));
+    layers.Add(FarFieldHaze(Color::Hex(0xDDE2E6, 0.75f), edge - 3.6f, edge));
+    layers.Add(Layer(FogBank, Color(0.9f, 0.92f, 0.94f, 0.8f), order::WeatherOverlay, 0.2f, 3.8f, 12, 0.2f, 0.35f));
+    layers.Add(Layer(FogBank, Color(0.9f, 0.92f, 0.94f, 0.6f), order::WeatherOverlay, -3.6f, -0.4f, 12, 0.35f, -0.25f));
     layers.Add(Layer(Haze, Color::Hex(0xD8DDE2, 0.16f), order::WeatherOverlay, -kInf, kInf, 0));
     c.fogShader = &go;
   }
@@ -191,8 +198,8 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
     GameObject& go = Child("Snowstorm", root.transform());
     auto& layers = go.AddComponent<ParallaxLayers>();
     layers.Add(Layer(Haze, Color::Hex(0xE8EEF4, 0.9f), order::Horizon + 10, edge - 0.5f, kInf, 0));
-    layers.Add(Layer(HazeFade, Color::Hex(0xE8EEF4, 0.6f), order::GroundShade + 5, edge - 3.5f, edge - 0.5f, 0));
-    layers.Add(Layer(SnowDrift, Color(1, 1, 1, 0.9f), order::WeatherOverlay, -2.5f, 3.5f, 16, 0.3f, -4.5f));
+    layers.Add(FarFieldHaze(Color::Hex(0xE8EEF4, 0.75f), edge - 4, edge));
+    layers.Add(Layer(SnowDrift, Color(1, 1, 1, 0.55f), order::WeatherOverlay, -2.5f, 3.5f, 16, 0.3f, -4.5f));
     layers.Add(Layer(Haze, Color::Hex(0xE4EAF0, 0.22f), order::WeatherOverlay, -kInf, kInf, 0));
     c.snowstormShader = &go;
   }
@@ -200,7 +207,7 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
     GameObject& go = Child("Sandstorm", root.transform());
     auto& layers = go.AddComponent<ParallaxLayers>();
     layers.Add(Layer(Haze, Color::Hex(0xC79A5E, 0.88f), order::Horizon + 10, edge - 0.5f, kInf, 0));
-    layers.Add(Layer(HazeFade, Color::Hex(0xC79A5E, 0.6f), order::GroundShade + 5, edge - 3.5f, edge - 0.5f, 0));
+    layers.Add(FarFieldHaze(Color::Hex(0xC79A5E, 0.75f), edge - 4, edge));
     layers.Add(Layer(DustCloud, Color(1, 1, 1, 1), order::WeatherOverlay, -1, 4.5f, 16, 0.3f, -3.5f));
     layers.Add(Layer(Haze, Color::Hex(0xB98A4E, 0.2f), order::WeatherOverlay, -kInf, kInf, 0));
     Particles(Child("Sand", go.transform()), SandSettings(), 43, true).gameObject().SetActive(true);
@@ -223,7 +230,7 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
     c.skies[static_cast<int>(w)] = &go;
     return go.AddComponent<ParallaxLayers>();
   };
-  sky(WEATHER::Cloudy, "Cloudy Sky").Add(Layer(Overcast, Color(1, 1, 1, 0.9f), order::Sky + 10, edge - 0.2f, edge + 2.3f, 16, 0.95f, 0.05f));
+  sky(WEATHER::Cloudy, "Cloudy Sky").Add(Layer(Overcast, Color(1, 1, 1, 0.65f), order::Sky + 10, edge - 0.2f, edge + 2.3f, 16, 0.95f, 0.05f));
   {
     ParallaxLayers& night = sky(WEATHER::Night, "Night Sky");
     night.Add(Layer(NightSky, Color::white(), order::Sky + 10, edge - 0.8f, edge + 2.2f, 16, 0.97f));
