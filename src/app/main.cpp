@@ -39,11 +39,14 @@ int RunHeadless(const AppOptions& options) {
 int main(int argc, char** argv) {
   kw::AppOptions options;
   if (auto code = kw::ParseAppOptions(argc, argv, options)) return *code;
+  const std::filesystem::path assetsDir = kw::GameAssetsDir(options.assetsDir);
+  // Before the data dir is touched: checking a save writes nothing anywhere.
+  if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
-  if (!kw::SetUpGame()) return 1;
+  if (!kw::SetUpGame(assetsDir)) return 1;
   kw::RegisterShowcaseScene();
   kw::RegisterTerrainGalleryScenes();
   kw::ui::RegisterUIShowcaseScene();
