@@ -1,5 +1,6 @@
 #include "scenes/startup_scene.h"
 
+#include "audio/audio_manager.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
@@ -48,6 +49,7 @@ void BuildStartupScene(ContentCatalog& content) {
   managers.AddComponent<PersistAcrossScenes>();
   auto& game = managers.AddComponent<GameManager>(content);
   managers.AddComponent<SaveManager>();
+  managers.AddComponent<AudioManager>();
   managers.AddComponent<AdManager>();
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
