@@ -71,6 +71,20 @@ class RenderDevice {
   // Ends the frame: shows it in a window, or leaves it in the target surface.
   virtual void EndFrame() = 0;
 
+  // A whole-output grade in one pass, for a device that can reach its pixels: each pixel
+  // becomes min(1, pixel x multiply + add) (add's rgb already scaled by its alpha), then is
+  // blended toward shadeColor by shadeAmount x shade, where shade is an output-sized map of
+  // 0..255, row by row (null: no shading). False when the device cannot; the caller then draws
+  // the same as full-screen quads.
+  struct GradePass {
+    Color multiply = Color::white();
+    Color add = Color(0, 0, 0, 0);
+    Color shadeColor = Color::black();
+    float shadeAmount = 0;
+    const uint8_t* shade = nullptr;
+  };
+  virtual bool ApplyGrade(const GradePass&) { return false; }
+
   // Counters since the last BeginFrame, for benchmarks and tests.
   struct Stats {
     int drawCalls = 0;
