@@ -1,8 +1,6 @@
 #include "world/weather_system.h"
 
-#include <string_view>
-
-#include "audio/game_sounds.h"
+#include "audio/audio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/particles/particle_system.h"
@@ -12,23 +10,20 @@
 namespace kw {
 namespace {
 
-// The weather's sounds. The game's audio manager is to take these over (its managed loops and
-// one-shots); until then the weather plays the bank's clips on its own source.
-void PlayLoopingSound(AudioSource* source, std::string_view sound) {
-  if (!source) return;
-  source->SetClip(GameSounds().Variant(sound, 0));
-  source->SetLoop(true);
-  source->Play();
+using Sound = AudioManager::SoundFX::Sound;
+
+// Through the game's audio manager, which keeps the counts of sounding clips; a scene without
+// one (a development scene opened on its own) is silent.
+void PlayLoopingSound(AudioSource* source, Sound sound) {
+  if (source && AudioManager::Instance) AudioManager::Instance->PlayLoopingSoundManaged(sound, *source);
 }
 
 void StopLoopingSound(AudioSource* source) {
-  if (source) source->Stop();
+  if (source && AudioManager::Instance) AudioManager::Instance->StopLoopingSoundManaged(*source);
 }
 
-void PlayOneShotSound(AudioSource* source, std::string_view sound, int variant) {
-  if (!source) return;
-  auto variants = GameSounds().Variants(sound);
-  if (!variants.empty()) source->PlayOneShot(variants[variant % variants.size()]);
+void PlayOneShotSound(Sound sound) {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(sound);
 }
 
 void SetActive(GameObject* object, bool active) {
@@ -67,7 +62,7 @@ void WeatherSystem::SetWeather(WEATHER nextWeather) {
     case WEATHER::Rain:
       profile(c.rainVolumeProfile);
       SetActive(c.rainParticleSystem, true);
-      PlayLoopingSound(c.weatherAudioSource, "Rain");
+      PlayLoopingSound(c.weatherAudioSource, Sound::Rain);
       break;
     case WEATHER::Thunderstorm:
       profile(c.rainVolumeProfile);
@@ -75,7 +70,7 @@ void WeatherSystem::SetWeather(WEATHER nextWeather) {
       // A second storm over the first would lose the first's handle and its lightning with it.
       if (_thunderCoroutine) StopRoutine(_thunderCoroutine);
       _thunderCoroutine = StartRoutine(Thunder());
-      PlayLoopingSound(c.weatherAudioSource, "Rain");
+      PlayLoopingSound(c.weatherAudioSource, Sound::Rain);
       break;
     case WEATHER::Snow:
       profile(c.snowVolumeProfile);
@@ -85,12 +80,12 @@ void WeatherSystem::SetWeather(WEATHER nextWeather) {
       profile(c.snowVolumeProfile);
       SetActive(c.snowstormParticleSystem, true);
       SetActive(c.snowstormShader, true);
-      PlayLoopingSound(c.weatherAudioSource, "Snowstorm");
+      PlayLoopingSound(c.weatherAudioSource, Sound::Snowstorm);
       break;
     case WEATHER::Sandstorm:
       profile(c.sandstormVolumeProfile);
       SetActive(c.sandstormShader, true);
-      PlayLoopingSound(c.weatherAudioSource, "Sandstorm");
+      PlayLoopingSound(c.weatherAudioSource, Sound::Sandstorm);
       break;
     default: return;
   }
@@ -140,7 +135,7 @@ Routine WeatherSystem::Thunder() {
         MinTimeBetweenThunder + (MaxTimeBetweenThunder - MinTimeBetweenThunder) * NextValue();
     co_await Wait(FirstStrikeDelay);
     ShowFlash(true);
-    PlayOneShotSound(_content.weatherAudioSource, "Thunder", static_cast<int>(NextValue() * 3));
+    PlayOneShotSound(Sound::Thunder);
     for (size_t i = 0; i < FlashTimes.size(); ++i) {
       co_await Wait(FlashTimes[i]);
       ShowFlash(i % 2 == 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "harness/game_harness.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -25,6 +26,7 @@ using WEATHER = LevelData::WEATHER;
 class WeatherSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    audio = &CreateObject("AudioManager").AddComponent<AudioManager>();
     weather = &BuildWeatherSystem();
     h.Step();
   }
@@ -42,9 +44,16 @@ class WeatherSystemTest : public ::testing::Test {
     AudioSource* s = C().weatherAudioSource;
     return s->IsPlaying() && s->Clip() ? s->Clip()->Name() : "";
   }
+  // Copies of a sound the audio manager counts as sounding, over its variants.
+  int Counted(const std::string& sound) const {
+    int n = 0;
+    for (int v = 1; v <= 3; ++v) n += audio->ClipsPlaying(sound + "_" + std::to_string(v));
+    return n;
+  }
   bool FlashOn() const { return C().thunderEffect->gameObject().ActiveSelf(); }
 
   GameHarness h;
+  AudioManager* audio = nullptr;
   WeatherSystem* weather = nullptr;
 };
 
@@ -74,6 +83,8 @@ TEST_F(WeatherSystemTest, EachWeatherSwitchesItsOwnGradeEffectsAndLoopOnAndOff) 
     EXPECT_EQ(Loop().substr(0, c.loop.size()), c.loop);
     if (c.loop.empty()) {
       EXPECT_EQ(Loop(), "");
+    } else {
+      EXPECT_EQ(Counted(c.loop), 1);
     }
     EXPECT_EQ(weather->IsThunderRunning(), c.weather == WEATHER::Thunderstorm);
     // Particles of a weather that has them are falling.
@@ -85,6 +96,10 @@ TEST_F(WeatherSystemTest, EachWeatherSwitchesItsOwnGradeEffectsAndLoopOnAndOff) 
     EXPECT_EQ(Profile(), "");
     EXPECT_TRUE(On().empty());
     EXPECT_EQ(Loop(), "");
+    // The manager's count of the loop is given back, so the next battle's loop is not refused.
+    if (!c.loop.empty()) {
+      EXPECT_EQ(Counted(c.loop), 0);
+    }
     EXPECT_FALSE(weather->IsThunderRunning());
   }
 }
@@ -111,7 +126,13 @@ TEST_F(WeatherSystemTest, LightningStrikesTwoSecondsInThenThreeFlashesEveryFourt
   bool was = false;
   for (int i = 0; i < 60 * 75; ++i) {
     h.Step();
-    if (FlashOn() && !was) rises.push_back(Time::Now() - start);
+    if (FlashOn() && !was) {
+      rises.push_back(Time::Now() - start);
+      // Thunder with the first flash of each strike.
+      if (rises.size() % 3 == 1) {
+        EXPECT_GE(Counted("Thunder"), 1) << "strike at " << rises.back();
+      }
+    }
     was = FlashOn();
   }
   ASSERT_GE(rises.size(), 12u);
