@@ -13,7 +13,9 @@
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "showcase/art_gallery_scene.h"
 #include "showcase/showcase_scene.h"
+#include "showcase/terrain_gallery_scene.h"
 #include "platform/storage/storage.h"
 #include "showcase/ui_showcase_scene.h"
 
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
   if (!kw::SetUpGame(assetsDir)) return 1;
   kw::RegisterShowcaseScene();
+  kw::RegisterArtGalleryScenes();
+  kw::RegisterTerrainGalleryScenes();
   kw::ui::RegisterUIShowcaseScene();
   if (!options.screenshot.empty()) return kw::RunScreenshot(options);
   if (!options.headless) return kw::RunWindow(options);
