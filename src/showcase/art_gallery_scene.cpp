@@ -1,5 +1,6 @@
 #include "showcase/art_gallery_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,9 +134,9 @@ void BuildZoom(const std::string& kind, const std::string& country, const std::s
   if (!art::BuildKindArt(kind, art::CountryLook(country), kindArt)) return;
   const art::ClipDef* clip = kindArt.Find(state);
   if (!clip) return;
-  std::vector<int> frames;
+  std::vector<int> frames;  // each distinct frame once, in the order the clip first shows it
   for (int f : clip->frames)
-    if (frames.empty() || frames.back() != f) frames.push_back(f);
+    if (std::find(frames.begin(), frames.end(), f) == frames.end()) frames.push_back(f);
   constexpr float kScale = 4;
   const PixelSize canvas = kindArt.canvas;
   AtlasBuilder builder(4096);
