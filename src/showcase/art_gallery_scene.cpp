@@ -1,5 +1,6 @@
 #include "showcase/art_gallery_scene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_renderer.h"
+#include "combat/art/effects_art.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
 
@@ -132,9 +134,9 @@ void BuildZoom(const std::string& kind, const std::string& country, const std::s
   if (!art::BuildKindArt(kind, art::CountryLook(country), kindArt)) return;
   const art::ClipDef* clip = kindArt.Find(state);
   if (!clip) return;
-  std::vector<int> frames;
+  std::vector<int> frames;  // each distinct frame once, in the order the clip first shows it
   for (int f : clip->frames)
-    if (frames.empty() || frames.back() != f) frames.push_back(f);
+    if (std::find(frames.begin(), frames.end(), f) == frames.end()) frames.push_back(f);
   constexpr float kScale = 4;
   const PixelSize canvas = kindArt.canvas;
   AtlasBuilder builder(4096);
@@ -163,6 +165,26 @@ void BuildZoom(const std::string& kind, const std::string& country, const std::s
   }
 }
 
+// Each row one effect, frame by frame, on a strip of ground and against the sky.
+void BuildEffects() {
+  struct Row {
+    std::shared_ptr<const AnimatorController> controller;
+    float dx;
+  };
+  const std::vector<Row> rows = {{MuzzleFlashAnimations(), 1.0f}, {ImpactDustAnimations(), 0.9f},
+                                 {HitMarkAnimations(), 0.7f},     {BurningAnimations(), 1.2f},
+                                 {FlameJetAnimations(), 2.7f}};
+  const float dy = 1.2f;
+  Camera({4.5f, -dy * (rows.size() - 1) / 2.0f + 0.5f}, 3.6f);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const float y = -dy * r;
+    Ground(y - 0.1f, -2, 12);
+    const auto& clip = *rows[r].controller->States().front().clip;
+    for (size_t i = 0; i < clip.frames.size(); ++i) Still(clip.frames[i], {rows[r].dx * i, y + 0.3f});
+  }
+  for (int i = 0; i < 4; ++i) Still(BulletTraceSprite(), {6.0f + 0.3f * i, 0.2f + 0.25f * i});
+}
+
 }  // namespace
 
 void RegisterArtGalleryScenes() {
@@ -170,6 +192,7 @@ void RegisterArtGalleryScenes() {
     if (!SceneManager::HasScene(name)) SceneManager::RegisterScene(name, std::move(builder));
   };
   add("ArtGallery", BuildOverview);
+  add("ArtEffects", BuildEffects);
   for (const std::string& kind : SoldierArtKinds()) {
     add("ArtGallery." + kind, [kind] { BuildKind(kind); });
     for (const std::string& country : SoldierArtCountries()) {

@@ -18,6 +18,18 @@ int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose&
   });
 }
 
+int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,
+                        std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after) {
+  return AddFrame([look, parts, pose, before, after](Figure& f) {
+    Figure body;
+    BuildSoldier(body, look, parts, pose);
+    AddShadow(f, body);
+    if (before) before(f);
+    f.Append(body);
+    if (after) after(f, body);
+  });
+}
+
 const ClipDef* KindArt::Find(std::string_view name) const {
   auto it = std::find_if(clips.begin(), clips.end(), [&](const ClipDef& c) { return c.name == name; });
   return it == clips.end() ? nullptr : &*it;
@@ -69,6 +81,11 @@ void AddShadow(Figure& f, const Figure& body) {
 
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out) {
   if (kind == "rifleman") out = RiflemanArt(look);
+  else if (kind == "assault") out = AssaultArt(look);
+  else if (kind == "machinegunner") out = MachinegunnerArt(look);
+  else if (kind == "sentry") out = SentryArt(look);
+  else if (kind == "flamethrower") out = FlamethrowerArt(look);
+  else if (kind == "field_gun_crew") out = FieldGunCrewArt(look);
   else return false;
   return true;
 }

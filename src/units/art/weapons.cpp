@@ -48,8 +48,10 @@ void LightMg(Figure& f, const WeaponState& st) {
   for (float x = 8; x < 24.5f; x += 2.5f) f.Line({x, -0.9f}, {x, 2.4f}, 0.5f, kGun);
   f.Limb({{25, 0.8f}, {31, 0.8f}}, 1.4f, kGun);
   if (!st.magazineOut) {
-    f.Ellipse({3.0f, 4.0f}, {7.0f, 1.5f}, 0, kGun);
-    f.Ellipse({3.0f, 4.3f}, {5.5f, 0.8f}, 0, kGunLight, Edge::None);
+    // The pan sits on a short post: a broad disc over the gun, its mark at a glance.
+    f.Limb({{3.0f, 2.4f}, {3.0f, 4.0f}}, 2.0f, kGun);
+    f.Ellipse({3.0f, 5.0f}, {8.5f, 2.2f}, 0, kGun);
+    f.Ellipse({3.0f, 5.4f}, {6.8f, 1.1f}, 0, kGunLight, Edge::None);
   }
   // The bipod folded under the barrel, and the pistol grip.
   f.Limb({{22, -1.0f}, {14, -3.2f}}, 0.9f, kGun);
@@ -58,6 +60,7 @@ void LightMg(Figure& f, const WeaponState& st) {
 }
 
 void HeavyMg(Figure& f, const WeaponState& st) {
+  f.Mark("mount", {8, -2.2f});
   // Spade grips at the back, the receiver, the fat water jacket and the muzzle cone.
   f.Limb({{-8.5f, -1.5f}, {-8.5f, 2.5f}}, 1.6f, kWoodDark);
   f.Polygon({{-7.5f, -2.2f}, {-7.5f, 3.2f}, {4, 3.2f}, {4, -2.2f}}, kGun);
@@ -148,8 +151,8 @@ void DrawMuzzleSmoke(Figure& f, Vector2 p, float amount) {
 
 void DrawStickGrenade(Figure& f, const Xf& xf) {
   f.Push(xf);
-  f.Limb({{-5, 0}, {2, 0}}, 1.6f, kWood);
-  f.Polygon({{2, -2.0f}, {2, 2.0f}, {6.5f, 2.0f}, {6.5f, -2.0f}}, Color::Hex(0x4E5532));
+  f.Limb({{-6, 0}, {2, 0}}, 1.8f, kWood);
+  f.Polygon({{2, -2.4f}, {2, 2.4f}, {7.5f, 2.4f}, {7.5f, -2.4f}}, Color::Hex(0x4E5532));
   f.Pop();
 }
 
