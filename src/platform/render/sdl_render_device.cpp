@@ -420,27 +420,25 @@ void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
 bool SdlRenderDevice::ApplyGrade(const GradePass& pass) {
   if (!_target || _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   FlushQueued();
-  // Per shade level (0..255): what the pixel keeps of itself and what it gains, in 8.8 fixed
-  // point; the multiply and add come first and saturate, as their own passes would.
+  // Per shade level (0..255): what the pixel keeps of itself and what it gains, out of 255;
+  // the multiply and add come first and saturate, rounded as SDL's own passes round them.
   struct Level {
-    int keep;     // of 256
-    int gain[3];  // shade colour x its share, x 256
+    int keep;
+    int gain[3];  // shade colour x its share
   };
   std::array<Level, 256> levels;
   const int shadeC[3] = {pass.shadeColor.R8(), pass.shadeColor.G8(), pass.shadeColor.B8()};
   for (int t = 0; t < 256; ++t) {
-    const int share = pass.shade ? static_cast<int>(std::lround(t / 255.0f * Mathf::Clamp01(pass.shadeAmount) * 256)) : 0;
-    levels[static_cast<size_t>(t)] = {256 - share, {shadeC[0] * share, shadeC[1] * share, shadeC[2] * share}};
+    const int share = pass.shade ? static_cast<int>(std::lround(t * Mathf::Clamp01(pass.shadeAmount))) : 0;
+    levels[static_cast<size_t>(t)] = {255 - share, {shadeC[0] * share, shadeC[1] * share, shadeC[2] * share}};
   }
-  const int mul[3] = {static_cast<int>(std::lround(Mathf::Clamp01(pass.multiply.r) * 256)),
-                      static_cast<int>(std::lround(Mathf::Clamp01(pass.multiply.g) * 256)),
-                      static_cast<int>(std::lround(Mathf::Clamp01(pass.multiply.b) * 256))};
+  const int mul[3] = {pass.multiply.R8(), pass.multiply.G8(), pass.multiply.B8()};
   const int add[3] = {pass.add.R8(), pass.add.G8(), pass.add.B8()};
   // out channel = min(255, in x mul + add), for every value of in: three small tables.
   std::array<std::array<uint8_t, 256>, 3> tone;
   for (int c = 0; c < 3; ++c)
     for (int v = 0; v < 256; ++v)
-      tone[static_cast<size_t>(c)][static_cast<size_t>(v)] = static_cast<uint8_t>(std::min(255, ((v * mul[c] + 128) >> 8) + add[c]));
+      tone[static_cast<size_t>(c)][static_cast<size_t>(v)] = static_cast<uint8_t>(std::min(255, v * mul[c] / 255 + add[c]));
   SDL_LockSurface(_target);
   const int w = _target->w, h = _target->h;
   for (int y = 0; y < h; ++y) {
@@ -451,9 +449,9 @@ bool SdlRenderDevice::ApplyGrade(const GradePass& pass) {
       int r = tone[0][(p >> 16) & 0xFF], g = tone[1][(p >> 8) & 0xFF], b = tone[2][p & 0xFF];
       if (shade && shade[x]) {
         const Level& l = levels[shade[x]];
-        r = (r * l.keep + l.gain[0] + 128) >> 8;
-        g = (g * l.keep + l.gain[1] + 128) >> 8;
-        b = (b * l.keep + l.gain[2] + 128) >> 8;
+        r = (r * l.keep + l.gain[0] + 127) / 255;
+        g = (g * l.keep + l.gain[1] + 127) / 255;
+        b = (b * l.keep + l.gain[2] + 127) / 255;
       }
       row[x] = (p & 0xFF000000u) | (Uint32(r) << 16) | (Uint32(g) << 8) | Uint32(b);
     }
