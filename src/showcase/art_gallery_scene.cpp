@@ -13,6 +13,7 @@
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "combat/art/effects_art.h"
+#include "combat/art/explosives_art.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
 
@@ -185,6 +186,36 @@ void BuildEffects() {
   for (int i = 0; i < 4; ++i) Still(BulletTraceSprite(), {6.0f + 0.3f * i, 0.2f + 0.25f * i});
 }
 
+void BuildExplosives() {
+  const float dy = 2.0f;
+  // One of each at full size on the right, to judge it beside a soldier.
+  Ground(-9.6f, 11.5f, 18);
+  Still(ExplosionAnimations(BlastSize::Small)->States().front().clip->frames[3], {13, -9.6f});
+  Still(ExplosionAnimations(BlastSize::Large)->States().front().clip->frames[3], {16, -9.6f});
+  Camera({8.0f, -4.4f}, 5.6f);
+  const std::pair<std::shared_ptr<const AnimatorController>, float> rows[] = {
+      {ExplosionAnimations(BlastSize::Small), 1.0f},
+      {ExplosiveBarrelAnimations(), 1.0f},
+      {MineAnimations(), 1.0f}};
+  for (size_t r = 0; r < 3; ++r) {
+    const float y = -dy * r;
+    Ground(y, -2, 13);
+    const auto& clip = *rows[r].first->States().front().clip;
+    for (size_t i = 0; i < clip.frames.size(); ++i) Still(clip.frames[i], {rows[r].second * i, y}, 0.5f);
+  }
+  const float y = -dy * 3;
+  Ground(y, -2, 13);
+  const auto& large = *ExplosionAnimations(BlastSize::Large)->States().front().clip;
+  for (size_t i = 0; i < large.frames.size(); ++i) Still(large.frames[i], {1.0f * i, y}, 0.34f);
+  const float y2 = -dy * 4 + 0.3f;
+  Ground(y2, -2, 13);
+  for (int i = 0; i < 3; ++i) Still(CraterSprite(i), {1.8f * i, y2});
+  Still(BarbedWireSprite(), {6, y2});
+  Still(BarbedWireCutSprite(), {8.3f, y2});
+  Still(GrenadeSprite(), {10, y2 + 0.4f}, 2);
+  for (int i = 0; i < 4; ++i) Still(DebrisSprite(i), {10.6f + 0.4f * i, y2 + 0.2f}, 2);
+}
+
 }  // namespace
 
 void RegisterArtGalleryScenes() {
@@ -193,6 +224,7 @@ void RegisterArtGalleryScenes() {
   };
   add("ArtGallery", BuildOverview);
   add("ArtEffects", BuildEffects);
+  add("ArtExplosives", BuildExplosives);
   for (const std::string& kind : SoldierArtKinds()) {
     add("ArtGallery." + kind, [kind] { BuildKind(kind); });
     for (const std::string& country : SoldierArtCountries()) {
