@@ -15,8 +15,9 @@
 // SDL_RenderGeometry. Counters: ms (median frame), baseline_ms, ratio = ms / baseline_ms,
 // frames_per_s (wall clock).
 //
-// Also here: the CPU side alone (null device), and the cost of repainting the art when the
-// window is resized (painting thread, and the frame that puts the repaint in place).
+// Also here: the CPU side alone (null device), and what a resize costs once the art must be
+// painted again (BM_RepaintOnResize: frames while the painting threads work, against the same
+// repaint done on the main thread).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -39,6 +41,7 @@
 #include "platform/sprite/atlas_scale.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_renderer.h"
+#include "units/art/soldier_art.h"
 
 namespace kw {
 namespace {
@@ -426,6 +429,80 @@ void BM_SpritesSubmitOnly(benchmark::State& state) {
   engine.System<RenderSystem>().SetDevice(nullptr);
 }
 BENCHMARK(BM_SpritesSubmitOnly)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// A change of scale with a battle's soldiers on screen: every frame of two armies' clips drawn
+// at 72 pixels per unit (720p), then at 108 (1080p), on SDL's software renderer at 1920 x 1080
+// (the camera's size changes, which asks the same repaint as a resize). Frames are drawn
+// throughout, as the window does, until every atlas is repainted and in place: the worst and
+// the mean of those frames, against a frame once settled; how long until done; the painting
+// threads' time; and the same repaint done on the main thread, the stall it would be.
+void BM_RepaintOnResize(benchmark::State& state) {
+  std::vector<Sprite> frames;
+  for (const char* country : {"aldmark", "ostvald"})
+    for (const std::string& kind : SoldierArtKinds())
+      for (const auto& s : SoldierAnimations(country, kind)->States())
+        for (const Sprite& f : s.clip->frames) frames.push_back(f);
+  Engine engine;
+  Camera& camera = engine.CreateObject("Main Camera").AddComponent<Camera>();
+  for (size_t i = 0; i < frames.size(); ++i) {
+    GameObject& go = engine.CreateObject("soldier");
+    go.transform().SetPosition({static_cast<float>(i % 17) - 8, static_cast<float>(i / 17 % 8) - 4, 0});
+    go.AddComponent<SpriteRenderer>().SetSprite(frames[i]);
+  }
+  SdlSurfaceDevice device({1920, 1080});
+  RenderSystem& renderer = engine.System<RenderSystem>();
+  renderer.SetDevice(&device);
+  auto frame = [&] {
+    const auto t0 = Clock::now();
+    renderer.DrawFrame();
+    return Ms(Clock::now() - t0);
+  };
+  std::vector<double> first, worst, mean, settled, done, painting, mainThread;
+  for (auto _ : state) {
+    AtlasScale::SetBackgroundRepaint(false);
+    camera.SetOrthographicSize(7.5f);  // 72 pixels per unit
+    frame();
+    frame();
+
+    AtlasScale::SetBackgroundRepaint(true);
+    camera.SetOrthographicSize(5);  // 108
+    const double paintMs = AtlasScale::Statistics().paintMs;
+    const auto start = Clock::now();
+    double worstMs = 0, sum = 0;
+    int count = 0;
+    do {
+      const double ms = frame();
+      if (count == 0) first.push_back(ms);  // every sprite still the old size, stretched
+      worstMs = std::max(worstMs, ms);
+      sum += ms;
+      ++count;
+    } while (AtlasScale::RepaintsPending() > 0 && Ms(Clock::now() - start) < 10000);
+    done.push_back(Ms(Clock::now() - start));
+    worst.push_back(worstMs);
+    mean.push_back(sum / count);
+    painting.push_back(AtlasScale::Statistics().paintMs - paintMs);
+    frame();
+    settled.push_back(frame());
+
+    // The same repaint on the main thread.
+    AtlasScale::SetBackgroundRepaint(false);
+    camera.SetOrthographicSize(7.5f);
+    frame();
+    camera.SetOrthographicSize(5);
+    mainThread.push_back(frame());
+    state.SetIterationTime(done.back() / 1000);
+  }
+  state.counters["pictures"] = static_cast<double>(frames.size());
+  state.counters["first_frame_ms"] = Median(first);
+  state.counters["worst_frame_ms"] = Median(worst);
+  state.counters["mean_frame_ms"] = Median(mean);
+  state.counters["settled_frame_ms"] = Median(settled);
+  state.counters["until_done_ms"] = Median(done);
+  state.counters["painting_ms"] = Median(painting);
+  state.counters["on_main_thread_ms"] = Median(mainThread);
+  renderer.SetDevice(nullptr);
+}
+BENCHMARK(BM_RepaintOnResize)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kw

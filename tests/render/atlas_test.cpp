@@ -202,6 +202,26 @@ TEST_F(Atlas, BackgroundRepaintKeepsOldPixelsUntilItIsPutInPlace) {
   EXPECT_EQ(calls, 3);
 }
 
+TEST_F(Atlas, BackgroundRepaintsTakeTurnsAndAllArrive) {
+  std::vector<SpriteAtlas> atlases;
+  std::vector<Sprite> drawn;
+  AtlasScale::SetTarget(ArtSpace::World, 64);
+  for (int i = 0; i < AtlasScale::Painters() + 2; ++i) {
+    AtlasBuilder builder;
+    builder.Add("s", {16, 16}, Halves(), {{0.5f, 0}, 64, {}});
+    atlases.push_back(builder.Build());
+    drawn.push_back(atlases.back().Get("s"));
+    drawn.back().Resolve();
+  }
+  AtlasScale::SetBackgroundRepaint(true);
+  AtlasScale::SetTarget(ArtSpace::World, 96);
+  EXPECT_EQ(AtlasScale::RepaintsPending(), AtlasScale::Painters() + 2);
+  for (const Sprite& s : drawn) EXPECT_EQ(PixelsOf(s).Size(), (PixelSize{16, 16}));  // none painted here
+  AtlasScale::FinishRepaints();
+  EXPECT_EQ(AtlasScale::RepaintsPending(), 0);
+  for (const Sprite& s : drawn) EXPECT_EQ(PixelsOf(s).Size(), (PixelSize{24, 24}));
+}
+
 TEST_F(Atlas, SpritesDieWithNothingLeftBehindAndKeepTheirAtlasAlive) {
   Sprite kept;
   {

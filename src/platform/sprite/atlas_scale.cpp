@@ -1,6 +1,8 @@
 #include "platform/sprite/atlas_scale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -36,17 +38,20 @@ void ForEachStore(Fn&& fn) {
   for (const auto& s : live) fn(*s);
 }
 
-// Puts finished repaints in place; a store whose target moved on meanwhile starts again.
-// True when one was put in place.
+// New pages are uploaded when first drawn: a few atlases a frame keep that from piling up.
+constexpr int kInstallsPerFrame = 2;
+
+// Puts finished repaints in place (a few at most, unless waiting), and starts what the targets
+// ask of every atlas, as far as painting threads are free. True when one was put in place.
 bool Poll(bool wait) {
   ScaleState& state = State();
-  bool installed = false;
+  int installed = 0;
   ForEachStore([&](AtlasStore& store) {
-    if (!(wait ? store.WaitRepaint() : store.PollRepaint())) return;
-    installed = true;
+    if (wait) installed += store.WaitRepaint() ? 1 : 0;
+    else if (installed < kInstallsPerFrame) installed += store.PollRepaint() ? 1 : 0;
     store.OnTarget(state.targets[Index(store.Space())], state.background);
   });
-  return installed;
+  return installed > 0;
 }
 
 }  // namespace
@@ -63,19 +68,38 @@ void AtlasScale::SetTarget(ArtSpace space, float scale) {
   });
 }
 
+int AtlasScale::Painters() {
+  static const int painters = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+  return painters;
+}
+
+int AtlasScale::RepaintsPending() {
+  ScaleState& state = State();
+  int pending = 0;
+  ForEachStore([&](AtlasStore& store) {
+    pending += store.RepaintPending(state.targets[Index(store.Space())]) ? 1 : 0;
+  });
+  return pending;
+}
+
 float AtlasScale::Target(ArtSpace space) { return State().targets[Index(space)]; }
 
 void AtlasScale::SetBackgroundRepaint(bool on) { State().background = on; }
 bool AtlasScale::BackgroundRepaint() { return State().background; }
 
 void AtlasScale::FinishRepaints() {
-  // A finished repaint may start another (its target moved on): wait until none runs.
-  while (Poll(true)) {}
+  // A finished repaint frees a painting thread for the next, or its target moved on.
+  for (int guard = 0; guard < 10000 && RepaintsPending() > 0; ++guard) Poll(true);
 }
 
 const AtlasScale::Stats& AtlasScale::Statistics() { return State().stats; }
 
 namespace atlas_detail {
+
+std::atomic<int>& PaintersBusy() {
+  static auto* busy = new std::atomic<int>(0);  // never freed: painting threads may end after exit begins
+  return *busy;
+}
 
 void Register(const std::shared_ptr<AtlasStore>& store) { State().stores.push_back(store); }
 

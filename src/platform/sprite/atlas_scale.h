@@ -24,7 +24,13 @@ class AtlasScale {
 
   static void SetBackgroundRepaint(bool on);
   static bool BackgroundRepaint();
-  // Waits for the repaints in flight and puts them in place.
+  // Atlases repainting in the background, or waiting for a painting thread to do so. At most
+  // Painters() paint at once, and two finished repaints are put in place per target update,
+  // so uploading the new pages is spread over frames.
+  static int RepaintsPending();
+  // Half the cores, one to four: the frame keeps the rest.
+  static int Painters();
+  // Waits for every repaint, pending or in flight, and puts it in place.
   static void FinishRepaints();
 
   struct Stats {

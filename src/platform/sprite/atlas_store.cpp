@@ -209,6 +209,12 @@ void AtlasStore::StartGeneration(float scale) {
   for (SpriteSlot& slot : _slots) slot.page.reset();  // painted again on next use
 }
 
+bool AtlasStore::RepaintPending(float target) const {
+  if (_repaint) return true;
+  if (SameScale(target, _scale)) return false;
+  return std::any_of(_slots.begin(), _slots.end(), [](const SpriteSlot& s) { return s.page != nullptr; });
+}
+
 void AtlasStore::OnTarget(float target, bool background) {
   if (SameScale(target, _scale) || _repaint) return;  // a repaint's end looks again
   std::vector<uint32_t> painted;
@@ -218,6 +224,9 @@ void AtlasStore::OnTarget(float target, bool background) {
     StartGeneration(target);
     return;
   }
+  // Until a painting thread is free, the pictures stay as they are, drawn a little stretched.
+  if (atlas_detail::PaintersBusy() >= AtlasScale::Painters()) return;
+  ++atlas_detail::PaintersBusy();
   std::vector<std::pair<SpriteVariant, int>> variants;
   for (const auto& page : _pages)
     for (auto v : page->VariantsInUse())
@@ -269,6 +278,7 @@ void AtlasStore::OnTarget(float target, bool background) {
       order = std::move(leftover);
     }
     out.ms = MsSince(start);
+    --atlas_detail::PaintersBusy();
     return out;
   });
   _repaint = std::move(repaint);

@@ -7,6 +7,7 @@
 // generation is painted again on its next use, unless a background repaint is running, which
 // will bring it (the old pixels are drawn meanwhile). Pages lazily painted into have a fixed
 // size from the start, so the textures and coordinates of pictures already drawn never move.
+#include <atomic>
 #include <deque>
 #include <future>
 #include <map>
@@ -50,6 +51,8 @@ class AtlasStore : public std::enable_shared_from_this<AtlasStore> {
   void OnTarget(float target, bool background);
   bool PollRepaint();
   bool WaitRepaint();
+  // Painted for another scale than target, and painting again or waiting to.
+  bool RepaintPending(float target) const;
 
   // The size a picture is painted at for a scale (0: logical), and its painting. Pure: what
   // background repaints run.
@@ -87,6 +90,9 @@ namespace atlas_detail {
 void Register(const std::shared_ptr<AtlasStore>& store);
 void CountPainted(int pictures, double ms);
 void CountRepaint(double ms);
+// Background repaints painting now (at most AtlasScale::Painters()); a repaint frees its
+// place when its painting ends, before it is put in place.
+std::atomic<int>& PaintersBusy();
 }  // namespace atlas_detail
 
 }  // namespace kw
