@@ -38,6 +38,7 @@ int RunHeadless(const AppOptions& options) {
 int main(int argc, char** argv) {
   kw::AppOptions options;
   if (auto code = kw::ParseAppOptions(argc, argv, options)) return *code;
+  kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
