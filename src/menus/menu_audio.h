@@ -1,22 +1,22 @@
 #pragma once
-// The menus' sounds and the sound switch, in one place so the menus do not care where sound
-// lives. Interface sounds play through the persistent audio manager once the game has one;
-// until then a click is silent and the switch is the stored "AudioEnabled" preference and the
-// listener's volume, which is what the manager keeps too.
+// The menus' sounds and the sound switch, through the persistent audio manager (silent, and the
+// switch the stored preference alone, when there is none, as in a scene started on its own in a
+// test).
+#include "audio/audio_manager.h"
+
 namespace kw::ui {
 class Button;
 }
 
 namespace kw {
 
-enum class MenuSound { StandardClick, BackClick, ShopClick, UpgradeClick, ArmyClick, ArmyUnitClick, Error };
+using MenuSound = AudioManager::SoundUI::Sound;
 
 void PlayMenuSound(MenuSound sound);
-// Plays the sound at every click of the button.
+// Plays the sound at every click of the button (a ButtonOnClickSoundUI beside it).
 void AddClickSound(ui::Button& button, MenuSound sound);
 
 bool MenuAudioEnabled();
-// Flips the stored switch and the listener's volume.
 void ToggleMenuAudio();
 
 }  // namespace kw

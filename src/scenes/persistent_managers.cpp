@@ -1,5 +1,6 @@
 #include "scenes/persistent_managers.h"
 
+#include "audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "platform/core/engine.h"
@@ -27,6 +28,7 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   managers.AddComponent<PersistAcrossScenes>();
   auto& game = managers.AddComponent<GameManager>(content);
   managers.AddComponent<SaveManager>();
+  managers.AddComponent<AudioManager>();
   managers.AddComponent<AdManager>();
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
