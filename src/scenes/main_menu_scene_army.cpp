@@ -55,9 +55,10 @@ UpgradesAvailableMenuUI& BuildUpgradesAvailableMenu(Transform& canvas) {
   subtitle.rectTransform().Place({0.5f, 1}, {1400, 70}, {0, -250}, Vector2{0.5f, 1});
   CreateIcon("Badge", t, menu_art::Badge, {120, 120}).rectTransform().Place({0.5f, 1}, {120, 120}, {0, -330}, Vector2{0.5f, 1});
   ui::RectTransform& row = ui::CreateRect("Units", t, {1400, SelectUnitButtonUI::Height + 24});
-  row.Place({0.5f, 0.5f}, {1400, SelectUnitButtonUI::Height + 24}, {0, -90});
-  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.SetSpacing(22);
+  row.Place({0.5f, 0.5f}, {1400, SelectUnitButtonUI::Height + 24}, {0, -110});
+  auto& layout = row.gameObject().AddComponent<ui::GridLayoutGroup>();
+  layout.SetCellSize({SelectUnitButtonUI::Width, SelectUnitButtonUI::Height});
+  layout.SetSpacing({22, 18});
   layout.SetPadding({12, 12, 12, 12});
   ui::Button& next = CreateMenuButton("Continue", t, "Continue", {400, 120}, Green, 50);
   next.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {400, 120}, {0, 80}, Vector2{0.5f, 0});
