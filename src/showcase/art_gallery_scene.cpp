@@ -33,6 +33,12 @@ const SpriteAtlas& GalleryAtlas() {
             p.FillRect({0, 0, 64, 5}, Color::Hex(0x4E5A2C));
           },
           {{0.5f, 1}, 64, {}});
+    b.Add("panel", PixelSize{64, 64},
+          [](Painter& p) {
+            p.FillRoundedRect({1, 1, 62, 62}, 8, Color::Hex(0x4A4034));
+            p.StrokeRoundedRect({1, 1, 62, 62}, 8, Color::Hex(0x2A241C), 2);
+          },
+          {{0.5f, 0.5f}, 64, {}});
     return b.Build();
   }();
   return atlas;
@@ -216,6 +222,40 @@ void BuildExplosives() {
   for (int i = 0; i < 4; ++i) Still(DebrisSprite(i), {10.6f + 0.4f * i, y2 + 0.2f}, 2);
 }
 
+const std::vector<std::string>& UnitKinds() {
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> k = SoldierArtKinds();
+    for (const char* v : {"tank", "assault_vehicle", "camel_rider"}) k.push_back(v);
+    return k;
+  }();
+  return kinds;
+}
+
+// Each icon on a panel like the unit bar's buttons: kinds across, countries down.
+void BuildIcons() {
+  const auto& kinds = UnitKinds();
+  const auto& countries = SoldierArtCountries();
+  const float d = 1.42f;
+  Camera({d * (kinds.size() - 1) / 2.0f, -d * (countries.size() - 1) / 2.0f}, d * countries.size() / 2 + 0.1f);
+  for (size_t r = 0; r < countries.size(); ++r)
+    for (size_t c = 0; c < kinds.size(); ++c) {
+      const Vector2 at{d * c, -d * r};
+      Still(GalleryAtlas().Get("panel"), at, 1.3f * 64 / 64);
+      Still(UnitIcon(countries[r], kinds[c]), at);
+    }
+}
+
+void BuildPictures(const std::string& country) {
+  const auto& kinds = UnitKinds();
+  const float d = 2.7f;
+  Camera({d * 2, -d / 2}, d * 5 / 1.7778f / 2 + 0.15f);
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const Vector2 at{d * (i % 5), -d * static_cast<float>(i / 5)};
+    Still(GalleryAtlas().Get("panel"), at, 2.6f);
+    Still(UnitPicture(country, kinds[i]), at);
+  }
+}
+
 }  // namespace
 
 void RegisterArtGalleryScenes() {
@@ -225,6 +265,9 @@ void RegisterArtGalleryScenes() {
   add("ArtGallery", BuildOverview);
   add("ArtEffects", BuildEffects);
   add("ArtExplosives", BuildExplosives);
+  add("ArtIcons", BuildIcons);
+  for (const std::string& country : SoldierArtCountries())
+    add("ArtPictures." + country, [country] { BuildPictures(country); });
   for (const std::string& kind : SoldierArtKinds()) {
     add("ArtGallery." + kind, [kind] { BuildKind(kind); });
     for (const std::string& country : SoldierArtCountries()) {
