@@ -10,6 +10,8 @@ namespace kw {
 
 // The scene to begin with: --scene, else the start-up scene.
 std::string StartSceneName(const AppOptions& options);
+// True when the scene is registered; otherwise says so, with the names there are.
+bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
 int RunScreenshot(const AppOptions& options);
