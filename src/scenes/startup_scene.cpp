@@ -44,7 +44,7 @@ void BuildLoadingScreen(Bootstrapper& bootstrapper) {
 
 }  // namespace
 
-void BuildStartupScene(ContentCatalog& content) {
+GameManager& BuildPersistentManagers(ContentCatalog& content) {
   GameObject& managers = CreateObject("PersistentManagers");
   managers.AddComponent<PersistAcrossScenes>();
   auto& game = managers.AddComponent<GameManager>(content);
@@ -53,7 +53,11 @@ void BuildStartupScene(ContentCatalog& content) {
   managers.AddComponent<AdManager>();
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
+  return game;
+}
 
+void BuildStartupScene(ContentCatalog& content) {
+  GameManager& game = BuildPersistentManagers(content);
   BuildTermsOfServicePrompt(game);
 
   GameObject& loading = CreateObject("Bootstrapper");
