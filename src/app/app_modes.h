@@ -1,6 +1,7 @@
 #pragma once
 // The ways the program runs besides headless: a window with the real-time loop, or one
 // screenshot rendered without a display.
+#include <filesystem>
 #include <string>
 
 #include "app/app_options.h"
@@ -12,5 +13,7 @@ std::string StartSceneName(const AppOptions& options);
 
 int RunWindow(const AppOptions& options);
 int RunScreenshot(const AppOptions& options);
+// --check-save: 0 when the file loads cleanly, 1 otherwise.
+int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);
 
 }  // namespace kw

@@ -26,6 +26,14 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
       ->option_text("SECONDS");
   app.add_option("--export-sounds", o.exportSoundsDir, "Write every sound variant as a WAV file into DIR, then exit")
       ->option_text("DIR");
+  app.add_option("--assets-dir", o.assetsDir,
+                 "Content folder to load (default: beside the executable, else the source tree)")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
+  app.add_option("--check-save", o.checkSave,
+                 "Load a save file as the game would, print its problems and what it holds, exit 0 if clean "
+                 "(the file is never written)")
+      ->option_text("FILE");
   try {
     app.parse(argc, argv);
     if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);

@@ -16,6 +16,8 @@ struct AppOptions {
   std::string screenshot;                       // --screenshot FILE: render a PNG and exit
   double after = 1.0;                           // --after SECONDS: how long the screenshot runs first
   std::string exportSoundsDir;  // write every sound as WAV files there, then exit
+  std::string assetsDir;        // --assets-dir DIR: the content folder (else found, see assets_location.h)
+  std::string checkSave;        // --check-save FILE: load a save file as the game would, report, exit
 };
 
 // "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].

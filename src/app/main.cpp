@@ -13,7 +13,9 @@
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "showcase/art_gallery_scene.h"
 #include "showcase/showcase_scene.h"
+#include "showcase/terrain_gallery_scene.h"
 #include "platform/storage/storage.h"
 #include "showcase/ui_showcase_scene.h"
 
@@ -38,12 +40,17 @@ int RunHeadless(const AppOptions& options) {
 int main(int argc, char** argv) {
   kw::AppOptions options;
   if (auto code = kw::ParseAppOptions(argc, argv, options)) return *code;
+  const std::filesystem::path assetsDir = kw::GameAssetsDir(options.assetsDir);
+  // Before the data dir is touched: checking a save writes nothing anywhere.
+  if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
-  if (!kw::SetUpGame()) return 1;
+  if (!kw::SetUpGame(assetsDir)) return 1;
   kw::RegisterShowcaseScene();
+  kw::RegisterArtGalleryScenes();
+  kw::RegisterTerrainGalleryScenes();
   kw::ui::RegisterUIShowcaseScene();
   if (!options.screenshot.empty()) return kw::RunScreenshot(options);
   if (!options.headless) return kw::RunWindow(options);

@@ -92,7 +92,7 @@ class ContentLoader::Impl {
     auto& doc = _documents[relative];
     try {
       doc = nlohmann::json::parse(it->second);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // out_of_range too, for a number like 1e400
       std::string what = e.what();
       auto start = what.find("] ");
       FailFile(relative, "invalid JSON: " + (start == std::string::npos ? what : what.substr(start + 2)));

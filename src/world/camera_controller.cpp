@@ -12,7 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/tilemap/tilemap.h"
 #include "platform/time/time.h"
-#include "platform/ui/event_system.h"
+#include "util/my_extensions.h"
 
 namespace kw {
 
@@ -30,7 +30,7 @@ Tilemap* CameraController::BoundingTilemap() { return FindObjectOfType<Tilemap>(
 
 void CameraController::Start() {
   if (!_camera) return;
-  const float halfWidth = _camera->OrthographicSize() * _camera->Aspect();
+  const float halfWidth = MyExtensions::ScreenSizeToWorldSpace(*_camera).x / 2;
   if (Tilemap* map = BoundingTilemap()) {
     const Bounds b = map->LocalBounds();
     _minCameraPositionX = b.center.x - b.extents.x + halfWidth;
@@ -75,7 +75,7 @@ float CameraController::PointerWorldX() const {
 void CameraController::Update() {
   if (!_canDrag || !_camera) return;
   // The interface hit test runs only on the frame of a press.
-  if (Input::PointerDown() && !ui::TouchesScreenSpaceUI()) {
+  if (Input::PointerDown() && !MyExtensions::TouchesScreenSpaceUI()) {
     _isDragging = true;
     _originX = PointerWorldX();
     _lastPositionX = CameraX();

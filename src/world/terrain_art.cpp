@@ -2,58 +2,35 @@
 
 #include <array>
 #include <memory>
-#include <string>
 
-#include "platform/render/painter.h"
+#include "world/terrain_paint.h"
 
 namespace kw {
 namespace {
 
 using TERRAIN = SandboxLevelData::TERRAIN;
-
 constexpr float kPpu = 64;
 
-struct Palette {
-  Color ground, speck, sky, land;
-};
-
-Palette PaletteOf(TERRAIN terrain) {
-  switch (terrain) {
-    case TERRAIN::Mud: return {Color::Hex(0x4A3A28), Color::Hex(0x332619), Color::Hex(0x9A9C96), Color::Hex(0x4E5052)};
-    case TERRAIN::Grass: return {Color::Hex(0x4F6630), Color::Hex(0x3D5024), Color::Hex(0x9DB4C4), Color::Hex(0x5E7048)};
-    case TERRAIN::Snow: return {Color::Hex(0xDCE3E8), Color::Hex(0xB9C6D0), Color::Hex(0xB8C4CE), Color::Hex(0x8F9CA8)};
-    case TERRAIN::Sand: return {Color::Hex(0xC9A56A), Color::Hex(0xA9864E), Color::Hex(0xD8C9A4), Color::Hex(0xB08A55)};
-    case TERRAIN::Swamp: return {Color::Hex(0x41472C), Color::Hex(0x2E3A2C), Color::Hex(0x8E9688), Color::Hex(0x46503C)};
-    case TERRAIN::Beach: return {Color::Hex(0xD8C79A), Color::Hex(0xBFAE80), Color::Hex(0xA8C0CC), Color::Hex(0x4D7182)};
-  }
-  return {};
-}
-
 SpriteAtlas PaintTerrain(TERRAIN terrain) {
-  const Palette pal = PaletteOf(terrain);
+  namespace paint = terrain_paint;
   AtlasBuilder b;
   const SpriteSettings cell{{0.5f, 0.5f}, kPpu, {}};
-  for (int v = 0; v < terrain_sprite::FillVariants; ++v) {
-    b.Add(terrain_sprite::Fill(v), {64, 64}, [pal, v](Painter& p) {
-      p.FillRect({0, 0, 64, 64}, pal.ground);
-      for (int i = 0; i < 6; ++i) {
-        float x = 6 + ((i * 23 + v * 17) % 52), y = 6 + ((i * 37 + v * 11) % 52);
-        p.FillEllipse({x, y}, {3, 1.6f}, pal.speck);
-      }
-    }, cell);
-  }
-  for (int v = 0; v < terrain_sprite::EdgeVariants; ++v) {
-    b.Add(terrain_sprite::Edge(v), {64, 64}, [pal](Painter& p) {
-      p.FillRect({0, 6, 64, 58}, pal.ground);
-      p.FillRect({0, 6, 64, 3}, pal.speck);
-    }, cell);
-  }
-  b.Add(terrain_sprite::Sky, {8, 128}, [pal](Painter& p) {
-    p.FillRect({0, 0, 8, 128}, Paint::Linear({0, 0}, {0, 128}, pal.sky * 0.8f, pal.sky));
-  }, {{0.5f, 0}, 64, {}});
-  b.Add(terrain_sprite::FarLand, {256, 48}, [pal](Painter& p) {
-    p.FillRect({0, 24, 256, 24}, pal.land);
-  }, {{0, 0}, kPpu, {}});
+  for (int v = 0; v < terrain_sprite::FillVariants; ++v)
+    b.Add(terrain_sprite::Fill(v), {paint::CellPixels, paint::CellPixels},
+          [terrain, v](Painter& p) { paint::Fill(p, terrain, v); }, cell);
+  // The edge's cell is its lower 64 rows: the pivot sits at that cell's centre.
+  const SpriteSettings edge{{0.5f, 32.0f / paint::EdgeHeight}, kPpu, {}};
+  for (int v = 0; v < terrain_sprite::EdgeVariants; ++v)
+    b.Add(terrain_sprite::Edge(v), {paint::CellPixels, paint::EdgeHeight},
+          [terrain, v](Painter& p) { paint::Edge(p, terrain, v); }, edge);
+  for (int v = 0; v < terrain_sprite::DecalVariants; ++v)
+    b.Add(terrain_sprite::Decal(v), paint::DecalSize(terrain, v), [terrain, v](Painter& p) { paint::Decal(p, terrain, v); },
+          cell);
+  const SpriteSettings band{{0, 0}, kPpu, {}};
+  b.Add(terrain_sprite::GroundShade, {8, 256}, [terrain](Painter& p) { paint::GroundShade(p, terrain); }, band);
+  b.Add(terrain_sprite::Sky, {8, 128}, [terrain](Painter& p) { paint::Sky(p, terrain); }, band);
+  b.Add(terrain_sprite::FarLand, {1024, 96}, [terrain](Painter& p) { paint::FarLand(p, terrain); }, band);
+  b.Add(terrain_sprite::Horizon, {768, 96}, [terrain](Painter& p) { paint::Horizon(p, terrain); }, band);
   return b.Build();
 }
 
@@ -67,6 +44,7 @@ std::array<std::unique_ptr<SpriteAtlas>, TerrainCount>& Atlases() {
 namespace terrain_sprite {
 std::string Fill(int variant) { return "fill_" + std::to_string(variant); }
 std::string Edge(int variant) { return "edge_" + std::to_string(variant); }
+std::string Decal(int variant) { return "decal_" + std::to_string(variant); }
 }  // namespace terrain_sprite
 
 const SpriteAtlas& TerrainAtlas(SandboxLevelData::TERRAIN terrain) {

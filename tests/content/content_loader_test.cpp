@@ -205,6 +205,16 @@ TEST(ContentLoaderTest, FileFaultsNameTheFile) {
   EXPECT_EQ(result.Error.rfind("assets/units.json: invalid JSON: ", 0), 0u) << result.Error;
   EXPECT_EQ(result.Error.find('\n'), std::string::npos);
 
+  // A number beyond the double range is the library's out_of_range, not a parse error: it still
+  // gives the one line that names the file.
+  files = test::FixtureContentFiles();
+  std::string& units = files["units.json"];
+  const std::string price = "\"levelPrice\": 50";
+  units.replace(units.find(price), price.size(), "\"levelPrice\": 1e400");
+  result = ContentLoader::Load(files, ContentLoader::AnyTemplate);
+  EXPECT_EQ(result.Error.rfind("assets/units.json: invalid JSON: ", 0), 0u) << result.Error;
+  EXPECT_NE(result.Error.find("1e400"), std::string::npos) << result.Error;
+
   files = test::FixtureContentFiles();
   files.erase("sandbox.json");
   EXPECT_EQ(ContentLoader::Load(files, ContentLoader::AnyTemplate).Error, "assets/sandbox.json: file is missing");

@@ -82,6 +82,7 @@ TEST_F(StartupTest, ABrokenSaveIsLoggedTheGameStartsAndTheNextSaveReplacesIt) {
   auto text = Storage::ReadAllText(path);
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("\"SpecialCurrencyAmount\": 12"), std::string::npos);
+  EXPECT_EQ(Storage::ReadAllText(h.DataDir() / "KestrowanSave.broken"), "{ this is not json");
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ Transform& Component::transform() const { return _gameObject->transform(); }
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (_gameObject->_buildPending || _destroying) return;
+  if (_gameObject->_buildPending) return;
   if (enabled) {
-    _gameObject->engine().WakeComponent(*this);
+    if (!_destroying) _gameObject->engine().WakeComponent(*this);
   } else if (_live) {
     _live = false;
     OnDisable();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/core/scene_manager.h"
 #include "platform/input/input.h"
@@ -66,11 +67,11 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Engine::Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position,
-                                Vector3 eulerAngles, Transform* parent) {
+                                std::optional<Vector3> eulerAngles, Transform* parent) {
   BeginBuild();
   GameObject& root = CreateObject(std::move(name), parent);
   if (objectTemplate) objectTemplate(root);
-  root.transform().SetLocalEulerAngles(eulerAngles);
+  if (eulerAngles) root.transform().SetEulerAngles(*eulerAngles);
   root.transform().SetPosition(position);
   EndBuild();
   return root;
@@ -263,13 +264,22 @@ void Engine::UnloadSceneObjects() {
   for (auto& ref : roots) {
     if (GameObject* o = ref.Get()) DestroyNow(*o);
   }
-  _destroyQueue.clear();
+  // Destroys asked for before the load, or by the OnDisable / OnDestroy just run, still happen;
+  // those of objects already gone read empty.
   ProcessDestroys();
   CompactRegistries();
 }
 
 void Engine::NotifySceneLoaded() {
   for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->OnSceneLoaded();
+}
+
+float Engine::GameDeltaTime(float realDeltaSeconds) const {
+  float dt = std::min(realDeltaSeconds, _time.maximumDeltaTime) * _time.timeScale;
+  // No more game time than the fixed steps can walk, or timers would run ahead of movement.
+  if (_time.fixedDeltaTime > 0 && _time.maxFixedStepsPerFrame > 0)
+    dt = std::min(dt, _time.fixedDeltaTime * static_cast<float>(_time.maxFixedStepsPerFrame));
+  return dt;
 }
 
 void Engine::Tick(double realDeltaSeconds) {
@@ -281,7 +291,7 @@ void Engine::Tick(double realDeltaSeconds) {
   _time.frameCount++;
   _time.unscaledDeltaTime = real;
   _time.unscaledTime += real;
-  _time.deltaTime = std::min(real, _time.maximumDeltaTime) * _time.timeScale;
+  _time.deltaTime = GameDeltaTime(real);
   _time.time += _time.deltaTime;
   _time.timeSinceLevelLoad += _time.deltaTime;
   for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
@@ -291,17 +301,24 @@ void Engine::Tick(double realDeltaSeconds) {
   int steps = 0;
   while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0) {
     if (steps == _time.maxFixedStepsPerFrame) {
-      _fixedAccumulator = 0;  // drop the backlog of a long frame
+      // Only if the step length changed under a backlog: drop whole steps, keep the part.
+      _fixedAccumulator = std::fmod(_fixedAccumulator, static_cast<double>(_time.fixedDeltaTime));
       break;
     }
     _fixedAccumulator -= _time.fixedDeltaTime;
     _time.fixedTime += _time.fixedDeltaTime;
+    // Whatever was created before this step, or in the previous one, starts before its
+    // FixedUpdate and before physics can report its first contacts.
+    RunStarts();
     _time.inFixedStep = true;
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = _components[i];
       if (c && c->_live && c->_started) c->FixedUpdate();
     }
+    _time.inFixedStep = false;
+    RunStarts();  // created by a FixedUpdate: its collider is in this step's physics
+    _time.inFixedStep = true;
     for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->FixedStep();
     _time.inFixedStep = false;
     ++steps;

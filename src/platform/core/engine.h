@@ -3,9 +3,11 @@
 // the frame. One exists at a time (the app's, or a test's); Engine::Current() reaches it.
 //
 // The frame (Tick):
-//   1. input is sampled; systems' EarlyUpdate
-//   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame):
-//      FixedUpdate, then systems' FixedStep (physics)
+//   1. input is sampled; systems' EarlyUpdate. The frame's game time is the real time, scaled,
+//      but no more than its fixed steps can cover (maxFixedStepsPerFrame x fixedDeltaTime)
+//   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame), each:
+//      pending Starts, FixedUpdate, pending Starts again, then systems' FixedStep (physics), so
+//      nothing hears a trigger callback before its Start, wherever it was created
 //   3. Start of components that have not started, then Update
 //   4. routines waiting for a time, the next frame or a condition
 //   5. LateUpdate
@@ -16,6 +18,7 @@
 // Scene loads asked for during a frame happen between frames.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -46,9 +49,13 @@ class Engine {
 
   // --- objects ---
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-  // Builds an object tree with the template, places it, then runs Awake and OnEnable.
+  // Builds an object tree with the template, places it at the world position, then runs Awake and
+  // OnEnable. Without a rotation (nullopt, or {}) the root keeps the rotation the template gave it;
+  // a rotation given, zero included, is set in world space.
   GameObject& Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position = {},
-                          Vector3 eulerAngles = {}, Transform* parent = nullptr);
+                          std::optional<Vector3> eulerAngles = std::nullopt, Transform* parent = nullptr);
+  // At the end of the frame (or at a scene load, whichever comes first), once. Deactivating what
+  // is to be destroyed still runs OnDisable and stops its routines at once.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   // Now, with OnDisable/OnDestroy; for the engine itself and tests.
@@ -131,6 +138,7 @@ class Engine {
   void DestroyComponentNow(Component& c);
   void CompactRegistries();
   void RunStarts();
+  float GameDeltaTime(float realDeltaSeconds) const;
 
   static Engine* s_current;
   Engine* _previous = nullptr;

@@ -32,7 +32,8 @@ void GameObject::RefreshActive() {
   const bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
-  if (!_buildPending && !_destroying) {
+  // An object on its way out is not woken again, but going inactive it sleeps at once, as any.
+  if (!_buildPending && (!now || !_destroying)) {
     for (size_t i = 0; i < _components.size(); ++i) {
       if (now) {
         _engine->WakeComponent(*_components[i]);
