@@ -244,6 +244,12 @@ void LevelManager::ApplyCampaignWin() {
   if (!game) return;
   kw::CampaignLevelData& level = *_campaignLevelData;
   game->WonCampaignLevel = true;
+  if (_isAheadOfProgress) {
+    // Opened out of order (--level): marking it would complete the wrong level.
+    spdlog::info("level {} won ahead of the campaign's progress ({} completed): no progress recorded",
+                 CampaignData->GetLevelNumber(&level), CampaignData->LevelsCompleted);
+    return;
+  }
   if (level.IsHardMode) {
     if (_isReplayingLevel) {
       game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + kw::CampaignLevelData::ReplayReward);
@@ -251,16 +257,13 @@ void LevelManager::ApplyCampaignWin() {
       CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
       game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + level.HardModeFirstTimeReward);
     }
-  } else if (_isReplayingLevel || _isAheadOfProgress) {
-    if (_isAheadOfProgress)
-      spdlog::info("level {} won ahead of the campaign's progress ({} completed): no progress recorded",
-                   CampaignData->GetLevelNumber(&level), CampaignData->LevelsCompleted);
+  } else if (_isReplayingLevel) {
     game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + kw::CampaignLevelData::ReplayReward);
   } else {
     ApplyNormalModeFirstWin();
   }
   if (SaveManager::Instance) SaveManager::Instance->Save();
-  if (!_isReplayingLevel && !_isAheadOfProgress && AnalyticsManager::Instance)
+  if (!_isReplayingLevel && AnalyticsManager::Instance)
     AnalyticsManager::Instance->CampaignLevelCompletedFirstTime(*CampaignData, level);
 }
 

@@ -9,6 +9,7 @@
 #include "content/content_catalog.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
+#include "units/art/soldier_art.h"
 #include "units/soldier_rifleman_controller.h"
 #include "units/soldier_template_parts.h"
 
@@ -17,8 +18,6 @@ namespace kw {
 namespace {
 
 constexpr const char* RiflemanKind = "rifleman";
-// Where the rifle's muzzle is in the aiming pose, from the feet, facing +x.
-constexpr Vector2 RiflemanMuzzle{0.5f, 0.62f};
 
 // What each kind's controller plays, and the clip events its firing clip must carry.
 struct KindNeeds {
@@ -71,7 +70,7 @@ bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std
 }
 
 void BuildRiflemanTemplate(GameObject& root, UnitData& unit, std::string_view country) {
-  SoldierParts parts = AddSoldierParts(root, SoldierClips(country, RiflemanKind), RiflemanMuzzle);
+  SoldierParts parts = AddSoldierParts(root, SoldierClips(country, RiflemanKind), SoldierPoints(RiflemanKind).muzzle);
   root.GetComponent<Damage>()->DamageType = Damage::Type::Normal;
   root.AddComponent<Shooting>();
   auto& effect = root.AddComponent<BulletEffect>();
