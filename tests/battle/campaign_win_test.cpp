@@ -5,6 +5,7 @@
 
 #include "battle/battle_fixture.h"
 #include "content/campaign_data.h"
+#include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -120,6 +121,29 @@ TEST_F(CampaignWinTest, ASecondUnitReachingTheEndChangesNothingMore) {
   h.RunFor(90);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), currency);
   EXPECT_EQ(Aldmark().LevelsCompleted, 1);
+}
+
+TEST_F(CampaignWinTest, ASandboxBattleStandsOnItsTerrainAndItsWinPaysNothing) {
+  OpenLevel("aldmark:1");
+  SandboxLevelData& sandbox = Game().SandboxLevelData();
+  sandbox.Terrain = SandboxLevelData::TERRAIN::Snow;
+  sandbox.MapSize = SandboxLevelData::MAP_SIZE::Small;
+  sandbox.StartMoney = 123;
+  sandbox.PlacedSandboxItems = {{0, 2.0f, 0.0f, false}};  // item 0: a trench
+  Game().LoadLevelScene(&sandbox);
+  ASSERT_TRUE(h.RunUntil([] { return LevelManager::Instance && LevelManager::Instance->IsSandboxLevel(); }, 2));
+  h.Step();
+  LevelManager& level = *LevelManager::Instance;
+  EXPECT_EQ(level.CurrentMoney(), 123);
+  EXPECT_NEAR(level.TerrainLeftEdge(), -14, 0.5f);
+  EXPECT_NEAR(level.TerrainRightEdge(), 14, 0.5f);
+  ASSERT_EQ(Trenches().size(), 1u);
+  EXPECT_EQ(Trenches()[0]->transform().Position().x, 2.0f);
+
+  WinWithALoneRifleman();
+  EXPECT_FALSE(Game().WonCampaignLevel);
+  EXPECT_EQ(Game().SpecialCurrencyAmount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(h.DataDir() / "KestrowanSave"));
 }
 
 }  // namespace
