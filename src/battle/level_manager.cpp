@@ -25,8 +25,10 @@
 #include "services/analytics_manager.h"
 #include "units/unit_controller.h"
 #include "util/my_extensions.h"
+#include "world/camera_controller.h"
 #include "world/sandbox_tilemaps_db.h"
 #include "world/terrain_ground.h"
+#include "world/weather_system.h"
 
 namespace kw {
 
@@ -61,8 +63,10 @@ void LevelManager::Awake() {
   else if (dynamic_cast<kw::CampaignLevelData*>(LevelData)) SetUpCampaignLevel();
   if (!_tilemap) _tilemap = FindObjectOfType<kw::Tilemap>();
 
-  // The weather, the enemy's waves and the enemy AI's overrides go to their systems here once
-  // the scene has them.
+  if (LevelData) {
+    if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
+  }
+  // The enemy's waves (TimeBeforeFirstWave, Waves) go to the scene's spawner here once it has one.
 
   SetLevelOfReadyUnits();
   PlaceWinColliders();
@@ -207,6 +211,7 @@ void LevelManager::SetCurrentMoney(int money) {
 
 void LevelManager::PauseGame() {
   Time::SetTimeScale(0);
+  if (CameraController::Instance) CameraController::Instance->Velocity = 0;
   AudioManager::SetAudioPaused(true);
 }
 

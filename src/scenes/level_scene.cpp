@@ -14,6 +14,7 @@
 #include "world/camera_shake.h"
 #include "world/sandbox_tilemaps_db.h"
 #include "world/terrain_layout.h"
+#include "world/weather_system.h"
 
 namespace kw {
 
@@ -37,6 +38,7 @@ BattleScene BuildBattleScene() {
   cameraObject.AddComponent<CameraController>();
   cameraObject.AddComponent<CameraShake>();
 
+  BuildWeatherSystem();
   CreateObject("RangeManager").AddComponent<RangeManager>();
   TriggerLayerFilter& playerWin = BuildWinLine("PlayerWinLine", GameManager::PlayerLayer);
   TriggerLayerFilter& enemyWin = BuildWinLine("EnemyWinLine", GameManager::EnemyLayer);

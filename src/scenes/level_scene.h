@@ -9,7 +9,8 @@ class LevelManager;
 class PlayerSpawner;
 
 // What a battle scene holds besides its battlefield: the camera with its controller, the
-// targeting registry, the two win lines, the interface and the level manager with its spawner.
+// weather, the targeting registry, the two win lines, the interface and the level manager with
+// its spawner.
 // Created in this order inside the scene's build; the level manager sets itself up when the
 // build ends, so the caller configures it first.
 struct BattleScene {
