@@ -12,6 +12,8 @@ class Engine;
 
 // The scene to begin with: --scene, else the start-up scene.
 std::string StartSceneName(const AppOptions& options);
+// True when the scene is registered; otherwise says so, with the names there are.
+bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
 // Writes --report's record when asked; a report that cannot be written fails the run.

@@ -17,10 +17,7 @@ int RunScreenshot(const AppOptions& options) {
   request.path = options.screenshot;
   int reportCode = 0;
   auto report = [&options, &reportCode](const Engine& engine) { reportCode = WriteReportIfAsked(options, engine, 0); };
-  if (!SceneManager::HasScene(request.scene)) {
-    spdlog::error("unknown scene '{}'", request.scene);
-    return 2;
-  }
+  if (!CheckSceneName(request.scene)) return 2;
   std::string error;
   if (!TakeScreenshot(request, &error, nullptr, report)) {
     std::fprintf(stderr, "kestrowan: cannot write the screenshot %s: %s\n", options.screenshot.c_str(), error.c_str());

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/level_scene.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/skirmish_scene.h"
 #include "scenes/startup_scene.h"
@@ -13,9 +14,10 @@ namespace kw {
 void RegisterGameScenes(ContentCatalog& content) {
   RegisterBattleTemplates(content);
   SceneManager::RegisterScene(StartupSceneName, [&content] { BuildStartupScene(content); });
+  SceneManager::RegisterScene(GameManager::MainMenuSceneName, [&content] { BuildMainMenuScene(content); });
   SceneManager::RegisterScene(GameManager::LevelSceneName, [] { BuildLevelScene(); });
   SceneManager::RegisterScene(SkirmishSceneName, [&content] { BuildSkirmishScene(content); });
-  for (const char* name : {GameManager::MainMenuSceneName, GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
+  for (const char* name : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
     SceneManager::RegisterScene(name, [name] { BuildPlaceholderScene(name); });
   }
 }

@@ -10,7 +10,7 @@
 #include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
-#include "scenes/startup_scene.h"
+#include "scenes/persistent_managers.h"
 
 namespace kw {
 
@@ -27,6 +27,8 @@ class LevelLauncher final : public Component {
     GameManager* game = GameManager::Instance;
     if (!game) return;
     if (SaveManager::Instance) SaveManager::Instance->Load();
+    // Nothing that needs the player's consent starts on this path, so the prompt stays away.
+    if (GameObject* prompt = game->TermsOfServicePopup()) prompt->SetActive(false);
     game->SelectedCampaign = _request.campaign;
     _request.level->IsHardMode = _request.hard;
     AudioManager::SetAudioPaused(false);

@@ -2,7 +2,8 @@
 // Opening a campaign level straight from the command line (--level CAMPAIGN:N[:hard]): a small
 // scene that starts the persistent managers, reads the save file as the start-up would, selects
 // the level and loads "Level". The terms-of-service prompt is not shown on this developer's path
-// (adverts and analytics stay off until the terms are accepted in a normal start).
+// and the level runs; adverts and analytics stay off until the terms are accepted in a normal
+// start.
 #include <string>
 #include <string_view>
 

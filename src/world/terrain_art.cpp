@@ -26,6 +26,8 @@ SpriteAtlas PaintTerrain(TERRAIN terrain) {
   for (int v = 0; v < terrain_sprite::DecalVariants; ++v)
     b.Add(terrain_sprite::Decal(v), paint::DecalSize(terrain, v), [terrain, v](Painter& p) { paint::Decal(p, terrain, v); },
           cell);
+  for (int v = 0; v < terrain_sprite::PatchVariants; ++v)
+    b.Add(terrain_sprite::Patch(v), {256, 80}, [terrain, v](Painter& p) { paint::Patch(p, terrain, v); }, cell);
   const SpriteSettings band{{0, 0}, kPpu, {}};
   b.Add(terrain_sprite::GroundShade, {8, 256}, [terrain](Painter& p) { paint::GroundShade(p, terrain); }, band);
   b.Add(terrain_sprite::Sky, {8, 128}, [terrain](Painter& p) { paint::Sky(p, terrain); }, band);
@@ -45,6 +47,7 @@ namespace terrain_sprite {
 std::string Fill(int variant) { return "fill_" + std::to_string(variant); }
 std::string Edge(int variant) { return "edge_" + std::to_string(variant); }
 std::string Decal(int variant) { return "decal_" + std::to_string(variant); }
+std::string Patch(int variant) { return "patch_" + std::to_string(variant); }
 }  // namespace terrain_sprite
 
 const SpriteAtlas& TerrainAtlas(SandboxLevelData::TERRAIN terrain) {

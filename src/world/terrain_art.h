@@ -17,14 +17,16 @@ namespace terrain_sprite {
 inline constexpr int FillVariants = 4;
 inline constexpr int EdgeVariants = 3;
 inline constexpr int DecalVariants = 6;
+inline constexpr int PatchVariants = 2;
 inline const char* const Sky = "sky";
 inline const char* const FarLand = "far_land";
 inline const char* const Horizon = "horizon";
 inline const char* const GroundShade = "ground_shade";
-// "fill_0".., "edge_0".. and "decal_0".., by variant.
+// "fill_0".., "edge_0".., "decal_0".. and "patch_0".., by variant.
 std::string Fill(int variant);
 std::string Edge(int variant);
 std::string Decal(int variant);
+std::string Patch(int variant);
 }  // namespace terrain_sprite
 
 const SpriteAtlas& TerrainAtlas(SandboxLevelData::TERRAIN terrain);

@@ -31,7 +31,7 @@ uint32_t CellHash(int x, int y, uint32_t salt) {
 
 // Decals per square unit of field, and the rows they lie in (the field the camera shows above
 // the unit bar, short of the edge).
-constexpr float DecalDensity = 0.14f;
+constexpr float DecalDensity = 0.2f, PatchDensity = 0.06f;
 constexpr float DecalBottomY = -4.5f, DecalTopY = terrain::FarEdgeY - 0.55f;
 
 }  // namespace
@@ -68,13 +68,17 @@ void TerrainGround::ScatterDecals() {
   const SpriteAtlas& art = TerrainAtlas(_terrain);
   _decalSprites.clear();
   for (int v = 0; v < terrain_sprite::DecalVariants; ++v) _decalSprites.push_back(art.Get(terrain_sprite::Decal(v)));
+  for (int v = 0; v < terrain_sprite::PatchVariants; ++v) _decalSprites.push_back(art.Get(terrain_sprite::Patch(v)));
   const float half = MapHalfWidth(_mapSize);
   ArtRandom r(static_cast<uint32_t>(_terrain) * 7919 + static_cast<uint32_t>(_mapSize) * 104729 + 17);
-  const int count = static_cast<int>(2 * half * (DecalTopY - DecalBottomY) * DecalDensity);
+  const float area = 2 * half * (DecalTopY - DecalBottomY);
+  const int patches = static_cast<int>(area * PatchDensity), count = patches + static_cast<int>(area * DecalDensity);
   _decals.clear();
+  // Patches first, so the marks lie on them.
   for (int i = 0; i < count; ++i) {
     Decal d;
-    d.variant = static_cast<int>(r.NextU32() % terrain_sprite::DecalVariants);
+    d.variant = i < patches ? terrain_sprite::DecalVariants + static_cast<int>(r.NextU32() % terrain_sprite::PatchVariants)
+                            : static_cast<int>(r.NextU32() % terrain_sprite::DecalVariants);
     d.position = {r.Range(-half + 0.6f, half - 0.6f), r.Range(DecalBottomY, DecalTopY)};
     // Farther marks are smaller: the field is seen at a slant.
     const float depth = (d.position.y - DecalBottomY) / (DecalTopY - DecalBottomY);

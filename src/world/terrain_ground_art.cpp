@@ -171,6 +171,18 @@ void GroundShade(Painter& p, TERRAIN terrain) {
                                             {1, Color(0, 0, 0, 0.32f)}}));
 }
 
+void Patch(Painter& p, TERRAIN terrain, int variant) {
+  const TerrainStyle& s = StyleOf(terrain);
+  const Color c = variant == 0 ? s.groundDark : s.groundLight;
+  ArtRandom r(static_cast<uint32_t>(terrain) * 29 + variant * 3 + 5);
+  // Layered soft lumps: thickest in the middle, fading out well inside the picture.
+  for (int i = 0; i < 14; ++i) {
+    Vector2 at{r.Range(70, 186), r.Range(32, 48)};
+    Vector2 rad{r.Range(30, 60), r.Range(10, 20)};
+    p.FillEllipse(at, rad, A(c, 0.07f));
+  }
+}
+
 PixelSize DecalSize(TERRAIN terrain, int variant) {
   (void)terrain;
   static const PixelSize sizes[DecalVariants] = {{104, 32}, {72, 24}, {56, 28}, {64, 36}, {48, 24}, {80, 28}};

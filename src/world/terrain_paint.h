@@ -25,6 +25,10 @@ inline constexpr int DecalVariants = 6;
 PixelSize DecalSize(TERRAIN terrain, int variant);
 void Decal(Painter& p, TERRAIN terrain, int variant);
 
+// Broad soft blotches, darker (variant 0) or lighter (1), that break up the field; 256 x 80.
+inline constexpr int PatchVariants = 2;
+void Patch(Painter& p, TERRAIN terrain, int variant);
+
 // Backdrop: the sky (8 x 128), the far land (1024 x 96) and the horizon's props (768 x 96),
 // the last two repeating across and standing on their bottom BackdropFoot rows, which the
 // ground's edge hides.

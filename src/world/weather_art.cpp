@@ -142,9 +142,11 @@ void PaintBolt(Painter& p) {
   for (auto& b : branches) p.StrokePolyline(b, core, {1.0f, LineCap::Round, LineJoin::Miter}, false);
 }
 
+// White with a cool grey rim, so a flake reads on snow and sand as well as on mud.
 void PaintFlake(Painter& p) {
-  p.FillCircle({8, 8}, 7, Color(1, 1, 1, 0.25f));
-  p.FillCircle({8, 8}, 4.5f, Color(1, 1, 1, 0.9f));
+  p.FillCircle({8, 8}, 7.5f, Color::Hex(0x5A6A80, 0.35f));
+  p.FillCircle({8, 8}, 5.5f, Color::Hex(0x8A9AB0, 0.6f));
+  p.FillCircle({8, 8}, 4.2f, Color(1, 1, 1, 1));
 }
 
 SpriteAtlas PaintWeather() {

@@ -125,8 +125,8 @@ ParticleSettings SnowstormSettings() {
   s.lifetimeMax = 3;
   s.velocityMin = {-11, -3.5f};
   s.velocityMax = {-7, -1.8f};
-  s.sizeMin = {0.05f, 0.18f};
-  s.sizeMax = {0.07f, 0.34f};
+  s.sizeMin = {0.08f, 0.2f};
+  s.sizeMax = {0.11f, 0.32f};
   s.colorStart = Color(1, 1, 1, 0.85f);
   s.colorEnd = Color(1, 1, 1, 0.55f);
   s.emitterOffset = {8, 2};
@@ -171,9 +171,9 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
 
   // Grades: each dims and tints, none so far that a soldier is lost against the ground.
   c.cloudyVolumeProfile = Grade("Cloudy", Color(0.96f, 0.96f, 0.97f), Color(0, 0, 0, 0), 0.12f);
-  c.nightVolumeProfile = Grade("Night", Color(0.58f, 0.66f, 0.92f), Color(0.02f, 0.03f, 0.07f, 1), 0.35f, 0.35f,
+  c.nightVolumeProfile = Grade("Night", Color(0.5f, 0.57f, 0.8f), Color(0.02f, 0.03f, 0.07f, 1), 0.5f, 0.35f,
                                Color::Hex(0x050812));
-  c.fogVolumeProfile = Grade("Fog", Color(0.9f, 0.92f, 0.94f), Color(0.06f, 0.06f, 0.07f, 1), 0.4f);
+  c.fogVolumeProfile = Grade("Fog", Color(0.86f, 0.88f, 0.9f), Color(0.06f, 0.06f, 0.07f, 1), 0.4f);
   c.rainVolumeProfile = Grade("Rain", Color(0.74f, 0.8f, 0.88f), Color(0, 0, 0, 0), 0.3f, 0.2f);
   c.snowVolumeProfile = Grade("Snow", Color(0.93f, 0.96f, 1.0f), Color(0.03f, 0.04f, 0.06f, 1), 0.2f);
   c.sandstormVolumeProfile = Grade("Sandstorm", Color(1.0f, 0.86f, 0.64f), Color(0.1f, 0.06f, 0.01f, 1), 0.25f);
@@ -185,22 +185,23 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
     auto& layers = go.AddComponent<ParallaxLayers>();
     layers.Add(Layer(Haze, Color::Hex(0xDDE2E6, 0.82f), order::Horizon + 10, edge - 0.6f, kInf, 0));
     layers.Add(FarFieldHaze(Color::Hex(0xDDE2E6, 0.75f), edge - 3.6f, edge));
-    layers.Add(Layer(FogBank, Color(0.9f, 0.92f, 0.94f, 0.8f), order::WeatherOverlay, 0.2f, 3.8f, 12, 0.2f, 0.35f));
-    layers.Add(Layer(FogBank, Color(0.9f, 0.92f, 0.94f, 0.6f), order::WeatherOverlay, -3.6f, -0.4f, 12, 0.35f, -0.25f));
+    layers.Add(Layer(FogBank, Color::Hex(0xBCC5CD, 0.85f), order::WeatherOverlay, 0.2f, 3.8f, 12, 0.2f, 0.35f));
+    layers.Add(Layer(FogBank, Color::Hex(0xBCC5CD, 0.65f), order::WeatherOverlay, -3.6f, -0.4f, 12, 0.35f, -0.25f));
     layers.Add(Layer(Haze, Color::Hex(0xD8DDE2, 0.16f), order::WeatherOverlay, -kInf, kInf, 0));
     c.fogShader = &go;
   }
   c.rainParticleSystem = &Particles(Child("Rain", root.transform()), RainSettings(), 31, true);
   c.snowParticleSystem = &Particles(Child("Snow", root.transform()), SnowSettings(), 37, false);
   c.snowParticleSystem->SetSprite(WeatherAtlas().Get(Flake));
-  c.snowstormParticleSystem = &Particles(Child("Snowstorm Particles", root.transform()), SnowstormSettings(), 41, true);
+  c.snowstormParticleSystem = &Particles(Child("Snowstorm Particles", root.transform()), SnowstormSettings(), 41, false);
+  c.snowstormParticleSystem->SetSprite(WeatherAtlas().Get(Flake));
   {
     GameObject& go = Child("Snowstorm", root.transform());
     auto& layers = go.AddComponent<ParallaxLayers>();
     layers.Add(Layer(Haze, Color::Hex(0xE8EEF4, 0.9f), order::Horizon + 10, edge - 0.5f, kInf, 0));
     layers.Add(FarFieldHaze(Color::Hex(0xE8EEF4, 0.75f), edge - 4, edge));
     layers.Add(Layer(SnowDrift, Color(1, 1, 1, 0.55f), order::WeatherOverlay, -2.5f, 3.5f, 16, 0.3f, -4.5f));
-    layers.Add(Layer(Haze, Color::Hex(0xE4EAF0, 0.22f), order::WeatherOverlay, -kInf, kInf, 0));
+    layers.Add(Layer(Haze, Color::Hex(0xB8C4D0, 0.25f), order::WeatherOverlay, -kInf, kInf, 0));
     c.snowstormShader = &go;
   }
   {
