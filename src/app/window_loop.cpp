@@ -109,7 +109,7 @@ int RunWindow(const AppOptions& options) {
   windowMode.Store();
   double total = static_cast<double>(SDL_GetPerformanceCounter() - sessionStart) / frequency;
   spdlog::info("{} frames in {:.2f} s: {:.1f} frames per second", frames, total, total > 0 ? frames / total : 0.0);
-  return 0;
+  return WriteReportIfAsked(options, engine, 0);
 }
 
 }  // namespace kw
