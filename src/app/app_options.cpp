@@ -34,6 +34,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
                  "Load a save file as the game would, print its problems and what it holds, exit 0 if clean "
                  "(the file is never written)")
       ->option_text("FILE");
+  app.add_flag("--no-ads", o.noAds, "Rewarded adverts never load, as when none is available");
   try {
     app.parse(argc, argv);
     if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);

@@ -8,12 +8,14 @@
 #include "app/game_setup.h"
 #include "audio/game_sounds.h"
 #include "scenes/game_scenes.h"
+#include "services/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "showcase/art_gallery_scene.h"
+#include "showcase/house_ad_scene.h"
 #include "showcase/showcase_scene.h"
 #include "showcase/terrain_gallery_scene.h"
 #include "platform/storage/storage.h"
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
-  if (!kw::SetUpGame(assetsDir)) return 1;
+  kw::HouseAdService::Defaults().fill = !options.noAds;
+  kw::ContentCatalog* content = kw::SetUpGame(assetsDir);
+  if (!content) return 1;
+  kw::RegisterHouseAdScenes(*content);
   kw::RegisterShowcaseScene();
   kw::RegisterArtGalleryScenes();
   kw::RegisterTerrainGalleryScenes();

@@ -10,6 +10,7 @@
 #include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -42,6 +43,14 @@ void BuildLoadingScreen(Bootstrapper& bootstrapper) {
   bootstrapper.SetLoadingBarFill(fill);
 }
 
+// Kept across scenes with the advert manager, above every screen's own interface.
+void BuildAdFailedToast(AdManager& ads) {
+  GameObject& canvas = ui::CreateCanvas("AdToastCanvas", ui::RenderMode::ScreenSpace, 400);
+  canvas.AddComponent<PersistAcrossScenes>();
+  ads.SetShowAdFailedToast(CreateToast("ShowAdFailedToast", canvas.transform(),
+                                       AdManager::ShowAdFailedMessage, {1000, 100}, 230));
+}
+
 }  // namespace
 
 void BuildStartupScene(ContentCatalog& content) {
@@ -50,11 +59,12 @@ void BuildStartupScene(ContentCatalog& content) {
   auto& game = managers.AddComponent<GameManager>(content);
   managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
-  managers.AddComponent<AdManager>();
+  auto& ads = managers.AddComponent<AdManager>();
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
 
   BuildTermsOfServicePrompt(game);
+  BuildAdFailedToast(ads);
 
   GameObject& loading = CreateObject("Bootstrapper");
   BuildLoadingScreen(loading.AddComponent<Bootstrapper>());
