@@ -88,9 +88,9 @@ class AdManager : public Component {
 
   // Subscribes to the three events for these placements only; an empty handler is skipped.
   struct PlacementHandlers {
-    std::function<void(const std::string& placement)> opened;
-    std::function<void(const std::string& placement)> rewarded;
-    std::function<void(bool userWatchedAd, const std::string& placement)> closed;
+    std::function<void(const std::string& placement)> opened = {};
+    std::function<void(const std::string& placement)> rewarded = {};
+    std::function<void(bool userWatchedAd, const std::string& placement)> closed = {};
   };
   void ListenTo(std::vector<std::string> placements, PlacementHandlers handlers, ConnectionSet& into);
 
