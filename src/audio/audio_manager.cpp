@@ -12,21 +12,16 @@ namespace kw {
 
 namespace {
 
+// Indexed by the enumerations' values; the names are the sound bank's.
 constexpr std::array<const char*, AudioManager::SoundFX::Count> kFXNames = {
-    "StandardRifle", "AssaultRifle",      "Machinegun",       "SniperRifle", "SoldierDeath",
+    "StandardRifle",  "AssaultRifle",      "Machinegun",       "SniperRifle", "SoldierDeath",
     "SmallExplosion", "StandardExplosion", "VehicleExplosion", "Gas",         "Flamethrower",
     "VehicleEngine",  "Sandstorm",         "Snowstorm",        "Rain",        "Thunder"};
 
 constexpr std::array<const char*, AudioManager::SoundUI::Count> kUINames = {
-    "StandardClick",     "BackClick",
-    "ShopClick",         "UpgradeClick",
-    "ArmyClick",         "ArmyUnitClick",
-    "RewardRecieved",    "LevelVictory",
-    "LevelDefeat",       "SpawnUnitClick",
-    "TrenchAttackClick", "TrenchAttackUnitClick",
-    "TrenchRetreatClick", "TrenchToggleLockClick",
-    "TrenchToggleAttackMenuClick", "Error",
-    "Morse",             "PlaceItem",
+    "StandardClick", "BackClick", "ShopClick", "UpgradeClick", "ArmyClick", "ArmyUnitClick", "RewardRecieved",
+    "LevelVictory", "LevelDefeat", "SpawnUnitClick", "TrenchAttackClick", "TrenchAttackUnitClick",
+    "TrenchRetreatClick", "TrenchToggleLockClick", "TrenchToggleAttackMenuClick", "Error", "Morse", "PlaceItem",
     "SelectItem"};
 
 }  // namespace

@@ -1,16 +1,10 @@
 #include "scenes/startup_scene.h"
 
-#include "audio/audio_manager.h"
 #include "core/bootstrapper.h"
-#include "core/game_manager.h"
-#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
+#include "scenes/persistent_managers.h"
 #include "scenes/screen_style.h"
-#include "scenes/terms_prompt.h"
-#include "services/ad_manager.h"
-#include "services/analytics_manager.h"
-#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -43,28 +37,10 @@ void BuildLoadingScreen(Bootstrapper& bootstrapper) {
   bootstrapper.SetLoadingBarFill(fill);
 }
 
-// Kept across scenes with the advert manager, above every screen's own interface.
-void BuildAdFailedToast(AdManager& ads) {
-  GameObject& canvas = ui::CreateCanvas("AdToastCanvas", ui::RenderMode::ScreenSpace, 400);
-  canvas.AddComponent<PersistAcrossScenes>();
-  ads.SetShowAdFailedToast(CreateToast("ShowAdFailedToast", canvas.transform(),
-                                       AdManager::ShowAdFailedMessage, {1000, 100}, 230));
-}
-
 }  // namespace
 
 void BuildStartupScene(ContentCatalog& content) {
-  GameObject& managers = CreateObject("PersistentManagers");
-  managers.AddComponent<PersistAcrossScenes>();
-  auto& game = managers.AddComponent<GameManager>(content);
-  managers.AddComponent<SaveManager>();
-  managers.AddComponent<AudioManager>();
-  auto& ads = managers.AddComponent<AdManager>();
-  managers.AddComponent<AnalyticsManager>();
-  managers.AddComponent<InAppReviewManager>();
-
-  BuildTermsOfServicePrompt(game);
-  BuildAdFailedToast(ads);
+  BuildPersistentManagers(content);
 
   GameObject& loading = CreateObject("Bootstrapper");
   BuildLoadingScreen(loading.AddComponent<Bootstrapper>());

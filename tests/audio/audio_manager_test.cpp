@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/button_on_click_sound_ui.h"
+#include "audio/sound_recipes.h"
 #include "audio/play_sound_on_enable_ui.h"
 #include "harness/game_harness.h"
 #include "platform/audio/audio_listener.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/engine.h"
+#include "platform/core/ref.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
@@ -181,10 +183,11 @@ TEST(AudioManagerStartTest, StoredOffStartsSilentAndAnyValueButOneCountsAsOff) {
 
 TEST_F(AudioManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsItsCounts) {
   manager->PlayOneShotSoundManaged(FX::StandardRifle);
-  AudioManager& second = CreateObject("More").AddComponent<AudioManager>();
+  Ref<AudioManager> second = CreateObject("More").AddComponent<AudioManager>();
+  EXPECT_FALSE(second->AudioSourceFX());  // it made no sources of its own
   harness.Step();
+  EXPECT_FALSE(second);
   EXPECT_EQ(AudioManager::Instance, manager);
-  EXPECT_FALSE(second.AudioSourceFX());
   EXPECT_EQ(manager->ClipsPlaying("StandardRifle_1"), 1);
 }
 
@@ -207,6 +210,19 @@ TEST(AudioManagerBankTest, TheGameBankGivesEverySoundItsVariantsOnFirstUse) {
   ASSERT_FALSE(thunder.AudioSources.empty());
   EXPECT_EQ(thunder.AudioSources[0].Clip->Name(), "Thunder_1");
   EXPECT_FALSE(manager.SoundsUI[static_cast<int>(UI::SelectItem)].AudioSources.empty());
+
+  // Every member names a recipe of its own family, so no sound is silently missing.
+  for (int i = 0; i < AudioManager::SoundFX::Count; ++i) {
+    const SoundRecipe* recipe = FindSoundRecipe(ToString(static_cast<FX>(i)));
+    ASSERT_TRUE(recipe) << i;
+    EXPECT_EQ(recipe->family, SoundFamily::Effect) << recipe->name;
+    EXPECT_EQ(SoundRecipes()[static_cast<size_t>(i)].name, recipe->name);
+  }
+  for (int i = 0; i < AudioManager::SoundUI::Count; ++i) {
+    const SoundRecipe* recipe = FindSoundRecipe(ToString(static_cast<UI>(i)));
+    ASSERT_TRUE(recipe) << i;
+    EXPECT_EQ(recipe->family, SoundFamily::Interface) << recipe->name;
+  }
 }
 
 TEST_F(AudioManagerTest, ButtonsAndPanelsPlayTheirInterfaceSounds) {

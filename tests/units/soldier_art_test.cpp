@@ -2,6 +2,7 @@
 // that differ in more than colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -58,19 +59,29 @@ struct KindNeeds {
   std::vector<ClipNeed> clips;
 };
 
-std::vector<ClipNeed> Common() {
-  return {{"Idle", true, {}},          {"Move", true, {}},      {"Death", false, {}},
-          {"DeathRetreat", false, {}}, {"DeathGas", false, {}}, {"DeathFire", false, {}}};
-}
+std::vector<std::string> Repeat(const std::string& name, int n) { return std::vector<std::string>(n, name); }
 
 std::vector<KindNeeds> Needs() {
+  const std::vector<ClipNeed> common = {{"Idle", true, {}},          {"Death", false, {}},
+                                        {"DeathRetreat", false, {}}, {"DeathGas", false, {}},
+                                        {"DeathFire", false, {}}};
   std::vector<KindNeeds> needs;
-  auto kind = [&](std::string name, std::vector<ClipNeed> extra) {
-    std::vector<ClipNeed> clips = Common();
-    clips.insert(clips.end(), extra.begin(), extra.end());
-    needs.push_back({std::move(name), std::move(clips)});
+  auto kind = [&](std::string name, std::vector<ClipNeed> own) {
+    own.insert(own.end(), common.begin(), common.end());
+    needs.push_back({std::move(name), std::move(own)});
   };
-  kind("rifleman", {{"Shoot", true, {"OnAim", "OnShoot", "OnReloadFinished"}}});
+  std::vector<std::string> steps;
+  for (int i = 1; i <= 10; ++i) steps.push_back("OnMove" + std::to_string(i));
+  kind("rifleman", {{"Move", true, {}}, {"Shoot", true, {"OnAim", "OnShoot", "OnReloadFinished"}}});
+  kind("assault", {{"Move", true, {}},
+                   {"Shoot", true, Repeat("OnShoot", 3)},
+                   {"Throw", false, {"OnThrow"}},
+                   {"Reload", false, {}}});
+  kind("machinegunner", {{"Move", true, {}}, {"Shoot", true, Repeat("OnShoot", 35)}, {"Reload", false, {}}});
+  kind("sentry",
+       {{"Move", true, {}}, {"ShootAndMove", true, Repeat("OnShoot", 2)}, {"Shoot", true, Repeat("OnShoot", 2)}});
+  kind("flamethrower", {{"Move", true, steps}, {"Shoot", true, {}}});
+  kind("field_gun_crew", {{"Move", true, {}}, {"Shoot", true, {"OnAim", "OnShoot"}}});
   return needs;
 }
 
@@ -85,18 +96,21 @@ TEST(SoldierArt, EveryKindHasTheStatesAndEventsItsControllerUses) {
         SCOPED_TRACE(c.state);
         const AnimationClip& clip = Clip(*controller, c.state);
         ASSERT_FALSE(clip.frames.empty());
-        // The game finds clip lengths by the state's name.
+        // The game finds clip lengths (the throw and reload timers) by the state's name.
         EXPECT_EQ(clip.name, c.state);
         EXPECT_EQ(clip.loop, c.loops);
-        ASSERT_EQ(clip.events.size(), c.events.size());
+        std::vector<AnimationEvent> events = clip.events;
+        std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });
+        std::vector<std::string> names;
         float previous = -1;
-        for (const std::string& name : c.events) {
-          const float t = EventTime(clip, name);
-          EXPECT_GT(t, previous) << name << " out of order";
-          EXPECT_LT(t, clip.Length()) << name << " at the clip's very end would fire with the next loop";
-          EXPECT_NEAR(t * clip.frameRate, std::round(t * clip.frameRate), 1e-4) << name << " between frames";
-          previous = t;
+        for (const AnimationEvent& e : events) {
+          names.push_back(e.function);
+          EXPECT_GT(e.time, previous) << e.function << " shares its moment with another event";
+          EXPECT_LT(e.time, clip.Length()) << e.function << " at the very end would fire with the next loop";
+          EXPECT_NEAR(e.time * clip.frameRate, std::round(e.time * clip.frameRate), 1e-4) << e.function;
+          previous = e.time;
         }
+        EXPECT_EQ(names, c.events);
         for (const Sprite& s : clip.frames) {
           ASSERT_TRUE(s);
           EXPECT_EQ(s.pivot, (Vector2{0.5f, 0}));
@@ -107,20 +121,58 @@ TEST(SoldierArt, EveryKindHasTheStatesAndEventsItsControllerUses) {
   }
 }
 
-TEST(SoldierArt, RiflemanAimsFiresAndReloadsOnTheRightFrames) {
-  for (const std::string& country : SoldierArtCountries()) {
-    SCOPED_TRACE(country);
-    const AnimationClip& shoot = Clip(*SoldierAnimations(country, "rifleman"), "Shoot");
-    const float aim = EventTime(shoot, "OnAim"), fire = EventTime(shoot, "OnShoot");
-    const float reloaded = EventTime(shoot, "OnReloadFinished");
-    // The aim pause freezes the animator within a game frame of OnAim: that frame is the aim.
-    EXPECT_EQ(FrameAtTime(shoot, aim + 1e-3f), FrameAtTime(shoot, aim + kGameFrame));
-    EXPECT_EQ(FlashPixels(FrameAtTime(shoot, aim + 1e-3f)), 0);
-    // The flash shows with the shot, and not before it.
-    EXPECT_GT(FlashPixels(FrameAtTime(shoot, fire + 1e-3f)), 12);
-    EXPECT_EQ(FlashPixels(FrameAtTime(shoot, fire - 1e-3f)), 0);
-    // The bolt is worked between the shot and the end of the reload.
-    EXPECT_GE(reloaded - fire, 0.4f);
+// Every OnShoot shows its muzzle flash; where shots are single, the frame before shows none.
+TEST(SoldierArt, FlashesComeWithTheShots) {
+  struct Case {
+    const char* kind;
+    const char* state;
+    bool singleShots;
+  };
+  const Case cases[] = {{"rifleman", "Shoot", true},       {"assault", "Shoot", false},
+                        {"machinegunner", "Shoot", false}, {"sentry", "Shoot", false},
+                        {"sentry", "ShootAndMove", true},  {"field_gun_crew", "Shoot", true}};
+  for (const Case& c : cases) {
+    for (const std::string& country : {std::string("aldmark"), std::string("ostvald")}) {
+      SCOPED_TRACE(country + " " + c.kind + " " + c.state);
+      const AnimationClip& clip = Clip(*SoldierAnimations(country, c.kind), c.state);
+      for (const AnimationEvent& e : clip.events) {
+        if (e.function != "OnShoot") continue;
+        EXPECT_GT(FlashPixels(FrameAtTime(clip, e.time + 1e-3f)), 12) << "at " << e.time;
+        if (c.singleShots && e.time > 0) {
+          EXPECT_EQ(FlashPixels(FrameAtTime(clip, e.time - 1e-3f)), 0) << "at " << e.time;
+        }
+      }
+    }
+  }
+}
+
+TEST(SoldierArt, AimPausesFreezeOnAnAimWithoutFlash) {
+  for (const char* kind : {"rifleman", "field_gun_crew"}) {
+    for (const std::string& country : SoldierArtCountries()) {
+      SCOPED_TRACE(country + " " + kind);
+      const AnimationClip& shoot = Clip(*SoldierAnimations(country, kind), "Shoot");
+      const float aim = EventTime(shoot, "OnAim");
+      // The aim pause freezes the animator within a game frame of OnAim: that frame is the aim.
+      EXPECT_EQ(FrameAtTime(shoot, aim + 1e-3f), FrameAtTime(shoot, aim + kGameFrame));
+      EXPECT_EQ(FlashPixels(FrameAtTime(shoot, aim + 1e-3f)), 0);
+    }
+  }
+  // The rifleman works his bolt between the shot and the end of the reload.
+  const AnimationClip& rifle = Clip(*SoldierAnimations("aldmark", "rifleman"), "Shoot");
+  EXPECT_GE(EventTime(rifle, "OnReloadFinished") - EventTime(rifle, "OnShoot"), 0.4f);
+}
+
+TEST(SoldierArt, BurstsOutlastAMagazineAndTimedClipsTakeTime) {
+  // A magazine holds up to 30 rounds: the gun reloads before its clip loops back to the set-up.
+  const AnimationClip& mg = Clip(*SoldierAnimations("verenne", "machinegunner"), "Shoot");
+  EXPECT_GE(std::count_if(mg.events.begin(), mg.events.end(), [](auto& e) { return e.function == "OnShoot"; }), 30);
+  // The throw and reload timers run for these clips' lengths.
+  const std::pair<const char*, const char*> timed[] = {{"assault", "Throw"}, {"assault", "Reload"},
+                                                       {"machinegunner", "Reload"}};
+  for (auto [kind, state] : timed) {
+    const float length = Clip(*SoldierAnimations("carrow", kind), state).Length();
+    EXPECT_GT(length, 0.6f) << kind << " " << state;
+    EXPECT_LT(length, 3.0f) << kind << " " << state;
   }
 }
 
@@ -200,6 +252,23 @@ TEST(SoldierArt, StandsAboutOneUnitTallWithTheMuzzleAheadAtTheShoulder) {
   EXPECT_GT(p.muzzle.x, 0.35f);
   EXPECT_GT(p.muzzle.y, 0.5f);
   EXPECT_LT(p.muzzle.y, 0.85f);
+}
+
+TEST(SoldierArt, GrenadesAndFlamesLeaveFromTheHandAndTheNozzle) {
+  const SoldierArtPoints assault = SoldierPoints("assault");
+  EXPECT_GT(assault.grenadeSpawn.x, 0.15f) << "the hand is forward at the release";
+  EXPECT_GT(assault.grenadeSpawn.y, 0.55f) << "and up, overarm";
+
+  const SoldierArtPoints flame = SoldierPoints("flamethrower");
+  EXPECT_GT(flame.flameShoot.x, 0.4f);
+  float low = 1, high = 0;
+  for (Vector2 p : flame.flameMove) {
+    EXPECT_GT(p.x, 0.35f);
+    EXPECT_GT(p.y, 0.2f);
+    EXPECT_LT(p.y, 0.6f);
+    low = std::min(low, p.y), high = std::max(high, p.y);
+  }
+  EXPECT_GT(high - low, 0.005f) << "the nozzle bobs with the stride, and the flame with it";
 }
 
 }  // namespace

@@ -16,6 +16,11 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys
 // Scene loads asked for during a frame happen between frames.
+//
+// FixedUpdate, Update and LateUpdate reach, in creation order, only the components that are live
+// (enabled, on an active object), have started, and whose class overrides the step. One switched
+// off or destroyed during a pass is not called later in it; one switched on during a pass joins
+// the step from its next pass.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +32,7 @@
 #include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/step_list.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/time/time.h"
 
@@ -138,6 +144,14 @@ class Engine {
   void DestroyComponentNow(Component& c);
   void CompactRegistries();
   void RunStarts();
+  void RunFixedSteps();
+  // Calls the step on its list's members, in creation order.
+  template <class Call>
+  void RunStep(FrameStep step, Call call);
+  // Membership of the step lists: live, started, and of a class that may override the step.
+  void ListSteps(Component& c);
+  void UnlistSteps(Component& c);
+  void UnlistStep(Component& c, FrameStep step);
   float GameDeltaTime(float realDeltaSeconds) const;
 
   static Engine* s_current;
@@ -151,6 +165,8 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null after destroy
   std::vector<Component*> _components;                // creation order; null after destroy
+  StepList _steps[FrameStepCount] = {StepList(FrameStep::FixedUpdate), StepList(FrameStep::Update),
+                                     StepList(FrameStep::LateUpdate)};
   std::vector<Ref<Component>> _pendingStarts;
   std::vector<Ref<GameObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;

@@ -14,9 +14,10 @@ void GameObject::SetLayerRecursively(int layer) {
   for (Transform* child : _transform.Children()) child->gameObject().SetLayerRecursively(layer);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t classFrameSteps) {
   Component& c = *component;
   c._gameObject = this;
+  c._frameSteps = classFrameSteps;
   _components.push_back(std::move(component));
   _engine->Register(c);
 }

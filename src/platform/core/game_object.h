@@ -41,7 +41,7 @@ class GameObject : public Object {
   T& AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), detail::ClassFrameSteps<T>());
     return ref;
   }
 
@@ -98,7 +98,7 @@ class GameObject : public Object {
     for (auto* t : GetComponents<T>()) out.push_back(t);
     for (Transform* child : _transform.Children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t classFrameSteps);
   // Recomputes activeInHierarchy below this object and runs the enable/disable steps.
   void RefreshActive();
 

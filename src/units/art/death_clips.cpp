@@ -1,10 +1,25 @@
 // The four deaths, shared by every kind: each starts from the kind's ordinary pose and differs in
 // its key pose, so shot, gas and fire read apart at a glance.
+#include <utility>
+
 #include "units/art/kind_art.h"
 
 namespace kw::art {
 
 namespace {
+
+struct DeathFrame {
+  Pose pose;
+  float gas = 0;  // the remains of a gas cloud around the head, 0..1
+};
+
+// Frames of one death and how long each is held.
+struct DeathClip {
+  std::string name;
+  float frameRate;
+  std::vector<DeathFrame> frames;
+  std::vector<std::pair<int, int>> sequence;  // frame index, count
+};
 
 // The pose a death starts from: the kind's legs and lean, the weapon let go.
 Pose From(const Pose& stand) {
@@ -24,18 +39,7 @@ void Lying(Pose& p, float angle) {
   p.farLeg = {-4, 12, 0};
 }
 
-// A gas cloud's remains around the head: translucent yellow-green puffs.
-FrameBuild WithGas(FrameBuild body, Vector2 at, float amount) {
-  return [body = std::move(body), at, amount](Figure& f) {
-    body(f);
-    const Color gas = Color::Hex(0xC2CC6E, 0.32f * amount);
-    f.Circle(at + Vector2{4, 1}, 6.5f, gas, Edge::None);
-    f.Circle(at + Vector2{-3, 4}, 5.0f, gas, Edge::None);
-    f.Circle(at + Vector2{8, 6}, 4.0f, gas.WithAlpha(gas.a * 0.8f), Edge::None);
-  };
-}
-
-void ShotDeath(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand) {
+DeathClip ShotDeath(const Pose& stand) {
   // Hit: thrown back, arms out, the weapon flying.
   Pose hit = From(stand);
   hit.lean = -14;
@@ -72,13 +76,11 @@ void ShotDeath(KindArt& art, const Look& look, const SoldierParts& parts, const 
   Pose settled = down;
   Lying(settled, -88);
   settled.nearLeg = {10, 16, 0};
-  const int a = art.AddSoldier(look, parts, hit), b = art.AddSoldier(look, parts, stagger);
-  const int c = art.AddSoldier(look, parts, fall1), d = art.AddSoldier(look, parts, fall2);
-  const int e = art.AddSoldier(look, parts, down), g = art.AddSoldier(look, parts, settled);
-  ClipBuilder(art, "Death", 12, false).Show(a, 2).Show(b, 2).Show(c).Show(d).Show(e).Show(g).Done();
+  return {"Death", 12, {{hit}, {stagger}, {fall1}, {fall2}, {down}, {settled}},
+          {{0, 2}, {1, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}};
 }
 
-void RetreatDeath(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand) {
+DeathClip RetreatDeath(const Pose& stand) {
   // Hit in the back: arched, then pitched forward onto the face.
   Pose hit = From(stand);
   hit.lean = -10;
@@ -116,13 +118,11 @@ void RetreatDeath(KindArt& art, const Look& look, const SoldierParts& parts, con
   down.mouthOpen = false;
   Pose settled = down;
   settled.bodyAngle = 88;
-  const int a = art.AddSoldier(look, parts, hit), b = art.AddSoldier(look, parts, stumble);
-  const int c = art.AddSoldier(look, parts, fall1), d = art.AddSoldier(look, parts, fall2);
-  const int e = art.AddSoldier(look, parts, down), g = art.AddSoldier(look, parts, settled);
-  ClipBuilder(art, "DeathRetreat", 12, false).Show(a, 2).Show(b, 2).Show(c).Show(d).Show(e).Show(g).Done();
+  return {"DeathRetreat", 12, {{hit}, {stumble}, {fall1}, {fall2}, {down}, {settled}},
+          {{0, 2}, {1, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}};
 }
 
-void GasDeath(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand) {
+DeathClip GasDeath(const Pose& stand) {
   // Hands at the throat, doubled over coughing, down on the knees, then curled on the ground.
   Pose choke = From(stand);
   choke.weaponAt = {10, 1.5f};
@@ -163,27 +163,14 @@ void GasDeath(KindArt& art, const Look& look, const SoldierParts& parts, const P
   curled.nearHand = Vector2{12, 14};
   curled.farHand = Vector2{10, 16};
   curled.mouthOpen = false;
-  const Vector2 mouth{8, 50};
-  const int a = art.AddSoldier(look, parts, choke), b = art.AddSoldier(look, parts, cough);
-  const int c = art.AddSoldier(look, parts, cough2), d = art.AddSoldier(look, parts, knees);
-  const int e = art.AddSoldier(look, parts, slump), g = art.AddSoldier(look, parts, curled);
-  const int ga = art.AddFrame(WithGas(art.frames[static_cast<size_t>(a)], mouth, 1));
-  const int gb = art.AddFrame(WithGas(art.frames[static_cast<size_t>(b)], mouth + Vector2{8, -6}, 0.8f));
-  const int gc = art.AddFrame(WithGas(art.frames[static_cast<size_t>(c)], mouth + Vector2{10, -8}, 0.6f));
-  ClipBuilder(art, "DeathGas", 8, false)
-      .Show(ga, 2)
-      .Show(gb)
-      .Show(gc)
-      .Show(gb)
-      .Show(gc)
-      .Show(d, 2)
-      .Show(e)
-      .Show(g, 2)
-      .Done();
+  return {"DeathGas",
+          8,
+          {{choke, 1}, {cough, 0.8f}, {cough2, 0.6f}, {knees}, {slump}, {curled}},
+          {{0, 2}, {1, 1}, {2, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 2}}};
 }
 
-void FireDeath(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand) {
-  // Arms flailing over the head, a few blind steps, down on the knees and forward.
+DeathClip FireDeath(const Pose& stand) {
+  // Arms flailing, a few blind steps, down on the knees and forward.
   Pose flail = From(stand);
   flail.weaponAt = {4, 1.5f};
   flail.weaponAngle = 180;
@@ -223,29 +210,61 @@ void FireDeath(KindArt& art, const Look& look, const SoldierParts& parts, const 
   down.nearHand = Vector2{12, 26};
   down.farHand = Vector2{4, 30};
   down.mouthOpen = false;
-  const int a = art.AddSoldier(look, parts, flail), b = art.AddSoldier(look, parts, flail2);
-  const int c = art.AddSoldier(look, parts, flail3), d = art.AddSoldier(look, parts, kneel);
-  const int e = art.AddSoldier(look, parts, fall), g = art.AddSoldier(look, parts, down);
-  ClipBuilder(art, "DeathFire", 10, false)
-      .Show(a)
-      .Show(b)
-      .Show(c)
-      .Show(a)
-      .Show(b)
-      .Show(c)
-      .Show(d, 2)
-      .Show(e)
-      .Show(g, 3)
-      .Done();
+  return {"DeathFire", 10, {{flail}, {flail2}, {flail3}, {kneel}, {fall}, {down}},
+          {{0, 1}, {1, 1}, {2, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 3}}};
+}
+
+// A gas cloud's remains around a head: translucent yellow-green puffs.
+void Gas(Figure& f, Vector2 head, float amount) {
+  const Color gas = Color::Hex(0xC2CC6E, 0.32f * amount);
+  f.Circle(head + Vector2{5, -1}, 6.5f, gas, Edge::None);
+  f.Circle(head + Vector2{-2, 3}, 5.0f, gas, Edge::None);
+  f.Circle(head + Vector2{9, 4}, 4.0f, gas.WithAlpha(gas.a * 0.8f), Edge::None);
+}
+
+void AddClip(KindArt& art, const Look& look, const std::vector<CrewMember>& crew, const FrameBuild& prop,
+             const DeathClip& death) {
+  std::vector<int> frames;
+  for (size_t k = 0; k < death.frames.size(); ++k) {
+    // Each man dies the same way from his own stand; a weapon he held falls where he stood.
+    std::vector<std::pair<Vector2, Pose>> men;
+    std::vector<SoldierParts> parts;
+    for (const CrewMember& m : crew) {
+      const DeathClip own = death.name == "Death"          ? ShotDeath(m.stand)
+                            : death.name == "DeathRetreat" ? RetreatDeath(m.stand)
+                            : death.name == "DeathGas"     ? GasDeath(m.stand)
+                                                           : FireDeath(m.stand);
+      men.push_back({m.offset, own.frames[k].pose});
+      parts.push_back(m.parts);
+    }
+    const float gas = death.frames[k].gas;
+    frames.push_back(art.AddFrame([look, men, parts, prop, gas](Figure& f) {
+      if (prop) prop(f);
+      for (size_t i = 0; i < men.size(); ++i) {
+        Figure body;
+        BuildSoldier(body, look, parts[i], men[i].second, men[i].first);
+        AddShadow(f, body);
+        f.Append(body);
+        if (gas > 0) Gas(f, body.MarkAt("head"), gas);
+      }
+    }));
+  }
+  ClipBuilder clip(art, death.name, death.frameRate, false);
+  for (auto [index, count] : death.sequence) clip.Show(frames[static_cast<size_t>(index)], count);
+  clip.Done();
 }
 
 }  // namespace
 
+void AddDeathClips(KindArt& art, const Look& look, const std::vector<CrewMember>& crew, const FrameBuild& prop) {
+  if (crew.empty()) return;
+  const Pose& first = crew.front().stand;
+  for (const DeathClip& d : {ShotDeath(first), RetreatDeath(first), GasDeath(first), FireDeath(first)})
+    AddClip(art, look, crew, prop, d);
+}
+
 void AddDeathClips(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand) {
-  ShotDeath(art, look, parts, stand);
-  RetreatDeath(art, look, parts, stand);
-  GasDeath(art, look, parts, stand);
-  FireDeath(art, look, parts, stand);
+  AddDeathClips(art, look, std::vector<CrewMember>{{Vector2{}, stand, parts}}, {});
 }
 
 }  // namespace kw::art

@@ -9,12 +9,28 @@ int KindArt::AddFrame(FrameBuild build) {
   return static_cast<int>(frames.size()) - 1;
 }
 
-int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
-  return AddFrame([look, parts, pose](Figure& f) {
+FrameBuild KindArt::Soldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
+  return [look, parts, pose](Figure& f) {
     Figure body;
     BuildSoldier(body, look, parts, pose);
     AddShadow(f, body);
     f.Append(body);
+  };
+}
+
+int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
+  return AddFrame(Soldier(look, parts, pose));
+}
+
+int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,
+                        std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after) {
+  return AddFrame([look, parts, pose, before, after](Figure& f) {
+    Figure body;
+    BuildSoldier(body, look, parts, pose);
+    AddShadow(f, body);
+    if (before) before(f);
+    f.Append(body);
+    if (after) after(f, body);
   });
 }
 
@@ -69,6 +85,11 @@ void AddShadow(Figure& f, const Figure& body) {
 
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out) {
   if (kind == "rifleman") out = RiflemanArt(look);
+  else if (kind == "assault") out = AssaultArt(look);
+  else if (kind == "machinegunner") out = MachinegunnerArt(look);
+  else if (kind == "sentry") out = SentryArt(look);
+  else if (kind == "flamethrower") out = FlamethrowerArt(look);
+  else if (kind == "field_gun_crew") out = FieldGunCrewArt(look);
   else return false;
   return true;
 }

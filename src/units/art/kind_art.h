@@ -30,10 +30,18 @@ struct KindArt {
   std::vector<FrameBuild> frames;
   std::vector<ClipDef> clips;  // in state order: the first is where an animator starts
   std::map<std::string, Vector2> points;  // figure pixels from the feet: "muzzle", "grenade", ...
+  // The kind in its telling pose for the unit bar, and larger with a face for the army menus.
+  FrameBuild icon, picture;
 
   int AddFrame(FrameBuild build);
+  // The build of one soldier in a pose with his soft shadow (what AddSoldier adds).
+  static FrameBuild Soldier(const Look& look, const SoldierParts& parts, const Pose& pose);
   // A frame of one soldier in a pose, with its soft shadow.
   int AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose);
+  // A soldier in a pose with something more: before draws behind him (gets the figure to draw
+  // into), after on top (gets the soldier built, for his marks).
+  int AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,
+                 std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after);
   const ClipDef* Find(std::string_view name) const;
   // Where a mark of a frame lies, building the frame without painting it.
   Vector2 MarkOf(int frame, const std::string& mark) const;
@@ -56,13 +64,27 @@ class ClipBuilder {
 // The soft shadow under a figure, as wide as its feet's footprint.
 void AddShadow(Figure& f, const Figure& body);
 
+// One man of a kind's frame: where he stands (feet space) and his ordinary pose.
+struct CrewMember {
+  Vector2 offset;
+  Pose stand;
+  SoldierParts parts;
+};
+
 // The four deaths every soldier has: shot ("Death", falls back), shot while retreating
 // ("DeathRetreat", pitches forward), gassed ("DeathGas", chokes and sinks) and burnt ("DeathFire",
-// flails and collapses). stand is the kind's ordinary pose, the start of each.
+// flails and collapses). Each man starts from his stand pose; prop, when given, is drawn behind
+// them in every frame (the machine gun left on its tripod, the field gun).
+void AddDeathClips(KindArt& art, const Look& look, const std::vector<CrewMember>& crew, const FrameBuild& prop = {});
 void AddDeathClips(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand);
 
 // The kinds, each describing its clips for one look.
 KindArt RiflemanArt(const Look& look);
+KindArt AssaultArt(const Look& look);
+KindArt MachinegunnerArt(const Look& look);
+KindArt SentryArt(const Look& look);
+KindArt FlamethrowerArt(const Look& look);
+KindArt FieldGunCrewArt(const Look& look);
 
 // The art of a kind by its content name ("rifleman", ...); false for an unknown kind.
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out);

@@ -85,7 +85,8 @@ SoldierArtPoints SoldierPoints(std::string_view kind) {
 }
 
 const std::vector<std::string>& SoldierArtKinds() {
-  static const std::vector<std::string> kinds{"rifleman"};
+  static const std::vector<std::string> kinds{"rifleman", "assault", "machinegunner", "sentry", "flamethrower",
+                                                "field_gun_crew"};
   return kinds;
 }
 

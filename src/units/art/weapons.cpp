@@ -48,8 +48,10 @@ void LightMg(Figure& f, const WeaponState& st) {
   for (float x = 8; x < 24.5f; x += 2.5f) f.Line({x, -0.9f}, {x, 2.4f}, 0.5f, kGun);
   f.Limb({{25, 0.8f}, {31, 0.8f}}, 1.4f, kGun);
   if (!st.magazineOut) {
-    f.Ellipse({3.0f, 4.0f}, {7.0f, 1.5f}, 0, kGun);
-    f.Ellipse({3.0f, 4.3f}, {5.5f, 0.8f}, 0, kGunLight, Edge::None);
+    // The pan sits on a short post: a broad disc over the gun, its mark at a glance.
+    f.Limb({{3.0f, 2.4f}, {3.0f, 4.0f}}, 2.0f, kGun);
+    f.Ellipse({3.0f, 5.0f}, {8.5f, 2.2f}, 0, kGun);
+    f.Ellipse({3.0f, 5.4f}, {6.8f, 1.1f}, 0, kGunLight, Edge::None);
   }
   // The bipod folded under the barrel, and the pistol grip.
   f.Limb({{22, -1.0f}, {14, -3.2f}}, 0.9f, kGun);
@@ -58,6 +60,7 @@ void LightMg(Figure& f, const WeaponState& st) {
 }
 
 void HeavyMg(Figure& f, const WeaponState& st) {
+  f.Mark("mount", {8, -2.2f});
   // Spade grips at the back, the receiver, the fat water jacket and the muzzle cone.
   f.Limb({{-8.5f, -1.5f}, {-8.5f, 2.5f}}, 1.6f, kWoodDark);
   f.Polygon({{-7.5f, -2.2f}, {-7.5f, 3.2f}, {4, 3.2f}, {4, -2.2f}}, kGun);
@@ -73,14 +76,16 @@ void HeavyMg(Figure& f, const WeaponState& st) {
 }
 
 void FlameLance(Figure& f, const WeaponState& st) {
-  f.Limb({{-2, 0}, {23, 0.4f}}, 2.0f, kGunLight, Edge::Own);
-  f.Limb({{-3, -0.2f}, {2, -0.1f}}, 2.8f, kGun);
+  f.Limb({{-2, 0}, {22, 0.4f}}, 2.6f, kGunLight, Edge::Own);
+  f.Limb({{-3, -0.2f}, {2, -0.1f}}, 3.2f, kGun);
   f.Polygon({{0, -0.5f}, {1.6f, -0.5f}, {1.2f, -4.0f}, {-0.4f, -3.8f}}, kWoodDark);  // rear handle
   f.Polygon({{9, -0.5f}, {10.6f, -0.5f}, {10.2f, -3.6f}, {8.6f, -3.4f}}, kWoodDark);  // fore handle
-  f.Limb({{23, 0.4f}, {25.5f, 0.6f}}, 2.8f, kGun);  // the nozzle
+  // The flared nozzle with the igniter under it: the lance's mark beside a rifle.
+  f.Polygon({{21, -1.4f}, {21, 2.2f}, {26, 2.8f}, {26, -2.0f}}, kGun);
+  f.Limb({{18, -1.8f}, {24, -1.8f}}, 1.6f, Color::Hex(0x8E2A1E));
   if (st.pilotFlame) {
-    f.Ellipse({27.0f, 0.9f}, {1.8f, 1.1f}, 8, Color::Hex(0xFF9A2A, 0.9f), Edge::None);
-    f.Ellipse({26.6f, 0.8f}, {0.9f, 0.6f}, 8, Color::Hex(0xFFE9A0), Edge::None);
+    f.Ellipse({28.2f, 0.8f}, {2.8f, 1.6f}, 8, Color::Hex(0xFF9A2A, 0.9f), Edge::None);
+    f.Ellipse({27.6f, 0.7f}, {1.4f, 0.8f}, 8, Color::Hex(0xFFE9A0), Edge::None);
   }
 }
 
@@ -148,8 +153,8 @@ void DrawMuzzleSmoke(Figure& f, Vector2 p, float amount) {
 
 void DrawStickGrenade(Figure& f, const Xf& xf) {
   f.Push(xf);
-  f.Limb({{-5, 0}, {2, 0}}, 1.6f, kWood);
-  f.Polygon({{2, -2.0f}, {2, 2.0f}, {6.5f, 2.0f}, {6.5f, -2.0f}}, Color::Hex(0x4E5532));
+  f.Limb({{-6, 0}, {2, 0}}, 1.8f, kWood);
+  f.Polygon({{2, -2.4f}, {2, 2.4f}, {7.5f, 2.4f}, {7.5f, -2.4f}}, Color::Hex(0x4E5532));
   f.Pop();
 }
 

@@ -1,0 +1,56 @@
+#include "scenes/persistent_managers.h"
+
+#include "audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/save_manager.h"
+#include "platform/core/engine.h"
+#include "scenes/terms_prompt.h"
+#include "services/ad_manager.h"
+#include "services/analytics_manager.h"
+#include "platform/ui/ui_factory.h"
+#include "util/toast_ui.h"
+
+namespace kw {
+
+namespace {
+
+// Reads the save file as the start-up would, once the managers beside it are awake, then goes.
+class LoadSaveWhenAwake : public Component {
+ protected:
+  void Awake() override {
+    if (SaveManager::Instance) SaveManager::Instance->Load();
+    Destroy(*this);
+  }
+};
+
+// Kept across scenes with the advert manager, above every screen's own interface.
+void BuildAdFailedToast(AdManager& ads) {
+  GameObject& canvas = ui::CreateCanvas("AdToastCanvas", ui::RenderMode::ScreenSpace, 400);
+  canvas.AddComponent<PersistAcrossScenes>();
+  ads.SetShowAdFailedToast(
+      CreateToast("ShowAdFailedToast", canvas.transform(), AdManager::ShowAdFailedMessage, {1000, 100}, 230));
+}
+
+}  // namespace
+
+GameManager& BuildPersistentManagers(ContentCatalog& content) {
+  GameObject& managers = CreateObject("PersistentManagers");
+  managers.AddComponent<PersistAcrossScenes>();
+  auto& game = managers.AddComponent<GameManager>(content);
+  managers.AddComponent<SaveManager>();
+  managers.AddComponent<AudioManager>();
+  auto& ads = managers.AddComponent<AdManager>();
+  managers.AddComponent<AnalyticsManager>();
+  managers.AddComponent<InAppReviewManager>();
+  BuildTermsOfServicePrompt(game);
+  BuildAdFailedToast(ads);
+  return game;
+}
+
+void EnsurePersistentManagers(ContentCatalog& content) {
+  if (GameManager::Instance) return;
+  GameManager& game = BuildPersistentManagers(content);
+  game.gameObject().AddComponent<LoadSaveWhenAwake>();
+}
+
+}  // namespace kw
