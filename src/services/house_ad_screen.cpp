@@ -83,7 +83,7 @@ void HouseAdScreen::Build() {
   _poster->SetRaycastTarget(false);
 
   const HouseAdPalette& any = HouseAdPaletteOf("");
-  _headline = &PosterText("Headline", *_posterFrame, L::HeaderBand, 54, any.paper);
+  _headline = &PosterText("Headline", *_posterFrame, L::HeaderBand, 50, any.paper);
   _headline->SetBold(true);
   _headline->SetWrap(false);
   _headline->SetShadow(Color(0, 0, 0, 0.35f), {3, -3});
