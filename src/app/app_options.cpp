@@ -13,12 +13,14 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--frames", o.frames, "Frames to run, then exit (headless: at 1/60 s each)")->check(CLI::NonNegativeNumber);
   app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene");
   std::string window;
-  app.add_option("--window", window, "Window size as WxH (default 1280x720); also the screenshot's size")
+  app.add_option("--window", window,
+                 "Window size as WxH (default: the last size, at first 1280x720); also the screenshot's size")
       ->check([](const std::string& v) {
         int w = 0, h = 0;
         return ParseWindowSize(v, w, h) ? std::string() : std::string("expected WxH, e.g. 1280x720");
       })
       ->option_text("WxH");
+  app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 switches it in the window)");
   app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE")
       ->option_text("FILE");
   app.add_option("--after", o.after, "With --screenshot: seconds of game to run before the picture (default 1)")
@@ -34,9 +36,14 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
                  "Load a save file as the game would, print its problems and what it holds, exit 0 if clean "
                  "(the file is never written)")
       ->option_text("FILE");
+  app.add_option("--level", o.level, "Open level N (1-based, play order) of a campaign, in hard mode with :hard")
+      ->option_text("CAMPAIGN:N[:hard]");
+  app.add_flag("--skip-briefing", o.skipBriefing, "Open levels without their briefing text box");
+  app.add_option("--report", o.report, "Write a JSON record of the run (outcome, losses, a digest of the battle) at exit")
+      ->option_text("FILE");
   try {
     app.parse(argc, argv);
-    if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);
+    if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

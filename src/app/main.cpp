@@ -7,8 +7,11 @@
 #include "app/app_options.h"
 #include "app/game_setup.h"
 #include "audio/game_sounds.h"
+#include "battle/level_manager_ui.h"
+#include "scenes/level_launch.h"
 #include "scenes/game_scenes.h"
 #include "platform/audio/wav_export.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
@@ -24,15 +27,12 @@ namespace kw {
 int RunHeadless(const AppOptions& options) {
   Engine engine;
   const std::string scene = options.scene.empty() ? StartupSceneName : options.scene;
-  if (!SceneManager::HasScene(scene)) {
-    spdlog::error("unknown scene '{}'", scene);
-    return 2;
-  }
+  if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
   const int frames = options.frames > 0 ? options.frames : 60;
-  for (int i = 0; i < frames; ++i) engine.Tick(1.0 / 60.0);
+  for (int i = 0; i < frames && !Application::QuitRequested(); ++i) engine.Tick(1.0 / 60.0);
   spdlog::info("ran {} frames headless", frames);
-  return 0;
+  return WriteReportIfAsked(options, engine, 0);
 }
 
 }  // namespace kw
@@ -43,11 +43,24 @@ int main(int argc, char** argv) {
   const std::filesystem::path assetsDir = kw::GameAssetsDir(options.assetsDir);
   // Before the data dir is touched: checking a save writes nothing anywhere.
   if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
+  kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
-  if (!kw::SetUpGame(assetsDir)) return 1;
+  kw::ContentCatalog* content = kw::SetUpGame(assetsDir);
+  if (!content) return 1;
+  if (!options.level.empty()) {
+    kw::LevelLaunchRequest launch;
+    std::string error;
+    if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
+      std::fprintf(stderr, "kestrowan: %s\n", error.c_str());
+      return 2;
+    }
+    kw::RegisterLevelLaunchScene(*content, launch);
+    options.scene = kw::LevelLaunchSceneName;
+  }
+  kw::LevelManagerUI::SkipBriefing = options.skipBriefing;
   kw::RegisterShowcaseScene();
   kw::RegisterArtGalleryScenes();
   kw::RegisterTerrainGalleryScenes();

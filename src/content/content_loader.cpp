@@ -287,6 +287,7 @@ class ContentLoader::Impl {
   CampaignLevelData* ReadCampaignLevel(const JsonValue& value) {
     JsonObject o(value);
     auto level = std::make_unique<CampaignLevelData>();
+    level->_name = o.Name("name");
     ReadLevelData(o, *level);
     {
       JsonValue battlefield = o["battlefield"];

@@ -13,6 +13,7 @@
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "combat/art/effects_art.h"
+#include "combat/art/explosives_art.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
 
@@ -32,6 +33,12 @@ const SpriteAtlas& GalleryAtlas() {
             p.FillRect({0, 0, 64, 5}, Color::Hex(0x4E5A2C));
           },
           {{0.5f, 1}, 64, {}});
+    b.Add("panel", PixelSize{64, 64},
+          [](Painter& p) {
+            p.FillRoundedRect({1, 1, 62, 62}, 8, Color::Hex(0x4A4034));
+            p.StrokeRoundedRect({1, 1, 62, 62}, 8, Color::Hex(0x2A241C), 2);
+          },
+          {{0.5f, 0.5f}, 64, {}});
     return b.Build();
   }();
   return atlas;
@@ -185,6 +192,70 @@ void BuildEffects() {
   for (int i = 0; i < 4; ++i) Still(BulletTraceSprite(), {6.0f + 0.3f * i, 0.2f + 0.25f * i});
 }
 
+void BuildExplosives() {
+  const float dy = 2.0f;
+  // One of each at full size on the right, to judge it beside a soldier.
+  Ground(-9.6f, 11.5f, 18);
+  Still(ExplosionAnimations(BlastSize::Small)->States().front().clip->frames[3], {13, -9.6f});
+  Still(ExplosionAnimations(BlastSize::Large)->States().front().clip->frames[3], {16, -9.6f});
+  Camera({8.0f, -4.4f}, 5.6f);
+  const std::pair<std::shared_ptr<const AnimatorController>, float> rows[] = {
+      {ExplosionAnimations(BlastSize::Small), 1.0f},
+      {ExplosiveBarrelAnimations(), 1.0f},
+      {MineAnimations(), 1.0f}};
+  for (size_t r = 0; r < 3; ++r) {
+    const float y = -dy * r;
+    Ground(y, -2, 13);
+    const auto& clip = *rows[r].first->States().front().clip;
+    for (size_t i = 0; i < clip.frames.size(); ++i) Still(clip.frames[i], {rows[r].second * i, y}, 0.5f);
+  }
+  const float y = -dy * 3;
+  Ground(y, -2, 13);
+  const auto& large = *ExplosionAnimations(BlastSize::Large)->States().front().clip;
+  for (size_t i = 0; i < large.frames.size(); ++i) Still(large.frames[i], {1.0f * i, y}, 0.34f);
+  const float y2 = -dy * 4 + 0.3f;
+  Ground(y2, -2, 13);
+  for (int i = 0; i < 3; ++i) Still(CraterSprite(i), {1.8f * i, y2});
+  Still(BarbedWireSprite(), {6, y2});
+  Still(BarbedWireCutSprite(), {8.3f, y2});
+  Still(GrenadeSprite(), {10, y2 + 0.4f}, 2);
+  for (int i = 0; i < 4; ++i) Still(DebrisSprite(i), {10.6f + 0.4f * i, y2 + 0.2f}, 2);
+}
+
+const std::vector<std::string>& UnitKinds() {
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> k = SoldierArtKinds();
+    for (const char* v : {"tank", "assault_vehicle", "camel_rider"}) k.push_back(v);
+    return k;
+  }();
+  return kinds;
+}
+
+// Each icon on a panel like the unit bar's buttons: kinds across, countries down.
+void BuildIcons() {
+  const auto& kinds = UnitKinds();
+  const auto& countries = SoldierArtCountries();
+  const float d = 1.42f;
+  Camera({d * (kinds.size() - 1) / 2.0f, -d * (countries.size() - 1) / 2.0f}, d * countries.size() / 2 + 0.1f);
+  for (size_t r = 0; r < countries.size(); ++r)
+    for (size_t c = 0; c < kinds.size(); ++c) {
+      const Vector2 at{d * c, -d * r};
+      Still(GalleryAtlas().Get("panel"), at, 1.3f * 64 / 64);
+      Still(UnitIcon(countries[r], kinds[c]), at);
+    }
+}
+
+void BuildPictures(const std::string& country) {
+  const auto& kinds = UnitKinds();
+  const float d = 2.7f;
+  Camera({d * 2, -d / 2}, d * 5 / 1.7778f / 2 + 0.15f);
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const Vector2 at{d * (i % 5), -d * static_cast<float>(i / 5)};
+    Still(GalleryAtlas().Get("panel"), at, 2.6f);
+    Still(UnitPicture(country, kinds[i]), at);
+  }
+}
+
 }  // namespace
 
 void RegisterArtGalleryScenes() {
@@ -193,6 +264,10 @@ void RegisterArtGalleryScenes() {
   };
   add("ArtGallery", BuildOverview);
   add("ArtEffects", BuildEffects);
+  add("ArtExplosives", BuildExplosives);
+  add("ArtIcons", BuildIcons);
+  for (const std::string& country : SoldierArtCountries())
+    add("ArtPictures." + country, [country] { BuildPictures(country); });
   for (const std::string& kind : SoldierArtKinds()) {
     add("ArtGallery." + kind, [kind] { BuildKind(kind); });
     for (const std::string& country : SoldierArtCountries()) {

@@ -170,6 +170,10 @@ KindArt AssaultArt(const Look& look) {
       .Show(idle[0], 2)
       .Done();
 
+  SoldierParts detailed = parts;
+  detailed.scaleDetail = 2;
+  art.icon = KindArt::Soldier(look, parts, windUp);
+  art.picture = KindArt::Soldier(look, detailed, aim);
   art.points["muzzle"] = art.MarkOf(fAim, "muzzle");
   AddDeathClips(art, look, parts, Crouch());
   return art;

@@ -137,8 +137,8 @@ KindArt FieldGunCrewArt(const Look& look) {
     return p;
   };
 
-  auto frame = [&](const CrewPose& c) {
-    return art.AddFrame([look, parts, c](Figure& f) {
+  auto build = [&](const CrewPose& c, const SoldierParts& parts) -> FrameBuild {
+    return [look, parts, c](Figure& f) {
       Figure gun;
       DrawGun(gun, look, c.gun);
       Figure gunner, loader;
@@ -151,8 +151,9 @@ KindArt FieldGunCrewArt(const Look& look) {
       f.Append(gun);
       f.Append(gunner);
       DrawShot(f, c.gun, gun);
-    });
+    };
   };
+  auto frame = [&](const CrewPose& c) { return art.AddFrame(build(c, parts)); };
 
   // Idle: the gunner at the handwheel, the loader with a shell ready.
   CrewPose ready{gunnerAt(10, 0), loaderHolding({8, 6}, 4), {}};
@@ -235,6 +236,11 @@ KindArt FieldGunCrewArt(const Look& look) {
     DrawGun(gun, look, {});
     art.points["muzzle"] = gun.MarkAt("muzzle");
   }
+
+  SoldierParts detailed = parts;
+  detailed.scaleDetail = 2;
+  art.icon = build(aim, parts);
+  art.picture = build(ready, detailed);
 
   // The gun stands where it was when its crew falls.
   const Look gunLook = look;

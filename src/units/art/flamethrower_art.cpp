@@ -70,6 +70,24 @@ KindArt FlamethrowerArt(const Look& look) {
   shoot.Done();
 
   art.points["muzzle"] = art.points["flameShoot"];
+  // The icon shows a short burst of flame from the nozzle: the jet itself is too long for it.
+  Pose burning = Low();
+  burning.lean = 14;
+  burning.nearLeg = {-14, 6, 0};
+  burning.farLeg = {22, 16, 0};
+  burning.weaponAt = {9, 5};
+  burning.weaponAngle = 2;
+  const FrameBuild soldier = KindArt::Soldier(look, parts, burning);
+  art.icon = [soldier](Figure& f) {
+    soldier(f);
+    const Vector2 n = f.MarkAt("nozzle");
+    f.Ellipse(n + Vector2{9, 0.5f}, {10, 4.2f}, 3, Color::Hex(0xE0501A), Edge::None);
+    f.Ellipse(n + Vector2{7, 0.5f}, {7, 2.8f}, 3, Color::Hex(0xFF9A1E), Edge::None);
+    f.Ellipse(n + Vector2{4, 0.4f}, {4, 1.5f}, 3, Color::Hex(0xFFE27A), Edge::None);
+  };
+  SoldierParts detailed = parts;
+  detailed.scaleDetail = 2;
+  art.picture = KindArt::Soldier(look, detailed, Low());
   AddDeathClips(art, look, parts, Low());
   return art;
 }

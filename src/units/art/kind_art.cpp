@@ -9,13 +9,17 @@ int KindArt::AddFrame(FrameBuild build) {
   return static_cast<int>(frames.size()) - 1;
 }
 
-int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
-  return AddFrame([look, parts, pose](Figure& f) {
+FrameBuild KindArt::Soldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
+  return [look, parts, pose](Figure& f) {
     Figure body;
     BuildSoldier(body, look, parts, pose);
     AddShadow(f, body);
     f.Append(body);
-  });
+  };
+}
+
+int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
+  return AddFrame(Soldier(look, parts, pose));
 }
 
 int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,

@@ -30,8 +30,12 @@ struct KindArt {
   std::vector<FrameBuild> frames;
   std::vector<ClipDef> clips;  // in state order: the first is where an animator starts
   std::map<std::string, Vector2> points;  // figure pixels from the feet: "muzzle", "grenade", ...
+  // The kind in its telling pose for the unit bar, and larger with a face for the army menus.
+  FrameBuild icon, picture;
 
   int AddFrame(FrameBuild build);
+  // The build of one soldier in a pose with his soft shadow (what AddSoldier adds).
+  static FrameBuild Soldier(const Look& look, const SoldierParts& parts, const Pose& pose);
   // A frame of one soldier in a pose, with its soft shadow.
   int AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose);
   // A soldier in a pose with something more: before draws behind him (gets the figure to draw

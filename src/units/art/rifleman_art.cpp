@@ -126,6 +126,10 @@ KindArt RiflemanArt(const Look& look) {
       .Show(fReady)
       .Done();
 
+  SoldierParts detailed = parts;
+  detailed.scaleDetail = 2;
+  art.icon = KindArt::Soldier(look, parts, Aim());
+  art.picture = KindArt::Soldier(look, detailed, PortArms());
   art.points["muzzle"] = art.MarkOf(fAim, "muzzle");
   AddDeathClips(art, look, parts, PortArms());
   return art;

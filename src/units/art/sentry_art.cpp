@@ -92,6 +92,10 @@ KindArt SentryArt(const Look& look) {
       .Show(sBraced)
       .Done();
 
+  SoldierParts detailed = parts;
+  detailed.scaleDetail = 2;
+  art.icon = KindArt::Soldier(look, parts, braced);
+  art.picture = KindArt::Soldier(look, detailed, Hip());
   art.points["muzzle"] = art.MarkOf(sBraced, "muzzle");
   AddDeathClips(art, look, parts, Hip());
   return art;

@@ -33,6 +33,16 @@ namespace kw {
 // An unknown country is painted in a neutral grey; an unknown kind as a rifleman, with a warning.
 std::shared_ptr<const AnimatorController> SoldierAnimations(std::string_view country, std::string_view kind);
 
+// The interface's pictures of a unit, painted from the same pieces as the unit on first use:
+// the icon (128 pixels square, for the unit bar) and the picture (256 square, with a face, for
+// the army menus). Soldier kinds and vehicles ("tank", "assault_vehicle", "camel_rider"); an
+// unknown kind gives an empty sprite and a warning. Transparent around the figure; pivot at the
+// centre.
+Sprite UnitIcon(std::string_view country, std::string_view kind);
+Sprite UnitPicture(std::string_view country, std::string_view kind);
+// By the content's names: "icon/unit/<country>/<kind>" or "picture/unit/<country>/<kind>".
+Sprite UnitArt(std::string_view name);
+
 // Points of a kind's clips in world units from the feet, facing +x (mirror x for the enemy):
 // where the templates put their muzzle, grenade and flame objects.
 struct SoldierArtPoints {

@@ -36,6 +36,7 @@ std::vector<Look> BuildLooks() {
   Look verenne = Make("verenne", Headgear::CrestedHelmet, 0x87A0C2, 0x6C81A3, 0x5F7194, 0x2E2620, 0x7A90B0, 0x5B6E8C,
                       0x4A3424, 0x5E4630, 0x6D7B8E, 0xD8AE88);
   verenne.longCoat = true;
+  verenne.tank = TankShape::Turret;
   looks.push_back(verenne);
   // Sand khaki, the slouch hat, a leather bandolier.
   Look carrow = Make("carrow", Headgear::SlouchHat, 0xAE955F, 0x9E8856, 0x8E7A4F, 0x5A3E27, 0x8A6E4B, 0x3E2E20,
@@ -46,15 +47,19 @@ std::vector<Look> BuildLooks() {
   Look ostvald = Make("ostvald", Headgear::DeepHelmet, 0x68716C, 0x5A625F, 0x1F1D1B, 0x1F1D1B, 0x525A57, 0x3E4543,
                       0x24201C, 0x2E2924, 0x6E5F47, 0xDDB590);
   ostvald.tallBoots = true;
+  ostvald.tank = TankShape::Box;
   looks.push_back(ostvald);
   // Olive drab, the wrapped cloth helmet, a cloth bandolier.
   Look sarkan = Make("sarkan", Headgear::WrappedHelmet, 0x6B6A3F, 0x626037, 0x5A5733, 0x3D2C1E, 0xB0A372, 0x857A52,
                      0x4B3621, 0x968759, 0x6A6040, 0xC4946A);
   sarkan.bandolier = true;
+  sarkan.tank = TankShape::Box;
   looks.push_back(sarkan);
   // Grey-green with a warm cast, the plumed hat.
-  looks.push_back(Make("liria", Headgear::PlumedHat, 0x83826A, 0x77775E, 0x6A6A52, 0x3A2B1F, 0x4D5140, 0x1F2520,
-                       0x4E3A26, 0x9C9272, 0x75705A, 0xD8AC84));
+  Look liria = Make("liria", Headgear::PlumedHat, 0x83826A, 0x77775E, 0x6A6A52, 0x3A2B1F, 0x4D5140, 0x1F2520, 0x4E3A26,
+                    0x9C9272, 0x75705A, 0xD8AC84);
+  liria.tank = TankShape::Turret;
+  looks.push_back(liria);
   return looks;
 }
 

@@ -19,6 +19,8 @@ enum class Headgear {
   PlumedHat,     // a round brimmed hat with a plume of dark feathers swept back
 };
 
+enum class TankShape { Rhomboid, Turret, Box };
+
 struct Look {
   std::string country;
   Color tunic, trousers, legs, boots, skin, hat, hatTrim, leather, webbing, pack, metal;
@@ -26,6 +28,7 @@ struct Look {
   bool longCoat = false;   // the coat reaches the knees
   bool tallBoots = false;  // boots to the knee instead of puttees
   bool bandolier = false;  // a leather bandolier across the chest
+  TankShape tank = TankShape::Rhomboid;
 };
 
 // The look of a country of the content ("aldmark", "verenne", ...). An unknown country gets a

@@ -76,14 +76,16 @@ void HeavyMg(Figure& f, const WeaponState& st) {
 }
 
 void FlameLance(Figure& f, const WeaponState& st) {
-  f.Limb({{-2, 0}, {23, 0.4f}}, 2.0f, kGunLight, Edge::Own);
-  f.Limb({{-3, -0.2f}, {2, -0.1f}}, 2.8f, kGun);
+  f.Limb({{-2, 0}, {22, 0.4f}}, 2.6f, kGunLight, Edge::Own);
+  f.Limb({{-3, -0.2f}, {2, -0.1f}}, 3.2f, kGun);
   f.Polygon({{0, -0.5f}, {1.6f, -0.5f}, {1.2f, -4.0f}, {-0.4f, -3.8f}}, kWoodDark);  // rear handle
   f.Polygon({{9, -0.5f}, {10.6f, -0.5f}, {10.2f, -3.6f}, {8.6f, -3.4f}}, kWoodDark);  // fore handle
-  f.Limb({{23, 0.4f}, {25.5f, 0.6f}}, 2.8f, kGun);  // the nozzle
+  // The flared nozzle with the igniter under it: the lance's mark beside a rifle.
+  f.Polygon({{21, -1.4f}, {21, 2.2f}, {26, 2.8f}, {26, -2.0f}}, kGun);
+  f.Limb({{18, -1.8f}, {24, -1.8f}}, 1.6f, Color::Hex(0x8E2A1E));
   if (st.pilotFlame) {
-    f.Ellipse({27.0f, 0.9f}, {1.8f, 1.1f}, 8, Color::Hex(0xFF9A2A, 0.9f), Edge::None);
-    f.Ellipse({26.6f, 0.8f}, {0.9f, 0.6f}, 8, Color::Hex(0xFFE9A0), Edge::None);
+    f.Ellipse({28.2f, 0.8f}, {2.8f, 1.6f}, 8, Color::Hex(0xFF9A2A, 0.9f), Edge::None);
+    f.Ellipse({27.6f, 0.7f}, {1.4f, 0.8f}, 8, Color::Hex(0xFFE9A0), Edge::None);
   }
 }
 
