@@ -4,6 +4,7 @@
 #include "battle/trench_template.h"
 #include "content/battlefield_data.h"
 #include "content/content_catalog.h"
+#include "enemy/support_attack_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "units/unit_controller.h"
@@ -31,6 +32,7 @@ void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std:
 void RegisterBattleTemplates(const ContentCatalog& content) {
   RegisterUnitTemplates(content);
   ObjectTemplates::Register(TrenchTemplateName, BuildTrenchTemplate);
+  RegisterSupportAttackTemplates(content);
   for (const auto& field : content.AllBattlefields()) {
     const BattlefieldData* data = field.get();
     const auto* items = &content.SandboxItemsDB();
