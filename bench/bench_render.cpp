@@ -357,6 +357,10 @@ void BM_BattleFrame(benchmark::State& state) {
   if (accelerated) {
     std::string error;
     auto window = SdlWindowDevice::Open("bench_render", size, false, &error);
+    if (!window && SDL_getenv("DISPLAY")) {
+      SDL_Delay(200);  // a virtual display now and then refuses a connection: once more
+      window = SdlWindowDevice::Open("bench_render", size, false, &error);
+    }
     if (!window) {
       state.SkipWithError(("no window: " + error).c_str());
       for (auto _ : state) {}

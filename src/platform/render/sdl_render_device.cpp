@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -424,41 +428,70 @@ void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
 bool SdlRenderDevice::ApplyGrade(const GradePass& pass) {
   if (!_target || _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   FlushQueued();
-  // Per shade level (0..255): what the pixel keeps of itself and what it gains, out of 255;
-  // the multiply and add come first and saturate, rounded as SDL's own passes round them.
-  struct Level {
-    int keep;
-    int gain[3];  // shade colour x its share
-  };
-  std::array<Level, 256> levels;
-  const int shadeC[3] = {pass.shadeColor.R8(), pass.shadeColor.G8(), pass.shadeColor.B8()};
-  for (int t = 0; t < 256; ++t) {
-    const int share = pass.shade ? static_cast<int>(std::lround(t * Mathf::Clamp01(pass.shadeAmount))) : 0;
-    levels[static_cast<size_t>(t)] = {255 - share, {shadeC[0] * share, shadeC[1] * share, shadeC[2] * share}};
-  }
-  const int mul[3] = {pass.multiply.R8(), pass.multiply.G8(), pass.multiply.B8()};
-  const int add[3] = {pass.add.R8(), pass.add.G8(), pass.add.B8()};
-  // out channel = min(255, in x mul + add), for every value of in: three small tables.
+  // Each channel: c = min(255, c x mul / 255 + add), rounded down as SDL's own multiply and add
+  // passes round; then, where shaded, c = (c x (256 - s) + shade x s + 128) / 256 with s the
+  // shade's share out of 256. Alpha is kept. Memory order of ARGB8888: B, G, R, A.
+  const int mul[3] = {pass.multiply.B8(), pass.multiply.G8(), pass.multiply.R8()};
+  const int add[3] = {pass.add.B8(), pass.add.G8(), pass.add.R8()};
+  const int shadeC[3] = {pass.shadeColor.B8(), pass.shadeColor.G8(), pass.shadeColor.R8()};
+  const int amount = pass.shade ? static_cast<int>(std::lround(Mathf::Clamp01(pass.shadeAmount) * 256 * 256 / 255)) : 0;
+  std::array<uint16_t, 256> share;
+  for (int t = 0; t < 256; ++t) share[static_cast<size_t>(t)] = static_cast<uint16_t>((t * amount + 128) >> 8);
   std::array<std::array<uint8_t, 256>, 3> tone;
   for (int c = 0; c < 3; ++c)
     for (int v = 0; v < 256; ++v)
       tone[static_cast<size_t>(c)][static_cast<size_t>(v)] = static_cast<uint8_t>(std::min(255, v * mul[c] / 255 + add[c]));
+  auto gradeOne = [&](Uint32 p, int t) {
+    int ch[3] = {tone[0][p & 0xFF], tone[1][(p >> 8) & 0xFF], tone[2][(p >> 16) & 0xFF]};
+    if (t) {
+      const int s = share[static_cast<size_t>(t)];
+      for (int c = 0; c < 3; ++c) ch[c] = (ch[c] * (256 - s) + shadeC[c] * s + 128) >> 8;
+    }
+    return (p & 0xFF000000u) | (Uint32(ch[2]) << 16) | (Uint32(ch[1]) << 8) | Uint32(ch[0]);
+  };
   SDL_LockSurface(_target);
   const int w = _target->w, h = _target->h;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes; x / 255 as (x + 1 + (x >> 8)) >> 8, exact here.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mulv = _mm_setr_epi16(short(mul[0]), short(mul[1]), short(mul[2]), 255, short(mul[0]), short(mul[1]),
+                                      short(mul[2]), 255);
+  const __m128i addv = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), 0, short(add[0]), short(add[1]),
+                                      short(add[2]), 0);
+  const __m128i shadev = _mm_setr_epi16(short(shadeC[0]), short(shadeC[1]), short(shadeC[2]), 0, short(shadeC[0]),
+                                        short(shadeC[1]), short(shadeC[2]), 0);
+  const __m128i one = _mm_set1_epi16(1), full = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  const __m128i max = _mm_set1_epi16(255), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto toneOf = [&](__m128i v) {
+    const __m128i x = _mm_mullo_epi16(v, mulv);
+    return _mm_min_epi16(_mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), addv), max);
+  };
+  auto shadeOf = [&](__m128i v, int s0, int s1) {
+    const __m128i sv = _mm_setr_epi16(short(s0), short(s0), short(s0), short(s0), short(s1), short(s1), short(s1), short(s1));
+    const __m128i kept = _mm_mullo_epi16(v, _mm_sub_epi16(full, sv)), gained = _mm_mullo_epi16(shadev, sv);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, gained), half), 8);
+  };
+#endif
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(_target->pixels) + static_cast<size_t>(y) * _target->pitch);
     const uint8_t* shade = pass.shade ? pass.shade + static_cast<size_t>(y) * w : nullptr;
-    for (int x = 0; x < w; ++x) {
-      const Uint32 p = row[x];
-      int r = tone[0][(p >> 16) & 0xFF], g = tone[1][(p >> 8) & 0xFF], b = tone[2][p & 0xFF];
-      if (shade && shade[x]) {
-        const Level& l = levels[shade[x]];
-        r = (r * l.keep + l.gain[0] + 127) / 255;
-        g = (g * l.keep + l.gain[1] + 127) / 255;
-        b = (b * l.keep + l.gain[2] + 127) / 255;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= w; x += 4) {
+      const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = toneOf(_mm_unpacklo_epi8(px, zero)), hi = toneOf(_mm_unpackhi_epi8(px, zero));
+      if (shade) {
+        const uint8_t* t = shade + x;
+        if (t[0] | t[1] | t[2] | t[3]) {
+          lo = shadeOf(lo, share[t[0]], share[t[1]]);
+          hi = shadeOf(hi, share[t[2]], share[t[3]]);
+        }
       }
-      row[x] = (p & 0xFF000000u) | (Uint32(r) << 16) | (Uint32(g) << 8) | Uint32(b);
+      const __m128i out = _mm_or_si128(_mm_andnot_si128(alpha, _mm_packus_epi16(lo, hi)), _mm_and_si128(px, alpha));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
     }
+#endif
+    for (; x < w; ++x) row[x] = gradeOne(row[x], shade ? shade[x] : 0);
   }
   SDL_UnlockSurface(_target);
   return true;
