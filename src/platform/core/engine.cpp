@@ -306,6 +306,8 @@ void Engine::Tick(double realDeltaSeconds) {
     _time.inFixedStep = false;
     ++steps;
   }
+  _time.fixedStepFraction =
+      _time.fixedDeltaTime > 0 ? static_cast<float>(std::clamp(_fixedAccumulator / _time.fixedDeltaTime, 0.0, 1.0)) : 0;
 
   // 3. Start, then Update
   RunStarts();

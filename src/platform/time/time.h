@@ -17,6 +17,8 @@ struct TimeState {
   // A long frame counts as at most this much game time, which also caps fixed catch-up steps.
   float maximumDeltaTime = 1.0f / 3.0f;
   int maxFixedStepsPerFrame = 8;
+  // Game time past the last fixed step, in steps (0 to 1): drawing places bodies between steps by it.
+  float fixedStepFraction = 0;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
 };
