@@ -19,6 +19,12 @@
 namespace kw {
 namespace {
 
+// Appended, not "s" + std::to_string(i): GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+std::string SpriteName(int i) {
+  std::string name = "s";
+  name += std::to_string(i);
+  return name;
+}
 
 const SpriteAtlas& BenchAtlas() {
   static const SpriteAtlas atlas = [] {
@@ -28,7 +34,7 @@ const SpriteAtlas& BenchAtlas() {
       p.FillRoundedRect({8, 16, 32, 40}, 6, Color(0.3f + i * 0.05f, 0.5f, 0.3f));
       p.FillCircle({24, 10}, 8, Color::Hex(0xD9B38C));
       p.Line({4, 30}, {46, 20}, Color::Hex(0x4A3520), 3);
-      b.Add("s" + std::to_string(i), p.ToImage(), {{0.5f, 0}, 64, {}});
+      b.Add(SpriteName(i), p.ToImage(), {{0.5f, 0}, 64, {}});
     }
     return b.Build();
   }();
@@ -46,7 +52,7 @@ void Populate(Engine& engine, int count) {
     go.transform().SetPosition({x(rng), y(rng), 0});
     if (i % 2) go.transform().SetEulerAngles({0, 180, 0});
     auto& sr = go.AddComponent<SpriteRenderer>();
-    sr.SetSprite(BenchAtlas().Get("s" + std::to_string(i % 10)));
+    sr.SetSprite(BenchAtlas().Get(SpriteName(i % 10)));
     sr.SetSortingOrder(i % 4);
     if (i % 50 == 0) sr.SetMaterial(Material::Flash(Color::white(), 0.5f));
   }

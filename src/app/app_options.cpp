@@ -13,12 +13,14 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--frames", o.frames, "Frames to run, then exit (headless: at 1/60 s each)")->check(CLI::NonNegativeNumber);
   app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene");
   std::string window;
-  app.add_option("--window", window, "Window size as WxH (default 1280x720); also the screenshot's size")
+  app.add_option("--window", window,
+                 "Window size as WxH (default: the last size, at first 1280x720); also the screenshot's size")
       ->check([](const std::string& v) {
         int w = 0, h = 0;
         return ParseWindowSize(v, w, h) ? std::string() : std::string("expected WxH, e.g. 1280x720");
       })
       ->option_text("WxH");
+  app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 switches it in the window)");
   app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE")
       ->option_text("FILE");
   app.add_option("--after", o.after, "With --screenshot: seconds of game to run before the picture (default 1)")
@@ -26,9 +28,17 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
       ->option_text("SECONDS");
   app.add_option("--export-sounds", o.exportSoundsDir, "Write every sound variant as a WAV file into DIR, then exit")
       ->option_text("DIR");
+  app.add_option("--assets-dir", o.assetsDir,
+                 "Content folder to load (default: beside the executable, else the source tree)")
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
+  app.add_option("--check-save", o.checkSave,
+                 "Load a save file as the game would, print its problems and what it holds, exit 0 if clean "
+                 "(the file is never written)")
+      ->option_text("FILE");
   try {
     app.parse(argc, argv);
-    if (!window.empty()) ParseWindowSize(window, o.windowWidth, o.windowHeight);
+    if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

@@ -13,9 +13,13 @@ struct AppOptions {
   int frames = 0;  // headless: frames to run (0: until the game quits)
   std::string scene;
   int windowWidth = 1280, windowHeight = 720;  // --window WxH; also the screenshot's size
+  bool windowSizeGiven = false;                 // --window was on the command line
+  bool fullscreen = false;                      // --fullscreen
   std::string screenshot;                       // --screenshot FILE: render a PNG and exit
   double after = 1.0;                           // --after SECONDS: how long the screenshot runs first
   std::string exportSoundsDir;  // write every sound as WAV files there, then exit
+  std::string assetsDir;        // --assets-dir DIR: the content folder (else found, see assets_location.h)
+  std::string checkSave;        // --check-save FILE: load a save file as the game would, report, exit
 };
 
 // "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].

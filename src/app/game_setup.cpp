@@ -1,17 +1,30 @@
 #include "app/game_setup.h"
 
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+
 #include <cstdio>
 
+#include "content/assets_location.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
 #include "scenes/game_scenes.h"
 
 namespace kw {
 
-ContentCatalog* SetUpGame() {
+std::filesystem::path GameAssetsDir(const std::string& requested) {
+  std::filesystem::path executableDir;
+  if (char* base = SDL_GetBasePath()) {
+    executableDir = base;
+    SDL_free(base);
+  }
+  return FindAssetsDir(requested, executableDir);
+}
+
+ContentCatalog* SetUpGame(const std::filesystem::path& assetsDir) {
   static std::unique_ptr<ContentCatalog> content;
   if (content) return content.get();
-  auto loaded = LoadGameContent();
+  auto loaded = LoadGameContent(assetsDir);
   if (!loaded) {
     std::fprintf(stderr, "kestrowan: invalid content: %s\n", loaded.Error.c_str());
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // Loads the shipped content and registers the game's templates and scenes, once per process.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,9 @@
 
 namespace kw {
 
+// The content folder the game loads: --assets-dir, else beside the executable, else the source tree.
+std::filesystem::path GameAssetsDir(const std::string& requested);
 // Null after printing the one line that says what is wrong with the content.
-ContentCatalog* SetUpGame();
+ContentCatalog* SetUpGame(const std::filesystem::path& assetsDir);
 
 }  // namespace kw

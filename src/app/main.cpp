@@ -9,11 +9,14 @@
 #include "audio/game_sounds.h"
 #include "scenes/game_scenes.h"
 #include "platform/audio/wav_export.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "showcase/art_gallery_scene.h"
 #include "showcase/showcase_scene.h"
+#include "showcase/terrain_gallery_scene.h"
 #include "platform/storage/storage.h"
 #include "showcase/ui_showcase_scene.h"
 
@@ -22,13 +25,10 @@ namespace kw {
 int RunHeadless(const AppOptions& options) {
   Engine engine;
   const std::string scene = options.scene.empty() ? StartupSceneName : options.scene;
-  if (!SceneManager::HasScene(scene)) {
-    spdlog::error("unknown scene '{}'", scene);
-    return 2;
-  }
+  if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
   const int frames = options.frames > 0 ? options.frames : 60;
-  for (int i = 0; i < frames; ++i) engine.Tick(1.0 / 60.0);
+  for (int i = 0; i < frames && !Application::QuitRequested(); ++i) engine.Tick(1.0 / 60.0);
   spdlog::info("ran {} frames headless", frames);
   return 0;
 }
@@ -38,12 +38,18 @@ int RunHeadless(const AppOptions& options) {
 int main(int argc, char** argv) {
   kw::AppOptions options;
   if (auto code = kw::ParseAppOptions(argc, argv, options)) return *code;
+  const std::filesystem::path assetsDir = kw::GameAssetsDir(options.assetsDir);
+  // Before the data dir is touched: checking a save writes nothing anywhere.
+  if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
+  kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
-  if (!kw::SetUpGame()) return 1;
+  if (!kw::SetUpGame(assetsDir)) return 1;
   kw::RegisterShowcaseScene();
+  kw::RegisterArtGalleryScenes();
+  kw::RegisterTerrainGalleryScenes();
   kw::ui::RegisterUIShowcaseScene();
   if (!options.screenshot.empty()) return kw::RunScreenshot(options);
   if (!options.headless) return kw::RunWindow(options);

@@ -15,10 +15,7 @@ int RunScreenshot(const AppOptions& options) {
   request.size = {options.windowWidth, options.windowHeight};
   request.afterSeconds = options.after;
   request.path = options.screenshot;
-  if (!SceneManager::HasScene(request.scene)) {
-    spdlog::error("unknown scene '{}'", request.scene);
-    return 2;
-  }
+  if (!CheckSceneName(request.scene)) return 2;
   std::string error;
   if (!TakeScreenshot(request, &error)) {
     std::fprintf(stderr, "kestrowan: cannot write the screenshot %s: %s\n", options.screenshot.c_str(), error.c_str());

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "app/app_modes.h"
+#include "app/window_settings.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/sdl_input.h"
@@ -20,22 +22,35 @@ std::string StartSceneName(const AppOptions& options) {
   return options.scene.empty() ? std::string(StartupSceneName) : options.scene;
 }
 
+bool CheckSceneName(const std::string& scene) {
+  if (SceneManager::HasScene(scene)) return true;
+  std::string names;
+  for (const std::string& name : SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + name;
+  spdlog::error("unknown scene '{}'", scene);
+  std::fprintf(stderr, "kestrowan: there is no scene '%s'; the scenes are: %s\n", scene.c_str(), names.c_str());
+  return false;
+}
+
 int RunWindow(const AppOptions& options) {
+  const std::string scene = StartSceneName(options);
+  if (!CheckSceneName(scene)) return 2;
+  const WindowSettings settings = ChooseWindowSettings(options);
   std::string error;
-  auto device = SdlWindowDevice::Open("Kestrowan", {options.windowWidth, options.windowHeight}, true, &error);
+  auto device = SdlWindowDevice::Open("Kestrowan", {settings.width, settings.height}, true, &error);
   if (!device) {
-    std::fprintf(stderr, "kestrowan: cannot open a window (%s); run with --headless to play without one\n",
+    std::fprintf(stderr,
+                 "kestrowan: cannot open a window (%s); --headless runs the game without a window "
+                 "(and --screenshot renders a picture without one)\n",
                  error.c_str());
     return 1;
   }
-  const std::string scene = StartSceneName(options);
-  if (!SceneManager::HasScene(scene)) {
-    spdlog::error("unknown scene '{}'", scene);
-    return 2;
-  }
+  WindowModeController windowMode(device->Window());
+  windowMode.Apply(settings);
+  int shownWidth = 0, shownHeight = 0;
+  SDL_GetWindowSize(device->Window(), &shownWidth, &shownHeight);
   const char* driver = SDL_GetCurrentVideoDriver();
-  spdlog::info("window {}x{}, video {}, renderer {}", options.windowWidth, options.windowHeight,
-               driver ? driver : "none", device->RendererName());
+  spdlog::info("window {}x{}{}, video {}, renderer {}", shownWidth, shownHeight,
+               windowMode.Fullscreen() ? " (fullscreen)" : "", driver ? driver : "none", device->RendererName());
 
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());
@@ -56,6 +71,7 @@ int RunWindow(const AppOptions& options) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) windowMode.ToggleFullscreen();
       int w = 0, h = 0;
       SDL_GetWindowSize(device->Window(), &w, &h);
       feed.Feed(engine.Input(), e, w, h);
@@ -67,6 +83,7 @@ int RunWindow(const AppOptions& options) {
     ++frames;
     ++statsFrames;
     if (options.frames > 0 && frames >= options.frames) running = false;
+    if (Application::QuitRequested()) running = false;
 
     // Where present does not wait for the display, keep to 60 frames a second.
     // A deadline per frame rather than a sleep per frame, so rounding does not add up.
@@ -87,6 +104,7 @@ int RunWindow(const AppOptions& options) {
       statsFrames = 0;
     }
   }
+  windowMode.Store();
   double total = static_cast<double>(SDL_GetPerformanceCounter() - sessionStart) / frequency;
   spdlog::info("{} frames in {:.2f} s: {:.1f} frames per second", frames, total, total > 0 ? frames / total : 0.0);
   return 0;

@@ -33,14 +33,14 @@ int CampaignData::GetLevelIndex(const CampaignLevelData* level) const {
 }
 
 bool CampaignData::IsLevelUnlocked(const CampaignLevelData* level) const {
-  return LevelsCompleted + 1 >= GetLevelNumber(level);
+  return LevelsCompleted >= GetLevelNumber(level) - 1;  // not LevelsCompleted + 1, which can overflow
 }
 
 ChapterData* CampaignData::GetChapterReached() const {
   int cumulative = 0;
   for (ChapterData* chapter : _chapters) {
     cumulative += static_cast<int>(chapter->Levels().size());
-    if (cumulative >= LevelsCompleted + 1) return chapter;
+    if (cumulative > LevelsCompleted) return chapter;
   }
   return _chapters.empty() ? nullptr : _chapters.back();
 }
@@ -81,7 +81,8 @@ bool CampaignData::LevelCompletedOnHardMode(const CampaignLevelData* level) cons
 }
 
 void CampaignData::Populate(int levelsCompleted, std::vector<int> hardModeLevelsCompleted) {
-  LevelsCompleted = levelsCompleted;
+  // A count from a file stays within what the campaign has.
+  LevelsCompleted = std::clamp(levelsCompleted, 0, TotalLevelsInCampaign());
   HardModeLevelsCompleted = std::move(hardModeLevelsCompleted);
 }
 

@@ -46,6 +46,7 @@ class CampaignData : public AutoResettingAsset {
   int TotalLevelsInCampaign() const;
   bool CampaignCompleted() const;
   bool LevelCompletedOnHardMode(const CampaignLevelData* level) const;
+  // levelsCompleted is clamped into 0 .. TotalLevelsInCampaign().
   void Populate(int levelsCompleted, std::vector<int> hardModeLevelsCompleted);
   // Unlocks the campaign after this one in `campaigns` (the game's menu order) once enough
   // levels are completed here, with those of its units and support attacks that its own

@@ -1,5 +1,5 @@
 #pragma once
-// A level of a campaign: its battlefield, rewards, briefing and hard-mode settings.
+// A level of a campaign: its title, battlefield, rewards, briefing and hard-mode settings.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,8 @@ class CampaignLevelData : public LevelData {
   int AmountOfUnitsNeededToMove = 0;
   int AmountOfUnitsToStayInTrench = 0;
 
+  // The title shown with the level's number in the menus and the battle's pop-ups.
+  const std::string& Name() const { return _name; }
   int FirstTimeReward() const { return _firstTimeReward; }
 
   // The battlefield's template ("battlefield/<id>"), built from the level's BattlefieldData.
@@ -41,6 +43,7 @@ class CampaignLevelData : public LevelData {
  private:
   friend class ContentLoader;
 
+  std::string _name;
   int _firstTimeReward = 0;
   bool _textboxEnabled = false;
   std::string _textboxTalkerIcon;

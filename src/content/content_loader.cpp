@@ -92,7 +92,7 @@ class ContentLoader::Impl {
     auto& doc = _documents[relative];
     try {
       doc = nlohmann::json::parse(it->second);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // out_of_range too, for a number like 1e400
       std::string what = e.what();
       auto start = what.find("] ");
       FailFile(relative, "invalid JSON: " + (start == std::string::npos ? what : what.substr(start + 2)));
@@ -287,6 +287,7 @@ class ContentLoader::Impl {
   CampaignLevelData* ReadCampaignLevel(const JsonValue& value) {
     JsonObject o(value);
     auto level = std::make_unique<CampaignLevelData>();
+    level->_name = o.Name("name");
     ReadLevelData(o, *level);
     {
       JsonValue battlefield = o["battlefield"];

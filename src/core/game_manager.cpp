@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "audio/audio_manager.h"
 #include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
-#include "platform/audio/audio_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/device_services.h"
 #include "platform/storage/player_prefs.h"
@@ -41,7 +41,7 @@ void GameManager::Start() {
     return;
   }
   Time::SetTimeScale(0);
-  SetAudioPaused(true);
+  AudioManager::SetAudioPaused(true);
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(true);
 }
 
@@ -68,7 +68,7 @@ void GameManager::LoadLevelScene(LevelData* level) {
 void GameManager::LoadSandboxScene() {
   Time::SetTimeScale(1);
   SceneManager::LoadScene(SandboxSceneName);
-  SetAudioPaused(false);
+  AudioManager::SetAudioPaused(false);
 }
 
 void GameManager::LoadTutorialScene() {
@@ -101,7 +101,7 @@ bool GameManager::TermsOfServiceAccpeted() const {
 
 void GameManager::OnClickTermsOfServiceAccept() {
   Time::SetTimeScale(1);
-  SetAudioPaused(false);
+  AudioManager::SetAudioPaused(false);
   PlayerPrefs::SetInt(_termsOfServiceAcceptedStatusKey, 1);
   if (AdManager::Instance) {
     AdManager::Instance->TermsOfServiceAccepted();
@@ -112,8 +112,6 @@ void GameManager::OnClickTermsOfServiceAccept() {
 }
 
 void GameManager::OnClickOpenLink(const std::string& link) { OpenLink(link); }
-
-void GameManager::SetAudioPaused(bool paused) { AudioListener::SetPause(paused); }
 
 void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 

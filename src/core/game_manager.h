@@ -83,8 +83,6 @@ class GameManager : public Component {
   void OnDestroy() override;
 
  private:
-  static void SetAudioPaused(bool paused);
-
   ContentCatalog* _content;
   int _specialCurrencyAmount = 0;
   int _saveSlotsAmount = 50;

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace kw {
 
@@ -14,7 +16,10 @@ using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
 
 // A float written with the fewest digits that read back as the same float (2.5, not 2.5000000).
-ordered_json FloatValue(float v) {
+// JSON has no infinity or NaN (the library would write null, which no longer loads), so such a
+// value fails the save and the file keeps what it held.
+ordered_json FloatValue(float v, const char* name) {
+  if (!std::isfinite(v)) throw std::invalid_argument(std::string(name) + " is not a finite number");
   char buf[32];
   auto result = std::to_chars(buf, buf + sizeof buf, v);
   double d = 0;
@@ -38,8 +43,8 @@ ordered_json EncodeSelectable(const SandboxLevelSelectableSaveData& s) {
 ordered_json EncodePlacedItem(const PlacedSandboxItem& item) {
   ordered_json o = ordered_json::object();
   o["ID"] = item.ID;
-  o["PositionX"] = FloatValue(item.PositionX);
-  o["PositionY"] = FloatValue(item.PositionY);
+  o["PositionX"] = FloatValue(item.PositionX, "PositionX");
+  o["PositionY"] = FloatValue(item.PositionY, "PositionY");
   o["IsFlipped"] = item.IsFlipped;
   return o;
 }
@@ -121,9 +126,15 @@ int Int(const json& v, const std::string& where) {
   Fail(where, std::string("expected an integer, got ") + v.type_name());
 }
 
+// Beyond the float range (or not finite) the value would become infinity and be written back as
+// null, so it is an error of the record instead. Values that round to the largest float count.
 float Float(const json& v, const std::string& where) {
   if (!v.is_number()) Fail(where, std::string("expected a number, got ") + v.type_name());
-  return static_cast<float>(v.get<double>());
+  const double d = v.get<double>();
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;  // halfway between the largest float and 2^128
+  if (!std::isfinite(d) || std::fabs(d) >= kRoundsToInfinity) Fail(where, "number outside the float range");
+  const double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(d, -largest, largest));
 }
 
 bool Bool(const json& v, const std::string& where) {
@@ -251,7 +262,8 @@ SaveData SaveFile::Decode(std::string_view text) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number beyond the double range (1e400) is the library's out_of_range.
     throw Malformed(std::string("not JSON: ") + e.what());
   }
   Object(root, "");

@@ -25,7 +25,7 @@ int PositionOf(const std::vector<T*>& list, const T* item) {
 
 void SaveManager::Awake() {
   ClaimInstance(Instance, *this);
-  _savePath = Storage::DataDir() / SaveKey;
+  if (_savePath.empty()) _savePath = Storage::DataDir() / SaveKey;
 }
 
 void SaveManager::OnDestroy() { ReleaseInstance(Instance, *this); }
@@ -58,10 +58,31 @@ void SaveManager::Save() {
   try {
     if (!GameManager::Instance) throw std::runtime_error("no game manager");
     std::string text = SaveFile::Encode(BuildSaveData(*GameManager::Instance));
+    if (_keepFileBeforeSave && !KeepBrokenFile())
+      throw std::runtime_error("the file that failed to load could not be kept at " + BrokenPath().string() +
+                               "; it is left as it is");
     if (!Storage::WriteAllTextAtomic(_savePath, text)) throw std::runtime_error("the file could not be written");
   } catch (const std::exception& e) {
     spdlog::error("Cannot save file at {}: {}", _savePath.string(), e.what());
   }
+}
+
+bool SaveManager::KeepBrokenFile() {
+  std::error_code ec;
+  if (!std::filesystem::exists(_savePath, ec)) {
+    _keepFileBeforeSave = false;  // gone since: nothing left to keep
+    return true;
+  }
+  auto text = Storage::ReadAllText(_savePath);
+  if (!text || !Storage::WriteAllTextAtomic(BrokenPath(), *text)) return false;
+  spdlog::warn("The save file at {} failed to load; it is kept at {}", _savePath.string(), BrokenPath().string());
+  _keepFileBeforeSave = false;
+  return true;
+}
+
+void SaveManager::LoadProblem(spdlog::level::level_enum level, std::string message) {
+  spdlog::log(level, "{}", message);
+  _loadProblems.push_back(std::move(message));
 }
 
 void SaveManager::Apply(SaveData& data, GameManager& game) {
@@ -73,12 +94,29 @@ void SaveManager::Apply(SaveData& data, GameManager& game) {
                                " campaign records, the game has " + std::to_string(campaigns.size()));
     CampaignData& campaign = *campaigns[k];
     CampaignSaveData& record = data.Campaigns[k];
+    const std::string where = "Save file at " + _savePath.string() + ": /Campaigns/" + std::to_string(k);
     campaign.Populate(record.LevelsCompleted, std::move(record.HardModeLevelsCompleted));
+    if (campaign.LevelsCompleted != record.LevelsCompleted)
+      LoadProblem(spdlog::level::warn, where + "/LevelsCompleted: " + std::to_string(record.LevelsCompleted) +
+                                           " is outside 0.." + std::to_string(campaign.TotalLevelsInCampaign()) +
+                                           "; read as " + std::to_string(campaign.LevelsCompleted));
     for (std::size_t j = 0; j < record.Units.size(); ++j) {
       if (j >= campaign.Units().size())
         throw std::runtime_error("campaign " + std::to_string(k) + " has " + std::to_string(record.Units.size()) +
                                  " unit records, the game has " + std::to_string(campaign.Units().size()));
-      campaign.Units()[j]->Populate(record.Units[j]);
+      UnitData& unit = *campaign.Units()[j];
+      const UnitSaveData& saved = record.Units[j];
+      unit.Populate(saved);
+      auto reset = [&](const char* name, int savedIndex, int readIndex) {
+        if (savedIndex == readIndex) return;
+        LoadProblem(spdlog::level::warn, where + "/Units/" + std::to_string(j) + "/" + name + ": " +
+                                             std::to_string(savedIndex) + " is outside 0.." +
+                                             std::to_string(UnitData::MaxUpgradeLevelIndex) + "; read as " +
+                                             std::to_string(readIndex));
+      };
+      reset("HealthUpgradeIndex", saved.HealthUpgradeIndex, unit.HealthDB().CurrentUpgradeIndex);
+      reset("DamageUpgradeIndex", saved.DamageUpgradeIndex, unit.DamageDB().CurrentUpgradeIndex);
+      reset("AccuracyUpgradeIndex", saved.AccuracyUpgradeIndex, unit.AccuracyDB().CurrentUpgradeIndex);
     }
     for (UnitData* unit : campaign.Units()) unit->ShouldUnlock(campaign.LevelsCompleted);
     for (SupportAttackData* attack : campaign.SupportAttacks()) attack->ShouldUnlock(campaign.LevelsCompleted);
@@ -89,10 +127,11 @@ void SaveManager::Apply(SaveData& data, GameManager& game) {
 }
 
 void SaveManager::Load() {
+  _loadProblems.clear();
   std::error_code ec;
   if (!std::filesystem::exists(_savePath, ec)) {
     OnLoadFinished.Invoke();
-    spdlog::warn("Cannot load file at {}. File does not exist", _savePath.string());
+    LoadProblem(spdlog::level::warn, "Cannot load file at " + _savePath.string() + ". File does not exist");
     return;
   }
   bool finished = false;
@@ -105,8 +144,11 @@ void SaveManager::Load() {
     finished = true;
     OnLoadFinished.Invoke();
   } catch (const std::exception& e) {
-    if (!finished) OnLoadFinished.Invoke();
-    spdlog::error("Cannot load file at {}: {}", _savePath.string(), e.what());
+    if (!finished) {
+      _keepFileBeforeSave = true;
+      OnLoadFinished.Invoke();
+    }
+    LoadProblem(spdlog::level::err, "Cannot load file at " + _savePath.string() + ": " + e.what());
   }
 }
 

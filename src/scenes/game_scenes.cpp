@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "platform/core/scene_manager.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/startup_scene.h"
 
@@ -9,8 +10,8 @@ namespace kw {
 
 void RegisterGameScenes(ContentCatalog& content) {
   SceneManager::RegisterScene(StartupSceneName, [&content] { BuildStartupScene(content); });
-  for (const char* name : {GameManager::MainMenuSceneName, GameManager::LevelSceneName,
-                           GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
+  SceneManager::RegisterScene(GameManager::MainMenuSceneName, [&content] { BuildMainMenuScene(content); });
+  for (const char* name : {GameManager::LevelSceneName, GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
     SceneManager::RegisterScene(name, [name] { BuildPlaceholderScene(name); });
   }
 }

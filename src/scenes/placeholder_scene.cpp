@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/ui_factory.h"
 #include "scenes/screen_style.h"
 
@@ -15,26 +16,14 @@ namespace {
 
 using Action = std::pair<const char*, std::function<void(GameManager&)>>;
 
-LevelData* FirstPlayableLevel(GameManager& game) {
-  for (CampaignData* campaign : game.Campaigns()) {
-    if (campaign->Unlocked && !campaign->ComingSoon()) {
-      game.SelectedCampaign = campaign;
-      return campaign->GetCampaignLevelReached();
-    }
-  }
-  return nullptr;
-}
-
 std::vector<Action> ActionsFor(const std::string& scene) {
-  if (scene == GameManager::MainMenuSceneName) {
-    return {
-        {"Play the next level",
-         [](GameManager& g) {
-           if (LevelData* level = FirstPlayableLevel(g)) g.LoadLevelScene(level);
-         }},
-        {"Sandbox editor", [](GameManager& g) { g.LoadSandboxScene(); }},
-        {"Tutorial", [](GameManager& g) { g.LoadTutorialScene(); }},
-    };
+  if (scene == GameManager::TutorialSceneName) {
+    // Until the tutorial is played for real, leaving it counts as having done it, so the next
+    // start goes to the title menu.
+    return {{"Back to the main menu", [](GameManager& g) {
+               PlayerPrefs::SetInt(GameManager::TutorialCompletedKey, 1);
+               g.LoadMainMenuScene();
+             }}};
   }
   return {{"Back to the main menu", [](GameManager& g) { g.LoadMainMenuScene(); }}};
 }

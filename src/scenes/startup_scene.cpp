@@ -1,14 +1,10 @@
 #include "scenes/startup_scene.h"
 
 #include "core/bootstrapper.h"
-#include "core/game_manager.h"
-#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
+#include "scenes/persistent_managers.h"
 #include "scenes/screen_style.h"
-#include "scenes/terms_prompt.h"
-#include "services/ad_manager.h"
-#include "services/analytics_manager.h"
 
 namespace kw {
 
@@ -44,15 +40,7 @@ void BuildLoadingScreen(Bootstrapper& bootstrapper) {
 }  // namespace
 
 void BuildStartupScene(ContentCatalog& content) {
-  GameObject& managers = CreateObject("PersistentManagers");
-  managers.AddComponent<PersistAcrossScenes>();
-  auto& game = managers.AddComponent<GameManager>(content);
-  managers.AddComponent<SaveManager>();
-  managers.AddComponent<AdManager>();
-  managers.AddComponent<AnalyticsManager>();
-  managers.AddComponent<InAppReviewManager>();
-
-  BuildTermsOfServicePrompt(game);
+  BuildPersistentManagers(content);
 
   GameObject& loading = CreateObject("Bootstrapper");
   BuildLoadingScreen(loading.AddComponent<Bootstrapper>());

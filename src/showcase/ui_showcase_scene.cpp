@@ -95,10 +95,11 @@ void LevelRow(Transform& parent, int level, bool locked) {
     row.SetInteractable(false);
     return;
   }
+  // Stars fill from the left: star s counts from the leftmost of the three.
   for (int s = 0; s < 3; ++s) {
     Image& star = CreateImage("Star", row.transform(), Icon("star"), s < (level % 3) + 1 ? Gold : Color(0, 0, 0, 0.2f),
                               {40, 40});
-    star.rectTransform().Place({1, 0.5f}, {40, 40}, {-24.0f - 44 * s, 0});
+    star.rectTransform().Place({1, 0.5f}, {40, 40}, {-24.0f - 44 * (2 - s), 0});
     star.SetRaycastTarget(false);
   }
 }

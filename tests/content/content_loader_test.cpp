@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "assets/chapters/alpha.json: /chapters/0/levels/0/waves/0/units/0/unit: unknown unit \"ghost\""},
         BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1/battlefield", "nowhere",
                    "assets/chapters/alpha.json: /chapters/0/levels/1/battlefield: unknown battlefield \"nowhere\""},
+        BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1/name", Removed,
+                   "assets/chapters/alpha.json: /chapters/0/levels/1: missing field \"name\""},
         BrokenCase{"chapters/alpha.json", "/chapters/0/levels/0/enemyLevel", 6,
                    "assets/chapters/alpha.json: /chapters/0/levels/0/enemyLevel: expected a value in 0..5, got 6"},
         BrokenCase{"chapters/alpha.json", "/chapters/0/levels/0/weather", "Sunny",
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "assets/chapters/beta.json: /chapters/0/id: duplicate chapter id \"alpha_1\""},
         BrokenCase{"chapters/gamma.json", "/chapters/1",
                    json::parse(R"({"id": "spare", "name": "Spare", "date": "1918", "icon": "chapter/spare",
-                                   "levels": [{"battlefield": "field_b", "weather": "Fog", "startMoney": 1,
+                                   "levels": [{"name": "Spare", "battlefield": "field_b", "weather": "Fog", "startMoney": 1,
                                                "moneyIncrease": 1, "aiDifficulty": "Defensive", "enemyLevel": 0,
                                                "timeBeforeFirstWave": 1, "waves": [], "firstTimeReward": 1,
                                                "hardMode": {"firstTimeReward": 2, "enemyLevel": 1}}]})"),
@@ -204,6 +206,16 @@ TEST(ContentLoaderTest, FileFaultsNameTheFile) {
   auto result = ContentLoader::Load(files, ContentLoader::AnyTemplate);
   EXPECT_EQ(result.Error.rfind("assets/units.json: invalid JSON: ", 0), 0u) << result.Error;
   EXPECT_EQ(result.Error.find('\n'), std::string::npos);
+
+  // A number beyond the double range is the library's out_of_range, not a parse error: it still
+  // gives the one line that names the file.
+  files = test::FixtureContentFiles();
+  std::string& units = files["units.json"];
+  const std::string price = "\"levelPrice\": 50";
+  units.replace(units.find(price), price.size(), "\"levelPrice\": 1e400");
+  result = ContentLoader::Load(files, ContentLoader::AnyTemplate);
+  EXPECT_EQ(result.Error.rfind("assets/units.json: invalid JSON: ", 0), 0u) << result.Error;
+  EXPECT_NE(result.Error.find("1e400"), std::string::npos) << result.Error;
 
   files = test::FixtureContentFiles();
   files.erase("sandbox.json");

@@ -40,6 +40,7 @@ TEST(ShippedContentTest, CampaignsChaptersAndLevels) {
   for (CampaignData* c : playable) {
     SCOPED_TRACE(c->Name());
     EXPECT_GE(c->Chapters().size(), 2u);
+    std::set<std::string> titles;
     for (ChapterData* chapter : c->Chapters()) {
       EXPECT_GE(chapter->Levels().size(), 4u);
       EXPECT_TRUE(chapter->Levels().front()->TextboxEnabled()) << chapter->Name();
@@ -48,6 +49,9 @@ TEST(ShippedContentTest, CampaignsChaptersAndLevels) {
         EXPECT_FALSE(level->Waves.empty());
         EXPECT_GE(level->HardModeEnemyLevel, level->EnemyLevel);
         EXPECT_GT(level->HardModeFirstTimeReward, level->FirstTimeReward());
+        // Titles tell levels apart and fit on one line of the level menu.
+        EXPECT_TRUE(titles.insert(level->Name()).second) << level->Name();
+        EXPECT_LE(level->Name().size(), 28u) << level->Name();
       }
     }
     bool artillery = false, gas = false;

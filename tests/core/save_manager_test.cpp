@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "content/campaign_level_data.h"
+#include "content/chapter_data.h"
 #include "content/content_test_support.h"
 #include "core/game_manager.h"
 #include "core/save_file.h"
@@ -290,6 +294,175 @@ TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndTheGameCarriesOn) {
   LogCapture log;
   save->Save();
   EXPECT_TRUE(log.Contains("Cannot save file at ")) << log.Text();
+}
+
+TEST_F(SaveManagerTest, AFileThatFailedToLoadIsKeptOnceBesideItBeforeASaveReplacesIt) {
+  const std::string broken = R"({"SpecialCurrencyAmount": 900, "Campaigns": [{"LevelsCompleted": 6, "Units": [{)";
+  WriteSave(broken);
+  save->Load();
+  EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));  // loading alone writes nothing
+  game->SetSpecialCurrencyAmount(3);
+  LogCapture log;
+  save->Save();
+  EXPECT_EQ(save->BrokenPath(), harness.DataDir() / "KestrowanSave.broken");
+  EXPECT_EQ(ReadText(save->BrokenPath()), broken);
+  EXPECT_TRUE(log.Contains(save->BrokenPath().string())) << log.Text();
+  EXPECT_EQ(SaveFile::Decode(ReadText(save->SavePath())).SpecialCurrencyAmount, 3);
+
+  // Once: later saves replace the file and leave the kept one alone.
+  std::filesystem::remove(save->BrokenPath());
+  save->Save();
+  EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));
+
+  // A file that loaded is never kept.
+  save->Load();
+  save->Save();
+  EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));
+}
+
+TEST_F(SaveManagerTest, ASaveThatCannotKeepTheBrokenFileLeavesItAsItIs) {
+  WriteSave("{ not json");
+  save->Load();
+  std::filesystem::create_directories(save->BrokenPath() / "in-the-way");
+  game->SetSpecialCurrencyAmount(3);
+  LogCapture log;
+  save->Save();
+  EXPECT_TRUE(log.Contains("Cannot save file at ")) << log.Text();
+  EXPECT_EQ(ReadText(save->SavePath()), "{ not json");
+  std::filesystem::remove_all(save->BrokenPath());
+  save->Save();  // tried again at the next save
+  EXPECT_EQ(ReadText(save->BrokenPath()), "{ not json");
+  EXPECT_EQ(SaveFile::Decode(ReadText(save->SavePath())).SpecialCurrencyAmount, 3);
+}
+
+TEST_F(SaveManagerTest, ExtremeValuesSaveAndLoadBackUnchanged) {
+  const float largest = std::numeric_limits<float>::max();
+  game->SetSpecialCurrencyAmount(std::numeric_limits<int>::max());
+  alpha->Populate(7, {6, 0, 3});  // every level
+  Unit("a_rifleman").Populate({"", 5, 5, 5});
+  SandboxLevelSaveData level;
+  level.Name = "\"Quoted\" \\ back\tslash \u00e9\u4e2d\U0001F600";
+  level.Date = Date("9999-12-31T23:59:59.9999999+14:00");
+  level.StartMoney = std::numeric_limits<int>::min();
+  level.MoneyIncrease = std::numeric_limits<int>::max();
+  level.EnemyUnitsSpawnAmount = {std::numeric_limits<int>::min(), -1, 0, 1, std::numeric_limits<int>::max()};
+  level.PlacedSandboxItems = {{0, largest, -largest, true},
+                              {1, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min(), false},
+                              {2, -0.0f, 0.1f, false},
+                              {3, 16777217.0f, 1e-30f, true}};
+  game->UsedSaveSlots[std::numeric_limits<int>::max()] = level;
+  game->UsedSaveSlots[-1].Name = "";
+  save->TempSaveData.FreeCoinsAd = {std::numeric_limits<int>::max(), Date("2026-03-01T10:20:30-12:00")};
+  save->Save();
+  const std::string written = ReadText(save->SavePath());
+  EXPECT_EQ(written.find("null"), std::string::npos);
+
+  game->SetSpecialCurrencyAmount(0);
+  alpha->Populate(0, {});
+  Unit("a_rifleman").Populate({"", 0, 0, 0});
+  game->UsedSaveSlots.clear();
+  save->TempSaveData.FreeCoinsAd = {};
+  save->Load();
+  EXPECT_TRUE(save->LoadProblems().empty()) << save->LoadProblems().front();
+  EXPECT_EQ(game->SpecialCurrencyAmount(), std::numeric_limits<int>::max());
+  EXPECT_EQ(alpha->LevelsCompleted, 7);
+  EXPECT_EQ(alpha->HardModeLevelsCompleted, (std::vector<int>{6, 0, 3}));
+  EXPECT_EQ(Unit("a_rifleman").AccuracyDB().CurrentUpgradeIndex, 5);
+  const SandboxLevelSaveData& back = game->UsedSaveSlots.at(std::numeric_limits<int>::max());
+  EXPECT_EQ(back.Name, level.Name);
+  EXPECT_EQ(back.Date, level.Date);
+  EXPECT_EQ(back.StartMoney, level.StartMoney);
+  EXPECT_EQ(back.EnemyUnitsSpawnAmount, level.EnemyUnitsSpawnAmount);
+  EXPECT_EQ(back.PlacedSandboxItems, level.PlacedSandboxItems);
+  EXPECT_TRUE(std::signbit(back.PlacedSandboxItems[2].PositionX));
+  EXPECT_EQ(save->TempSaveData.FreeCoinsAd.AmountWatched, std::numeric_limits<int>::max());
+  EXPECT_EQ(save->TempSaveData.FreeCoinsAd.DateWatched.ToIso8601(), "2026-03-01T10:20:30-12:00");
+}
+
+TEST_F(SaveManagerTest, NumbersBeyondTheirRangeAreErrorsOfTheirRecord) {
+  auto withItemY = [](const std::string& y) {
+    return R"({"SandboxLevels": {"4": {"PlacedSandboxItems": [{"ID": 1, "PositionX": 2, "PositionY": )" + y +
+           "}]}}}";
+  };
+  const std::string where = "/SandboxLevels/4/PlacedSandboxItems/0/PositionY";
+  struct Case {
+    std::string text;
+    std::string fragment;  // in the Malformed message
+  };
+  const Case cases[] = {
+      {withItemY("1e39"), where + ": number outside the float range"},
+      {withItemY("-1e39"), where + ": number outside the float range"},
+      {withItemY("3.4028236e38"), where + ": number outside the float range"},  // rounds to infinity
+      {withItemY("1e400"), "not JSON: "},  // beyond the double range: the library's out_of_range
+      {withItemY("null"), where + ": expected a number, got null"},
+      {R"({"SpecialCurrencyAmount": 1e400})", "not JSON: "},
+      {R"({"SpecialCurrencyAmount": 2147483648})", "/SpecialCurrencyAmount: integer out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      SaveFile::Decode(c.text);
+      ADD_FAILURE() << "decoded";
+    } catch (const SaveFile::Malformed& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+    }
+  }
+  // The largest float written by another writer still reads as the largest float.
+  EXPECT_EQ(SaveFile::Decode(withItemY("3.4028235e38")).SandboxLevels.at(4).PlacedSandboxItems[0].PositionY,
+            std::numeric_limits<float>::max());
+
+  // Through the game: the load fails, and what the next save writes loads again.
+  WriteSave(withItemY("1e39"));
+  save->Load();
+  ASSERT_EQ(save->LoadProblems().size(), 1u);
+  EXPECT_NE(save->LoadProblems()[0].find(where), std::string::npos);
+  save->Save();
+  EXPECT_EQ(ReadText(save->BrokenPath()), withItemY("1e39"));
+  save->Load();
+  EXPECT_TRUE(save->LoadProblems().empty());
+}
+
+TEST_F(SaveManagerTest, ANonFiniteNumberFailsTheSaveInsteadOfWritingNull) {
+  save->Save();
+  const std::string before = ReadText(save->SavePath());
+  game->UsedSaveSlots[1].PlacedSandboxItems = {{0, std::numeric_limits<float>::infinity(), 0, false}};
+  LogCapture log;
+  save->Save();
+  EXPECT_TRUE(log.Contains("PositionX is not a finite number")) << log.Text();
+  EXPECT_EQ(ReadText(save->SavePath()), before);
+}
+
+TEST_F(SaveManagerTest, ALoadedLevelCountStaysWithinTheCampaignsLevels) {
+  const CampaignLevelData* last = alpha->Chapters().back()->Levels().back();
+  struct Case {
+    int saved, loaded;
+  };
+  for (Case c : {Case{2147483647, 7}, Case{8, 7}, Case{-5, 0}, Case{7, 7}, Case{0, 0}}) {
+    SCOPED_TRACE(c.saved);
+    WriteSave(R"({"Campaigns": [{"LevelsCompleted": )" + std::to_string(c.saved) + "}]}");
+    LogCapture log;
+    save->Load();
+    EXPECT_EQ(alpha->LevelsCompleted, c.loaded);
+    EXPECT_EQ(save->LoadProblems().size(), c.saved == c.loaded ? 0u : 1u);
+    if (c.saved != c.loaded) {
+      EXPECT_TRUE(log.Contains("/Campaigns/0/LevelsCompleted: " + std::to_string(c.saved)));
+    }
+    EXPECT_EQ(alpha->IsLevelUnlocked(last), c.loaded >= 6);
+    EXPECT_EQ(alpha->GetChapterReached(), c.loaded >= 3 ? alpha->Chapters().back() : alpha->Chapters().front());
+  }
+  // The queries hold even for a count set beyond the levels in memory.
+  alpha->LevelsCompleted = std::numeric_limits<int>::max();
+  EXPECT_TRUE(alpha->IsLevelUnlocked(last));
+  EXPECT_EQ(alpha->GetChapterReached(), alpha->Chapters().back());
+}
+
+TEST_F(SaveManagerTest, UpgradeIndicesOutsideTheTableAreReportedAsTheyReset) {
+  WriteSave(R"({"Campaigns": [{"LevelsCompleted": 0, "Units": [{"HealthUpgradeIndex": 6}]}]})");
+  save->Load();
+  ASSERT_EQ(save->LoadProblems().size(), 1u);
+  EXPECT_NE(save->LoadProblems()[0].find("/Campaigns/0/Units/0/HealthUpgradeIndex: 6 is outside 0..5; read as 0"),
+            std::string::npos)
+      << save->LoadProblems()[0];
 }
 
 TEST_F(SaveManagerTest, ASecondSaveManagerRemovesItself) {

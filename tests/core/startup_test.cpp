@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/audio_manager.h"
 #include "content/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
@@ -52,6 +53,7 @@ TEST_F(StartupTest, SceneWaitsForTheMinimumLoadDurationAndManagersPersist) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
   ASSERT_NE(GameManager::Instance, nullptr);
   ASSERT_NE(SaveManager::Instance, nullptr);
+  ASSERT_NE(AudioManager::Instance, nullptr);
   EXPECT_TRUE(FindObjectsOfType<Bootstrapper>().empty());  // the loading screen went with its scene
 }
 
@@ -80,6 +82,7 @@ TEST_F(StartupTest, ABrokenSaveIsLoggedTheGameStartsAndTheNextSaveReplacesIt) {
   auto text = Storage::ReadAllText(path);
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("\"SpecialCurrencyAmount\": 12"), std::string::npos);
+  EXPECT_EQ(Storage::ReadAllText(h.DataDir() / "KestrowanSave.broken"), "{ this is not json");
 }
 
 }  // namespace

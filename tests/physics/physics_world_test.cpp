@@ -22,7 +22,11 @@ class PhysicsWorldTest : public ::testing::Test {
     for (const auto& e : events) {
       if (!s.empty()) s += ' ';
       s += e.phase == ContactPhase::Enter ? "enter" : e.phase == ContactPhase::Stay ? "stay" : "exit";
-      s += ":" + Name(e.a) + "-" + Name(e.b);
+      // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + a + "-" + b.
+      s += ':';
+      s += Name(e.a);
+      s += '-';
+      s += Name(e.b);
     }
     return s;
   }

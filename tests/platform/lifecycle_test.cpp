@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "harness/game_harness.h"
-#include "platform/core/object_templates.h"
 #include "platform/core/layers.h"
+#include "platform/core/object_templates.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace kw {
 namespace {
@@ -134,6 +138,130 @@ TEST_F(LifecycleTest, TemplatesByNameAndLayers) {
   EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
   EXPECT_EQ(LayerMask::GetMask({"Default", "Player"}).value, (1u << 0) | (1u << 8));
   EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+}
+
+Routine CountFrames(int& frames) {
+  for (;;) {
+    ++frames;
+    co_await NextFrame();
+  }
+}
+
+TEST_F(LifecycleTest, DeactivatingAnObjectOrComponentBeingDestroyedDisablesItAtOnce) {
+  GameObject& go = CreateObject("x");
+  auto& p = go.AddComponent<Probe>("x");
+  int frames = 0;
+  RoutineHandle routine = p.StartRoutine(CountFrames(frames));
+  GameObject& other = CreateObject("y");
+  auto& q = other.AddComponent<Probe>("y");
+  h.Step();
+  g_log.clear();
+
+  Destroy(go);
+  go.SetActive(false);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnDisable"}));
+  EXPECT_FALSE(h.engine().Routines().IsRunning(routine));
+  Destroy(q);
+  q.SetEnabled(false);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnDisable", "y.OnDisable"}));
+
+  const int framesBefore = frames;
+  h.Step();
+  EXPECT_EQ(frames, framesBefore);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnDisable", "y.OnDisable", "y.OnDestroy", "x.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InstantiateKeepsTheTemplateRotationUnlessGivenOneInWorldSpace) {
+  ObjectTemplate facingLeft = [](GameObject& go) { go.transform().SetLocalEulerAngles({0, 180, 0}); };
+  GameObject& mirrored = CreateObject("mirrored");
+  mirrored.transform().SetLocalEulerAngles({0, 180, 0});
+  struct Case {
+    const char* name;
+    std::optional<Vector3> rotation;
+    Transform* parent;
+    Vector3 worldEuler;
+  };
+  const Case cases[] = {
+      {"none given", std::nullopt, nullptr, {0, 180, 0}},
+      {"none given, under a parent", std::nullopt, &mirrored.transform(), {0, 0, 0}},
+      {"a zero rotation", Vector3{0, 0, 0}, nullptr, {0, 0, 0}},
+      {"a turn", Vector3{0, 0, 30}, nullptr, {0, 0, 30}},
+      {"a zero rotation under a mirrored parent", Vector3{0, 0, 0}, &mirrored.transform(), {0, 0, 0}},
+      {"a mirror under a mirrored parent", Vector3{0, 180, 0}, &mirrored.transform(), {0, 180, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& go = h.engine().Instantiate(facingLeft, "soldier", {2, 0, 0}, c.rotation, c.parent);
+    const Vector3 e = go.transform().EulerAngles();
+    EXPECT_NEAR(e.x, c.worldEuler.x, 1e-3f);
+    EXPECT_NEAR(std::fmod(e.y + 360, 360), c.worldEuler.y, 1e-3f);
+    EXPECT_NEAR(e.z, c.worldEuler.z, 1e-3f);
+    EXPECT_EQ(go.transform().Position(), Vector3(2, 0, 0));
+  }
+}
+
+// Start sets what trigger handlers read (a unit's side and layer), so wherever a unit is created,
+// it has started before the fixed step that can first report its contacts.
+class TriggerProbe : public Component {
+ public:
+  void Start() override { g_log.push_back("unit.Start"); }
+  void OnTriggerEnter2D(Collider2D& /*other*/) override { g_log.push_back("unit.Enter"); }
+};
+
+class Spawner : public Component {
+ public:
+  enum class Where { Update, FixedUpdate, TriggerCallback };
+  explicit Spawner(Where where) : _where(where) {}
+  void OnTriggerEnter2D(Collider2D& /*other*/) override {
+    if (_where == Where::TriggerCallback) Spawn();
+  }
+
+ protected:
+  void Update() override {
+    if (_where == Where::Update) Spawn();
+  }
+  void FixedUpdate() override {
+    if (_where == Where::FixedUpdate) Spawn();
+  }
+
+ private:
+  void Spawn() {
+    if (_spawned) return;
+    _spawned = true;
+    ObjectTemplate unit = [](GameObject& go) {
+      go.AddComponent<Rigidbody2D>();
+      go.AddComponent<BoxCollider2D>(Vector2{1, 1});
+      go.AddComponent<TriggerProbe>();
+    };
+    gameObject().engine().Instantiate(unit, "unit", {10, 0, 0});
+  }
+  Where _where;
+  bool _spawned = false;
+};
+
+TEST_F(LifecycleTest, StartRunsBeforeTheFirstTriggerCallbackWhereverTheObjectIsCreated) {
+  using Where = Spawner::Where;
+  for (Where where : {Where::Update, Where::FixedUpdate, Where::TriggerCallback}) {
+    SCOPED_TRACE(static_cast<int>(where));
+    GameHarness harness;
+    g_log.clear();
+    GameObject& zone = CreateObject("zone");  // where the unit appears
+    zone.transform().SetPosition({10, 0, 0});
+    zone.AddComponent<BoxCollider2D>(Vector2{2, 2}, Vector2{}, true);
+    GameObject& ground = CreateObject("ground");
+    ground.transform().SetPosition({-20, 0, 0});
+    ground.AddComponent<BoxCollider2D>(Vector2{2, 2});
+    GameObject& mine = CreateObject("mine");  // touches the ground from the first step
+    mine.transform().SetPosition({-20, 0, 0});
+    mine.AddComponent<Rigidbody2D>();
+    mine.AddComponent<BoxCollider2D>(Vector2{1, 1}, Vector2{}, true);
+    mine.AddComponent<Spawner>(where);
+    for (int i = 0; i < 3; ++i) harness.engine().Tick(0.04);  // two fixed steps a frame
+    const auto start = std::find(g_log.begin(), g_log.end(), "unit.Start");
+    const auto enter = std::find(g_log.begin(), g_log.end(), "unit.Enter");
+    ASSERT_NE(enter, g_log.end());
+    EXPECT_LT(start, enter);
+  }
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST(Time, FixedStepsComeFromScaledTimeWithACatchUpCap) {
   h.engine().Tick(5.0);  // a long stall
   EXPECT_LE(f.steps, h.engine().Clock().maxFixedStepsPerFrame);
   EXPECT_NEAR(Time::UnscaledDeltaTime(), 5.0f, 1e-6f);
-  EXPECT_NEAR(Time::DeltaTime(), 1.0f / 3.0f, 1e-6f);
+  EXPECT_NEAR(Time::DeltaTime(), 8 * 0.02f, 1e-6f);  // what the fixed steps can cover
 }
 
 }  // namespace

@@ -9,6 +9,25 @@ namespace {
 
 struct Marker : Component {};
 
+// Counts its OnDestroy, and on the way out asks for more destroys, as game code may.
+class Mortal : public Component {
+ public:
+  explicit Mortal(int& destroys) : _destroys(destroys) {}
+  Ref<GameObject> destroyOnDisable, destroyOnDestroy;
+
+ protected:
+  void OnDisable() override {
+    if (destroyOnDisable) Destroy(*destroyOnDisable);
+  }
+  void OnDestroy() override {
+    ++_destroys;
+    if (destroyOnDestroy) Destroy(*destroyOnDestroy);
+  }
+
+ private:
+  int& _destroys;
+};
+
 TEST(SceneManager, LoadReplacesTheSceneBetweenFramesAndKeepsPersistentObjects) {
   GameHarness h;
   SceneManager::RegisterScene("TestA", [] { CreateObject("a-thing").AddComponent<Marker>(); });
@@ -32,6 +51,39 @@ TEST(SceneManager, LoadReplacesTheSceneBetweenFramesAndKeepsPersistentObjects) {
   EXPECT_EQ(markers[0]->gameObject().Name(), "b-thing");
   EXPECT_LT(Time::TimeSinceLevelLoad(), 0.05);
   EXPECT_EQ(changes.back(), std::make_pair(std::string("TestA"), std::string("TestB")));
+}
+
+TEST(SceneManager, DestroysAskedBetweenFramesOrByUnloadedObjectsAreCarriedOutOnce) {
+  int destroys[5] = {};  // outlives the harness, whose teardown destroys what is left
+  GameHarness h;
+  auto persistent = [&](const char* name, int& count) -> GameObject& {
+    GameObject& go = CreateObject(name);
+    go.AddComponent<Mortal>(count);
+    DontDestroyOnLoad(go);
+    return go;
+  };
+  GameObject& askedBetweenFrames = persistent("between", destroys[0]);
+  GameObject& askedOnDisable = persistent("on-disable", destroys[1]);
+  GameObject& askedOnDestroy = persistent("on-destroy", destroys[2]);
+  SceneManager::RegisterScene("TestLeaving", [&] {
+    auto& leaver = CreateObject("leaver").AddComponent<Mortal>(destroys[3]);
+    leaver.destroyOnDisable = askedOnDisable;
+    leaver.destroyOnDestroy = askedOnDestroy;
+    CreateObject("scene-thing").AddComponent<Mortal>(destroys[4]);
+  });
+  SceneManager::RegisterScene("TestArriving", [] { CreateObject("b-thing"); });
+  h.LoadScene("TestLeaving");
+  h.Step();
+
+  SceneManager::LoadScene("TestArriving");
+  Destroy(askedBetweenFrames);
+  for (Mortal* m : FindObjectsOfType<Mortal>()) {
+    if (m->gameObject().Name() == "scene-thing") Destroy(m->gameObject());  // the unload takes it too
+  }
+  h.Step(2);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "TestArriving");
+  EXPECT_TRUE(FindObjectsOfType<Mortal>(true).empty());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(destroys[i], 1) << i;
 }
 
 TEST(SceneManager, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {

@@ -76,6 +76,22 @@ TEST(Storage, PreferencesPersistInTheDataDir) {
   EXPECT_FALSE(PlayerPrefs::HasKey("TutorialCompleted"));
 }
 
+TEST(Storage, APreferenceOutside32BitsReadsAsAbsentNeverWrapped) {
+  GameHarness h;
+  // 4294967297 would wrap to 1 and turn the flag on.
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(h.DataDir() / "preferences.json",
+                                          R"({"TutorialCompleted": 4294967297, "AudioEnabled": -2147483649,
+                                              "PromptUserForReview": 2147483647, "TermsOfServiceAcceptedStatus": -2147483648,
+                                              "Other": 1.5})"));
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::HasKey("TutorialCompleted"));
+  EXPECT_EQ(PlayerPrefs::GetInt("TutorialCompleted", 0), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("AudioEnabled", 1), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Other"));
+  EXPECT_EQ(PlayerPrefs::GetInt("PromptUserForReview"), 2147483647);
+  EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), -2147483647 - 1);
+}
+
 TEST(Random, RangesAndSeeds) {
   Random::InitState(42);
   float a = Random::Range(0.0f, 1.0f);

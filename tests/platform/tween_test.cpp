@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "platform/sprite/sprite_renderer.h"
+#include "platform/sprite/sprite_tweens.h"
 #include "platform/time/time.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween.h"
@@ -83,6 +85,60 @@ TEST_F(TweenTest, TweenOnADestroyedObjectIsSilent) {
   h.RunFor(1.5);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// Each tween writes into something that can die before it ends; none may write after that, and
+// a sequence that lost its target ends without completing.
+TEST_F(TweenTest, TweensWhoseTargetDiesEndSilentlyInsideSequencesToo) {
+  struct Case {
+    const char* name;
+    std::function<Tween(GameObject&)> make;
+    std::function<void(GameObject&)> kill;  // destroys the target, or only the part written to
+  };
+  auto destroyObject = [](GameObject& go) { Destroy(go); };
+  auto destroyRenderer = [](GameObject& go) { Destroy(*go.GetComponent<SpriteRenderer>()); };
+  const Case cases[] = {
+      {"move in a sequence", [](GameObject& go) { return TweenMove(go.transform(), {5, 0, 0}, 1); }, destroyObject},
+      {"jump in a sequence", [](GameObject& go) { return TweenJump(go.transform(), {5, 0, 0}, 1, 2, 1); },
+       destroyObject},
+      {"rotate in a sequence", [](GameObject& go) { return TweenRotate(go.transform(), {0, 0, 90}, 1); },
+       destroyObject},
+      {"fade, renderer destroyed",
+       [](GameObject& go) { return TweenFade(*go.GetComponent<SpriteRenderer>(), 0, 1); }, destroyRenderer},
+      {"colour, renderer destroyed",
+       [](GameObject& go) { return TweenColor(*go.GetComponent<SpriteRenderer>(), Color::black(), 1); },
+       destroyRenderer},
+      {"flash, renderer destroyed",
+       [](GameObject& go) {
+         return TweenMaterialFloat(*go.GetComponent<SpriteRenderer>(), "_FlashAmount", 1, 1);
+       },
+       destroyRenderer},
+  };
+  for (const Case& c : cases) {
+    for (bool inSequence : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (inSequence ? ", in a sequence" : ""));
+      GameObject& go = CreateObject("target");
+      Ref<GameObject> ref = go;
+      go.AddComponent<SpriteRenderer>();
+      int completions = 0;
+      Tween tween = c.make(go);
+      if (inSequence) {
+        Sequence s = Tweens::NewSequence();
+        s.AppendInterval(0.1f).Append(tween).OnComplete([&] { ++completions; });
+        tween = s;
+      } else {
+        tween.OnComplete([&] { ++completions; });
+      }
+      h.RunFor(0.3);
+      c.kill(go);
+      h.RunFor(1.5);
+      EXPECT_EQ(completions, 0);
+      EXPECT_FALSE(tween.IsActive());
+      EXPECT_EQ(Tweens::ActiveCount(), 0);
+      if (ref) Destroy(*ref);
+      h.Step();
+    }
+  }
 }
 
 TEST_F(TweenTest, RotationThroughTheWholeAngleAndTheShortWay) {

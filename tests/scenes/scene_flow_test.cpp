@@ -33,6 +33,7 @@ struct SceneFlowTest : ::testing::Test {
       b->GetComponent<ui::RectTransform>()->GetWorldCorners(corners);
       Vector2 centre = (corners[0] + corners[2]) * 0.5f;
       h.Click({centre.x, 1080 - centre.y});
+      h.Step();
       return true;
     }
     return false;
@@ -53,13 +54,30 @@ TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
 
   ASSERT_TRUE(ClickButton("Back to the main menu"));
   ASSERT_TRUE(WaitForScene("MainMenu"));
-  ASSERT_TRUE(ClickButton("Play the next level"));
+  // Leaving the tutorial counts as done: the next start goes to the title menu.
+  EXPECT_EQ(PlayerPrefs::GetInt(GameManager::TutorialCompletedKey), 1);
+  ASSERT_TRUE(ClickButton("Campaign"));
+  ASSERT_TRUE(ClickButton("Campaign Kingdom of Aldmark"));
+  ASSERT_TRUE(ClickButton("PlayLevel"));
   ASSERT_TRUE(WaitForScene("Level"));
   EXPECT_NE(GameManager::Instance->SelectedLevel, nullptr);
   ASSERT_TRUE(ClickButton("Back to the main menu"));
   ASSERT_TRUE(WaitForScene("MainMenu"));
-  ASSERT_TRUE(ClickButton("Sandbox editor"));
+  // Back where the level was chosen; then the way to the editor.
+  ASSERT_TRUE(ClickButton("Back"));
+  ASSERT_TRUE(ClickButton("Back"));
+  ASSERT_TRUE(ClickButton("Sandbox"));
+  ASSERT_TRUE(ClickButton("OpenEditor"));
   ASSERT_TRUE(WaitForScene("Sandbox"));
+}
+
+TEST_F(SceneFlowTest, ASecondStartLandsOnTheTitleMenu) {
+  PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);
+  PlayerPrefs::SetInt(GameManager::TutorialCompletedKey, 1);
+  h.LoadScene(StartupSceneName);
+  ASSERT_TRUE(WaitForScene("MainMenu"));
+  h.Step();
+  EXPECT_TRUE(ClickButton("Campaign"));
 }
 
 TEST_F(SceneFlowTest, ThePromptBlocksTheScreenBelowIt) {

@@ -136,6 +136,40 @@ TEST_F(UITest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
   EXPECT_EQ(b, 2);
 }
 
+TEST_F(UITest, APointerOverAButtonHighlightsItUntilItLeaves) {
+  Button& button = CreateButton("Button", *canvas, "OK");
+  PutAt(button, {400, 400}, {200, 100});
+  Button& other = CreateButton("Other", *canvas, "No");
+  PutAt(other, {800, 400}, {200, 100});
+  Graphic& tint = *button.TargetGraphic();
+
+  h.MoveTo({420, 410});
+  h.Step();
+  EXPECT_TRUE(button.IsHighlighted());
+  EXPECT_EQ(tint.TintColor(), button.Colors().highlighted);
+  // Held down it shows pressed; released it is highlighted again while the pointer stays.
+  h.Press({420, 410});
+  h.Step();
+  EXPECT_EQ(tint.TintColor(), button.Colors().pressed);
+  h.Release();
+  h.Step();
+  EXPECT_EQ(tint.TintColor(), button.Colors().highlighted);
+  // Straight onto the neighbour: one leaves, the other lights up.
+  h.MoveTo({800, 400});
+  h.Step();
+  EXPECT_FALSE(button.IsHighlighted());
+  EXPECT_EQ(tint.TintColor(), button.Colors().normal);
+  EXPECT_TRUE(other.IsHighlighted());
+  // A disabled button shows disabled whatever the pointer does; a hidden one forgets the hover.
+  other.SetInteractable(false);
+  EXPECT_EQ(other.TargetGraphic()->TintColor(), other.Colors().disabled);
+  h.MoveTo({400, 400});
+  h.Step();
+  button.gameObject().SetActive(false);
+  button.gameObject().SetActive(true);
+  EXPECT_FALSE(button.IsHighlighted());
+}
+
 TEST_F(UITest, DragEventsComeInOrderAfterTheThreshold) {
   std::vector<std::string> log;
   Image& pad = CreateImage("Pad", *canvas);

@@ -1,4 +1,5 @@
 // Scroll views: drags clamp at the ends, a fling glides and stops, positions read and set.
+#include "platform/input/input.h"
 #include "platform/ui/layout_group.h"
 #include "ui/ui_fixture.h"
 
@@ -57,6 +58,35 @@ TEST_F(ScrollTest, AFlingGlidesSlowsAndStops) {
   EXPECT_EQ(view.scroll.Velocity().y, 0);
   h.Release();
   h.Step();
+}
+
+TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+  auto wheel = [&](Vector2 at, Vector2 notches) {
+    h.MoveTo(at);
+    h.engine().Input().QueueWheel(notches);
+    h.Step();
+  };
+  wheel({500, 500}, {0, -3});  // down three notches
+  EXPECT_FLOAT_EQ(Y(), 300);
+  wheel({500, 500}, {0, 1});
+  EXPECT_FLOAT_EQ(Y(), 200);
+  wheel({500, 500}, {0, 5});
+  EXPECT_FLOAT_EQ(Y(), 0);
+  wheel({500, 500}, {0, -40});
+  EXPECT_FLOAT_EQ(Y(), 1200);
+  wheel({1500, 500}, {0, 3});  // beside the view: nothing
+  EXPECT_FLOAT_EQ(Y(), 1200);
+
+  // A view that scrolls only across takes the up-down wheel: down moves on to the right.
+  ScrollView strip = CreateScrollView("Strip", *canvas, {616, 200}, true, false);
+  PutAt(strip.scroll, {1400, 200}, {616, 200});
+  strip.content.SetSize({2000, 184});
+  UI().UpdateLayout();
+  wheel({1400, 200}, {0, -2});
+  EXPECT_FLOAT_EQ(strip.content.AnchoredPositionX(), -200);
+  wheel({1400, 200}, {1, 0});
+  EXPECT_FLOAT_EQ(strip.content.AnchoredPositionX(), -300);
+  EXPECT_FLOAT_EQ(strip.content.AnchoredPositionY(), 0);
 }
 
 TEST_F(ScrollTest, AGlideStopsAtTheEnd) {

@@ -2,8 +2,14 @@
 // The unit of behaviour attached to a GameObject. Every step is optional; the frame calls them in
 // the order of the frame (see Engine). Enabled() switches the steps off without stopping the
 // component's routines; deactivating or destroying the object stops them.
+//
+// The frame steps (FixedUpdate, Update, LateUpdate) reach only the components whose class
+// overrides them: the engine learns that a class does not when the base step is first reached,
+// and from then on skips every component of that class. The base steps are private for that
+// reason: an override cannot call them (there is nothing in them to call).
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -15,6 +21,21 @@ class GameObject;
 class Transform;
 class Collider2D;
 class Engine;
+class StepList;
+
+// The frame steps that are dispatched only to the classes that override them.
+enum class FrameStep : uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr int FrameStepCount = 3;
+
+namespace detail {
+// Per class, a bit for each frame step it may override; cleared when the base step is reached.
+uint8_t& FrameStepsOfClass(const std::type_info& type);
+template <class T>
+uint8_t ClassFrameSteps() {
+  static uint8_t& steps = FrameStepsOfClass(typeid(T));
+  return steps;
+}
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -50,9 +71,6 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -60,9 +78,21 @@ class Component : public Object {
   friend class Engine;
   friend class GameObject;
   friend class RoutineScheduler;
+  friend class StepList;
+
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+  // Reached only by classes that do not override the step.
+  void StepNotOverridden(FrameStep step);
+  bool ClassMayOverride(FrameStep step) const { return (_frameSteps >> static_cast<int>(step)) & 1u; }
+
+  static constexpr uint32_t NotListed = ~0u;
 
   GameObject* _gameObject = nullptr;
-  size_t _registryIndex = 0;
+  uint32_t _registryIndex = 0;
+  uint32_t _stepSlot[FrameStepCount] = {NotListed, NotListed, NotListed};  // index in the engine's step lists
+  uint8_t _frameSteps = 0;  // the class's, when attached
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

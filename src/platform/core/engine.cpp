@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/core/scene_manager.h"
 #include "platform/input/input.h"
@@ -66,11 +67,11 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Engine::Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position,
-                                Vector3 eulerAngles, Transform* parent) {
+                                std::optional<Vector3> eulerAngles, Transform* parent) {
   BeginBuild();
   GameObject& root = CreateObject(std::move(name), parent);
   if (objectTemplate) objectTemplate(root);
-  root.transform().SetLocalEulerAngles(eulerAngles);
+  if (eulerAngles) root.transform().SetEulerAngles(*eulerAngles);
   root.transform().SetPosition(position);
   EndBuild();
   return root;
@@ -95,7 +96,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::Register(Component& c) {
-  c._registryIndex = _components.size();
+  c._registryIndex = static_cast<uint32_t>(_components.size());
   _components.push_back(&c);
   if (!c._gameObject->_buildPending && c._gameObject->_activeInHierarchy) WakeComponent(c);
 }
@@ -111,6 +112,7 @@ void Engine::WakeComponent(Component& c) {
   }
   if (c._enabled && !c._live) {
     c._live = true;
+    if (c._started) ListSteps(c);
     c.OnEnable();
     if (!c._started && !c._pendingStart) {
       c._pendingStart = true;
@@ -120,11 +122,55 @@ void Engine::WakeComponent(Component& c) {
 }
 
 void Engine::SleepComponent(Component& c) {
+  UnlistSteps(c);
   if (c._live) {
     c._live = false;
     c.OnDisable();
   }
   _routines.StopAll(c);
+}
+
+void Engine::ListSteps(Component& c) {
+  for (int s = 0; s < FrameStepCount; ++s) {
+    if (c.ClassMayOverride(static_cast<FrameStep>(s))) _steps[s].Add(c);
+  }
+}
+
+void Engine::UnlistSteps(Component& c) {
+  for (StepList& list : _steps) list.Remove(c);
+}
+
+void Engine::UnlistStep(Component& c, FrameStep step) { _steps[static_cast<int>(step)].Remove(c); }
+
+template <class Call>
+void Engine::RunStep(FrameStep step, Call call) {
+  StepList& list = _steps[static_cast<int>(step)];
+  list.Prepare();
+  list.ForEach(call);
+}
+
+void Engine::RunFixedSteps() {
+  int steps = 0;
+  while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0) {
+    if (steps == _time.maxFixedStepsPerFrame) {
+      // Only if the step length changed under a backlog: drop whole steps, keep the part.
+      _fixedAccumulator = std::fmod(_fixedAccumulator, static_cast<double>(_time.fixedDeltaTime));
+      break;
+    }
+    _fixedAccumulator -= _time.fixedDeltaTime;
+    _time.fixedTime += _time.fixedDeltaTime;
+    // Whatever was created before this step, or in the previous one, starts before its
+    // FixedUpdate and before physics can report its first contacts.
+    RunStarts();
+    _time.inFixedStep = true;
+    RunStep(FrameStep::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    _time.inFixedStep = false;
+    RunStarts();  // created by a FixedUpdate: its collider is in this step's physics
+    _time.inFixedStep = true;
+    for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->FixedStep();
+    _time.inFixedStep = false;
+    ++steps;
+  }
 }
 
 void Engine::RunStarts() {
@@ -138,6 +184,7 @@ void Engine::RunStarts() {
       if (c->_live && !c->_started && !c->_destroying) {
         c->_started = true;
         c->Start();
+        if (c->_live) ListSteps(*c);
       }
     }
   }
@@ -249,7 +296,7 @@ void Engine::ProcessDestroys() {
 void Engine::CompactRegistries() {
   if (_holes == 0) return;
   std::erase(_components, nullptr);
-  for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = static_cast<uint32_t>(i);
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
   for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_storeIndex = i;
   _holes = 0;
@@ -263,13 +310,22 @@ void Engine::UnloadSceneObjects() {
   for (auto& ref : roots) {
     if (GameObject* o = ref.Get()) DestroyNow(*o);
   }
-  _destroyQueue.clear();
+  // Destroys asked for before the load, or by the OnDisable / OnDestroy just run, still happen;
+  // those of objects already gone read empty.
   ProcessDestroys();
   CompactRegistries();
 }
 
 void Engine::NotifySceneLoaded() {
   for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->OnSceneLoaded();
+}
+
+float Engine::GameDeltaTime(float realDeltaSeconds) const {
+  float dt = std::min(realDeltaSeconds, _time.maximumDeltaTime) * _time.timeScale;
+  // No more game time than the fixed steps can walk, or timers would run ahead of movement.
+  if (_time.fixedDeltaTime > 0 && _time.maxFixedStepsPerFrame > 0)
+    dt = std::min(dt, _time.fixedDeltaTime * static_cast<float>(_time.maxFixedStepsPerFrame));
+  return dt;
 }
 
 void Engine::Tick(double realDeltaSeconds) {
@@ -281,55 +337,26 @@ void Engine::Tick(double realDeltaSeconds) {
   _time.frameCount++;
   _time.unscaledDeltaTime = real;
   _time.unscaledTime += real;
-  _time.deltaTime = std::min(real, _time.maximumDeltaTime) * _time.timeScale;
+  _time.deltaTime = GameDeltaTime(real);
   _time.time += _time.deltaTime;
   _time.timeSinceLevelLoad += _time.deltaTime;
   for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
 
   // 2. fixed steps, from scaled time only
   _fixedAccumulator += _time.deltaTime;
-  int steps = 0;
-  while (_fixedAccumulator + 1e-7 >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0) {
-    if (steps == _time.maxFixedStepsPerFrame) {
-      _fixedAccumulator = 0;  // drop the backlog of a long frame
-      break;
-    }
-    _fixedAccumulator -= _time.fixedDeltaTime;
-    _time.fixedTime += _time.fixedDeltaTime;
-    _time.inFixedStep = true;
-    const size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _components[i];
-      if (c && c->_live && c->_started) c->FixedUpdate();
-    }
-    for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->FixedStep();
-    _time.inFixedStep = false;
-    ++steps;
-  }
+  RunFixedSteps();
   _time.fixedStepFraction =
       _time.fixedDeltaTime > 0 ? static_cast<float>(std::clamp(_fixedAccumulator / _time.fixedDeltaTime, 0.0, 1.0)) : 0;
 
   // 3. Start, then Update
   RunStarts();
-  {
-    const size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _components[i];
-      if (c && c->_live && c->_started) c->Update();
-    }
-  }
+  RunStep(FrameStep::Update, [](Component& c) { c.Update(); });
 
   // 4. routines
   _routines.ResumeTimed(_time.frameCount);
 
   // 5. LateUpdate
-  {
-    const size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _components[i];
-      if (c && c->_live && c->_started) c->LateUpdate();
-    }
-  }
+  RunStep(FrameStep::LateUpdate, [](Component& c) { c.LateUpdate(); });
 
   // 6. tweens
   _tweens->Update(_time.deltaTime, _time.unscaledDeltaTime);

@@ -3,9 +3,11 @@
 // the frame. One exists at a time (the app's, or a test's); Engine::Current() reaches it.
 //
 // The frame (Tick):
-//   1. input is sampled; systems' EarlyUpdate
-//   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame):
-//      FixedUpdate, then systems' FixedStep (physics)
+//   1. input is sampled; systems' EarlyUpdate. The frame's game time is the real time, scaled,
+//      but no more than its fixed steps can cover (maxFixedStepsPerFrame x fixedDeltaTime)
+//   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame), each:
+//      pending Starts, FixedUpdate, pending Starts again, then systems' FixedStep (physics), so
+//      nothing hears a trigger callback before its Start, wherever it was created
 //   3. Start of components that have not started, then Update
 //   4. routines waiting for a time, the next frame or a condition
 //   5. LateUpdate
@@ -14,8 +16,14 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys
 // Scene loads asked for during a frame happen between frames.
+//
+// FixedUpdate, Update and LateUpdate reach, in creation order, only the components that are live
+// (enabled, on an active object), have started, and whose class overrides the step. One switched
+// off or destroyed during a pass is not called later in it; one switched on during a pass joins
+// the step from its next pass.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -24,6 +32,7 @@
 #include "platform/core/engine_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/step_list.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/time/time.h"
 
@@ -46,9 +55,13 @@ class Engine {
 
   // --- objects ---
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-  // Builds an object tree with the template, places it, then runs Awake and OnEnable.
+  // Builds an object tree with the template, places it at the world position, then runs Awake and
+  // OnEnable. Without a rotation (nullopt, or {}) the root keeps the rotation the template gave it;
+  // a rotation given, zero included, is set in world space.
   GameObject& Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position = {},
-                          Vector3 eulerAngles = {}, Transform* parent = nullptr);
+                          std::optional<Vector3> eulerAngles = std::nullopt, Transform* parent = nullptr);
+  // At the end of the frame (or at a scene load, whichever comes first), once. Deactivating what
+  // is to be destroyed still runs OnDisable and stops its routines at once.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   // Now, with OnDisable/OnDestroy; for the engine itself and tests.
@@ -131,6 +144,15 @@ class Engine {
   void DestroyComponentNow(Component& c);
   void CompactRegistries();
   void RunStarts();
+  void RunFixedSteps();
+  // Calls the step on its list's members, in creation order.
+  template <class Call>
+  void RunStep(FrameStep step, Call call);
+  // Membership of the step lists: live, started, and of a class that may override the step.
+  void ListSteps(Component& c);
+  void UnlistSteps(Component& c);
+  void UnlistStep(Component& c, FrameStep step);
+  float GameDeltaTime(float realDeltaSeconds) const;
 
   static Engine* s_current;
   Engine* _previous = nullptr;
@@ -143,6 +165,8 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null after destroy
   std::vector<Component*> _components;                // creation order; null after destroy
+  StepList _steps[FrameStepCount] = {StepList(FrameStep::FixedUpdate), StepList(FrameStep::Update),
+                                     StepList(FrameStep::LateUpdate)};
   std::vector<Ref<Component>> _pendingStarts;
   std::vector<Ref<GameObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;

@@ -14,9 +14,10 @@ void GameObject::SetLayerRecursively(int layer) {
   for (Transform* child : _transform.Children()) child->gameObject().SetLayerRecursively(layer);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t classFrameSteps) {
   Component& c = *component;
   c._gameObject = this;
+  c._frameSteps = classFrameSteps;
   _components.push_back(std::move(component));
   _engine->Register(c);
 }
@@ -32,7 +33,8 @@ void GameObject::RefreshActive() {
   const bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
-  if (!_buildPending && !_destroying) {
+  // An object on its way out is not woken again, but going inactive it sleeps at once, as any.
+  if (!_buildPending && (!now || !_destroying)) {
     for (size_t i = 0; i < _components.size(); ++i) {
       if (now) {
         _engine->WakeComponent(*_components[i]);

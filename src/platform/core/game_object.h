@@ -48,7 +48,7 @@ class GameObject : public Object {
     ref._triggerCallbacks = TriggerCallbacksOf<T>();
     const uint8_t gained = ref._triggerCallbacks & ~_triggerCallbacks;
     _triggerCallbacks |= ref._triggerCallbacks;
-    Attach(std::move(owned));
+    Attach(std::move(owned), detail::ClassFrameSteps<T>());
     if (gained) _transform.NotifyObservers(TransformTriggerCallbacks);
     return ref;
   }
@@ -108,7 +108,7 @@ class GameObject : public Object {
     for (auto* t : GetComponents<T>()) out.push_back(t);
     for (Transform* child : _transform.Children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t classFrameSteps);
   // Recomputes activeInHierarchy below this object and runs the enable/disable steps.
   void RefreshActive();
 

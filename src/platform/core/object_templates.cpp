@@ -30,7 +30,8 @@ std::vector<std::string> ObjectTemplates::Names() {
   return names;
 }
 
-GameObject& Instantiate(std::string_view templateName, Vector3 position, Vector3 eulerAngles, Transform* parent) {
+GameObject& Instantiate(std::string_view templateName, Vector3 position, std::optional<Vector3> eulerAngles,
+                        Transform* parent) {
   const ObjectTemplate* t = ObjectTemplates::Find(templateName);
   if (!t) spdlog::error("object template '{}' is not registered", templateName);
   ObjectTemplate copy = t ? *t : ObjectTemplate{};  // the factory may register templates
@@ -38,7 +39,7 @@ GameObject& Instantiate(std::string_view templateName, Vector3 position, Vector3
 }
 
 GameObject& Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position,
-                        Vector3 eulerAngles, Transform* parent) {
+                        std::optional<Vector3> eulerAngles, Transform* parent) {
   return Engine::Current().Instantiate(objectTemplate, std::move(name), position, eulerAngles, parent);
 }
 

@@ -2,6 +2,7 @@
 // Object templates: named factories that build an object tree, copied into a scene by
 // Instantiate. Content names the template it uses.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,10 @@ class ObjectTemplates {
 };
 
 // Builds the named template (an empty object named after it, with an error logged, when unknown).
-GameObject& Instantiate(std::string_view templateName, Vector3 position = {}, Vector3 eulerAngles = {},
-                        Transform* parent = nullptr);
+// Rotation as Engine::Instantiate: none keeps the template's, one given is set in world space.
+GameObject& Instantiate(std::string_view templateName, Vector3 position = {},
+                        std::optional<Vector3> eulerAngles = std::nullopt, Transform* parent = nullptr);
 GameObject& Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position = {},
-                        Vector3 eulerAngles = {}, Transform* parent = nullptr);
+                        std::optional<Vector3> eulerAngles = std::nullopt, Transform* parent = nullptr);
 
 }  // namespace kw

@@ -1,5 +1,7 @@
 #include "platform/core/scene_manager.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/core/engine.h"
@@ -17,6 +19,12 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
   Registry()[std::move(name)] = std::move(builder);
 }
 bool SceneManager::HasScene(const std::string& name) { return Registry().count(name) != 0; }
+std::vector<std::string> SceneManager::SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Registry()) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 void SceneManager::LoadScene(const std::string& name) { Engine::Current().Scenes().Request(name); }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   return Engine::Current().Scenes().RequestAsync(name);

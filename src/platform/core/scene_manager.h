@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/event/event.h"
 
@@ -35,6 +36,8 @@ class SceneManager {
  public:
   static void RegisterScene(std::string name, SceneBuilder builder);
   static bool HasScene(const std::string& name);
+  // Every registered name, sorted.
+  static std::vector<std::string> SceneNames();
   // Replaces the current scene between frames.
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

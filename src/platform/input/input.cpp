@@ -11,6 +11,7 @@ void InputState::QueuePointerDown(Vector2 p) { _queue.push_back({PointerEvent::D
 void InputState::QueuePointerUp(Vector2 p) { _queue.push_back({PointerEvent::Up, p}); }
 void InputState::QueueText(const std::string& utf8) { _queuedText += utf8; }
 void InputState::QueueKey(Key key) { _queuedKeys.push_back(key); }
+void InputState::QueueWheel(Vector2 notches) { _queuedWheel = _queuedWheel + notches; }
 
 void InputState::BeginFrame() {
   _down = _up = false;
@@ -29,6 +30,8 @@ void InputState::BeginFrame() {
   _queuedText.clear();
   _keys = std::move(_queuedKeys);
   _queuedKeys.clear();
+  _wheel = _queuedWheel;
+  _queuedWheel = {};
 }
 
 bool InputState::KeyPressed(Key key) const { return std::find(_keys.begin(), _keys.end(), key) != _keys.end(); }
@@ -39,5 +42,6 @@ bool Input::PointerHeld() { return Engine::Current().Input().PointerHeld(); }
 bool Input::PointerUp() { return Engine::Current().Input().PointerUp(); }
 const std::string& Input::TextEntered() { return Engine::Current().Input().TextEntered(); }
 bool Input::KeyPressed(Key key) { return Engine::Current().Input().KeyPressed(key); }
+Vector2 Input::WheelDelta() { return Engine::Current().Input().WheelDelta(); }
 
 }  // namespace kw

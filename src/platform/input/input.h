@@ -1,6 +1,6 @@
 #pragma once
-// One pointer (the finger; the mouse on desktop), plus the few keys and typed text that input
-// fields need. Positions are screen pixels, origin top-left, y down.
+// One pointer (the finger; the mouse on desktop), the mouse wheel, plus the few keys and typed
+// text that input fields and menus need. Positions are screen pixels, origin top-left, y down.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@ class InputState {
   void QueuePointerUp(Vector2 position);
   void QueueText(const std::string& utf8);
   void QueueKey(Key key);
+  // Wheel notches: x to the right, y away from the user (up); summed until the next frame.
+  void QueueWheel(Vector2 notches);
 
   void BeginFrame();
 
@@ -28,6 +30,7 @@ class InputState {
   const std::string& TextEntered() const { return _text; }
   bool KeyPressed(Key key) const;
   const std::vector<Key>& KeysPressed() const { return _keys; }
+  Vector2 WheelDelta() const { return _wheel; }
 
  private:
   struct PointerEvent {
@@ -37,6 +40,8 @@ class InputState {
   std::vector<PointerEvent> _queue;
   std::string _queuedText;
   std::vector<Key> _queuedKeys;
+  Vector2 _queuedWheel;
+  Vector2 _wheel;
   Vector2 _position;
   bool _down = false, _held = false, _up = false;
   std::string _text;
@@ -52,6 +57,7 @@ class Input {
   static bool PointerUp();    // released this frame
   static const std::string& TextEntered();
   static bool KeyPressed(Key key);
+  static Vector2 WheelDelta();
 };
 
 }  // namespace kw

@@ -40,13 +40,21 @@ void SdlInputFeed::Feed(InputState& input, const SDL_Event& e, int w, int h) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.QueueWheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+      break;
+    }
     case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {
         case SDLK_BACKSPACE: input.QueueKey(Key::Backspace); break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: input.QueueKey(Key::Return); break;
-        case SDLK_ESCAPE: input.QueueKey(Key::Escape); break;
+        case SDLK_ESCAPE:
+          if (!e.key.repeat) input.QueueKey(Key::Escape);  // one step back per press
+          break;
         case SDLK_LEFT: input.QueueKey(Key::Left); break;
         case SDLK_RIGHT: input.QueueKey(Key::Right); break;
         case SDLK_DELETE: input.QueueKey(Key::Delete); break;

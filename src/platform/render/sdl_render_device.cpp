@@ -178,8 +178,12 @@ namespace {
 bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rect& src, SDL_Rect& dst,
             SDL_RendererFlip& flip, Color32& color) {
   if (q[3] != q[0] || q[4] != q[2]) return false;
-  const Vertex &a = v[static_cast<size_t>(q[0])], &b = v[static_cast<size_t>(q[1])], &c = v[static_cast<size_t>(q[2])],
-               &d = v[static_cast<size_t>(q[5])];
+  const Vertex* pb = &v[static_cast<size_t>(q[1])];
+  const Vertex* pd = &v[static_cast<size_t>(q[5])];
+  const Vertex &a = v[static_cast<size_t>(q[0])], &c = v[static_cast<size_t>(q[2])];
+  // The same quad wound the other way round (the UI's: up the left edge first).
+  if (a.position.x == pb->position.x && a.position.y != pb->position.y) std::swap(pb, pd);
+  const Vertex &b = *pb, &d = *pd;
   if (a.position.y != b.position.y || b.position.x != c.position.x || c.position.y != d.position.y ||
       d.position.x != a.position.x)
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of a SpriteRenderer: fades, colours and material floats. Each is linked to the
-// renderer's object and dies with it.
+// renderer's object and ends silently when the object or the renderer alone is destroyed.
 #include <string>
 
 #include "platform/sprite/sprite_renderer.h"

@@ -20,16 +20,21 @@ std::filesystem::path& DataDirSlot() {
   static std::filesystem::path dir;
   return dir;
 }
+std::string& AppNameSlot() {
+  static std::string name = "app";
+  return name;
+}
 }  // namespace
 
 const std::filesystem::path& Storage::DataDir() {
   auto& dir = DataDirSlot();
   if (dir.empty()) {
-    if (char* pref = SDL_GetPrefPath("Kestrowan", "Kestrowan")) {
+    // An empty organisation leaves out the folder above the application's.
+    if (char* pref = SDL_GetPrefPath("", AppNameSlot().c_str())) {
       dir = pref;
       SDL_free(pref);
     } else {
-      dir = std::filesystem::temp_directory_path() / "kestrowan";
+      dir = std::filesystem::temp_directory_path() / AppNameSlot();
       spdlog::warn("no per-user data dir available; using {}", dir.string());
     }
     std::error_code ec;
@@ -37,6 +42,8 @@ const std::filesystem::path& Storage::DataDir() {
   }
   return dir;
 }
+
+void Storage::SetAppName(const std::string& name) { AppNameSlot() = name; }
 
 void Storage::SetDataDir(const std::filesystem::path& dir) {
   std::error_code ec;

@@ -8,9 +8,12 @@ namespace kw {
 
 class Storage {
  public:
-  // SDL's preference path for the game unless SetDataDir was called (--data-dir, tests).
+  // SDL's per-user preference path for the application (one folder named after it, with no
+  // organisation folder above) unless SetDataDir was called (--data-dir, tests).
   static const std::filesystem::path& DataDir();
   static void SetDataDir(const std::filesystem::path& dir);
+  // The name of that folder; set before the first DataDir().
+  static void SetAppName(const std::string& name);
 
   // Empty when the file cannot be read.
   static std::optional<std::string> ReadAllText(const std::filesystem::path& path);

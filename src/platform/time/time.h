@@ -1,5 +1,7 @@
 #pragma once
 // Frame clock. Scaled ("game") time stops while the time scale is 0; unscaled time always runs.
+// A frame's game time (deltaTime, time, timeSinceLevelLoad) is what its fixed steps cover give
+// or take the part of a step not yet run: fixedTime <= time < fixedTime + fixedDeltaTime.
 
 #include <cstdint>
 
@@ -14,7 +16,8 @@ struct TimeState {
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
-  // A long frame counts as at most this much game time, which also caps fixed catch-up steps.
+  // A long frame counts as at most this much real time, and as no more game time than
+  // maxFixedStepsPerFrame fixed steps cover (0.16 s), so timers never run ahead of walking.
   float maximumDeltaTime = 1.0f / 3.0f;
   int maxFixedStepsPerFrame = 8;
   // Game time past the last fixed step, in steps (0 to 1): drawing places bodies between steps by it.

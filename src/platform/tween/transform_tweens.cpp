@@ -3,11 +3,27 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/tween/target_tween.h"
 
 namespace kw {
 
 namespace {
-Tween Linked(Tween t, Transform& tr) { return t.SetLink(tr.gameObject()); }
+// A transform lives and dies with its object, so the tweens hold the object.
+template <class V, class Get, class Set>
+Tween Of(Transform& t, V end, float duration, Get get, Set set) {
+  return TweenOf(
+      t.gameObject(), t.gameObject(), end, duration, [get](GameObject& o) { return get(o.transform()); },
+      [set](GameObject& o, V v) { set(o.transform(), v); });
+}
+
+// Reads or writes the transform only while its object lives.
+struct TransformRef {
+  Ref<GameObject> object;
+  Transform* Get() const {
+    GameObject* o = object.Get();
+    return o ? &o->transform() : nullptr;
+  }
+};
 
 float ShortestEnd(float start, float end) {
   float d = std::fmod(end - start, 360.0f);
@@ -17,8 +33,14 @@ float ShortestEnd(float start, float end) {
 }
 
 Tween Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode, bool local) {
-  auto get = [&t, local] { return local ? t.LocalEulerAngles() : t.EulerAngles(); };
-  auto set = [&t, local](Vector3 e) { local ? t.SetLocalEulerAngles(e) : t.SetEulerAngles(e); };
+  const TransformRef ref{t.gameObject()};
+  auto get = [ref, local] {
+    Transform* tr = ref.Get();
+    return !tr ? Vector3{} : local ? tr->LocalEulerAngles() : tr->EulerAngles();
+  };
+  auto set = [ref, local](Vector3 e) {
+    if (Transform* tr = ref.Get()) local ? tr->SetLocalEulerAngles(e) : tr->SetEulerAngles(e);
+  };
   auto start = std::make_shared<Vector3>();
   auto target = std::make_shared<Vector3>(endEuler);
   Tween tw = Tweens::Virtual(
@@ -41,12 +63,19 @@ Tween Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode, bo
     }
     applyBase(p, loop);
   };
-  return Linked(tw, t);
+  BindTarget(tw, t.gameObject(), t.gameObject());
+  return tw;
 }
 
 Tween Jump(Transform& t, Vector3 end, float power, int jumps, float duration, bool local) {
-  auto get = [&t, local] { return local ? t.LocalPosition() : t.Position(); };
-  auto set = [&t, local](Vector3 v) { local ? t.SetLocalPosition(v) : t.SetPosition(v); };
+  const TransformRef ref{t.gameObject()};
+  auto get = [ref, local] {
+    Transform* tr = ref.Get();
+    return !tr ? Vector3{} : local ? tr->LocalPosition() : tr->Position();
+  };
+  auto set = [ref, local](Vector3 v) {
+    if (Transform* tr = ref.Get()) local ? tr->SetLocalPosition(v) : tr->SetPosition(v);
+  };
   auto start = std::make_shared<Vector3>();
   jumps = jumps < 1 ? 1 : jumps;
   Tween tw = Tweens::Virtual(
@@ -62,37 +91,49 @@ Tween Jump(Transform& t, Vector3 end, float power, int jumps, float duration, bo
   auto core = std::static_pointer_cast<FunctionTween>(tw.Core());
   core->ease = Ease::OutQuad;
   core->begin = [start, get] { *start = get(); };
-  return Linked(tw, t);
+  BindTarget(tw, t.gameObject(), t.gameObject());
+  return tw;
 }
 }  // namespace
 
 Tween TweenMove(Transform& t, Vector3 end, float d) {
-  return Linked(Tweens::To([&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, d), t);
+  return Of(t, end, d, [](Transform& tr) { return tr.Position(); }, [](Transform& tr, Vector3 v) { tr.SetPosition(v); });
 }
 Tween TweenMoveX(Transform& t, float x, float d) {
-  return Linked(Tweens::To([&t] { return t.Position().x; },
-                           [&t](float v) { Vector3 p = t.Position(); p.x = v; t.SetPosition(p); }, x, d), t);
+  return Of(t, x, d, [](Transform& tr) { return tr.Position().x; }, [](Transform& tr, float v) {
+    Vector3 p = tr.Position();
+    p.x = v;
+    tr.SetPosition(p);
+  });
 }
 Tween TweenMoveY(Transform& t, float y, float d) {
-  return Linked(Tweens::To([&t] { return t.Position().y; },
-                           [&t](float v) { Vector3 p = t.Position(); p.y = v; t.SetPosition(p); }, y, d), t);
+  return Of(t, y, d, [](Transform& tr) { return tr.Position().y; }, [](Transform& tr, float v) {
+    Vector3 p = tr.Position();
+    p.y = v;
+    tr.SetPosition(p);
+  });
 }
 Tween TweenLocalMove(Transform& t, Vector3 end, float d) {
-  return Linked(
-      Tweens::To([&t] { return t.LocalPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, end, d), t);
+  return Of(t, end, d, [](Transform& tr) { return tr.LocalPosition(); },
+            [](Transform& tr, Vector3 v) { tr.SetLocalPosition(v); });
 }
 Tween TweenLocalMoveX(Transform& t, float x, float d) {
-  return Linked(Tweens::To([&t] { return t.LocalPosition().x; },
-                           [&t](float v) { Vector3 p = t.LocalPosition(); p.x = v; t.SetLocalPosition(p); }, x,
-                           d), t);
+  return Of(t, x, d, [](Transform& tr) { return tr.LocalPosition().x; }, [](Transform& tr, float v) {
+    Vector3 p = tr.LocalPosition();
+    p.x = v;
+    tr.SetLocalPosition(p);
+  });
 }
 Tween TweenLocalMoveY(Transform& t, float y, float d) {
-  return Linked(Tweens::To([&t] { return t.LocalPosition().y; },
-                           [&t](float v) { Vector3 p = t.LocalPosition(); p.y = v; t.SetLocalPosition(p); }, y,
-                           d), t);
+  return Of(t, y, d, [](Transform& tr) { return tr.LocalPosition().y; }, [](Transform& tr, float v) {
+    Vector3 p = tr.LocalPosition();
+    p.y = v;
+    tr.SetLocalPosition(p);
+  });
 }
 Tween TweenScale(Transform& t, Vector3 end, float d) {
-  return Linked(Tweens::To([&t] { return t.LocalScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, end, d), t);
+  return Of(t, end, d, [](Transform& tr) { return tr.LocalScale(); },
+            [](Transform& tr, Vector3 v) { tr.SetLocalScale(v); });
 }
 Tween TweenScale(Transform& t, float end, float d) { return TweenScale(t, Vector3{end, end, end}, d); }
 Tween TweenRotate(Transform& t, Vector3 e, float d, RotateMode m) { return Rotate(t, e, d, m, false); }

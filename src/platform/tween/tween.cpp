@@ -79,8 +79,9 @@ void Tween::Kill(bool complete) {
   auto c = _core.lock();
   if (!c || c->killed) return;
   c->killed = true;
-  if (complete && !c->LinkLost()) {
+  if (complete && !c->TargetLost()) {
     c->Goto(c->loops < 0 ? c->LoopDuration() : c->TotalDuration());
+    if (c->targetGone) return;
     c->completed = true;
     if (c->onComplete) c->onComplete();
   }
@@ -88,7 +89,7 @@ void Tween::Kill(bool complete) {
 
 bool Tween::IsActive() const {
   auto c = _core.lock();
-  return c && !c->killed && !c->LinkLost();
+  return c && !c->killed && !c->TargetLost();
 }
 bool Tween::IsComplete() const {
   auto c = _core.lock();

@@ -8,7 +8,10 @@
 //
 // A tween advances once per frame after LateUpdate, in game time unless SetUpdate(true) makes it
 // real-time. Its start value is read when it begins (after its delay). A tween linked to an object
-// (the transform helpers link themselves) dies silently when the object is destroyed.
+// (the helpers link themselves) dies silently when the object is destroyed; a helper's tween also
+// when the component it writes into is. A sequence whose tweens lose a target ends silently too.
+// Lambdas given to Tweens::To must not outlive what they capture: hold what can die by Ref, as
+// TweenOf (target_tween.h) does.
 #include <functional>
 #include <memory>
 

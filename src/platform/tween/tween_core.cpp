@@ -13,7 +13,7 @@ bool TweenCore::Goto(double t) {
   const double d = LoopDuration();
   if (d <= 0) {
     Apply(1.0f, 0);
-    return loops >= 0;
+    return !targetGone && loops >= 0;
   }
   int loop = static_cast<int>(std::floor(t / d));
   double local = t - loop * d;
@@ -30,6 +30,7 @@ bool TweenCore::Goto(double t) {
   float p = static_cast<float>(local / d);
   if (loopType == LoopType::Yoyo && (loop % 2) == 1) p = 1 - p;
   Apply(EvaluateEase(ease, p), loop);
+  if (targetGone) return false;
   if (done && onStepComplete) onStepComplete();
   return done;
 }
@@ -48,6 +49,14 @@ float SequenceCore::LoopDuration() const {
   return static_cast<float>(total);
 }
 
+bool SequenceCore::TargetLost() const {
+  if (TweenCore::TargetLost()) return true;
+  for (const auto& item : items) {
+    if (item.tween && item.tween->TargetLost()) return true;
+  }
+  return false;
+}
+
 void SequenceCore::Rewind() {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (it->tween) it->tween->Rewind();
@@ -57,6 +66,11 @@ void SequenceCore::Rewind() {
 }
 
 void SequenceCore::Apply(float p, int loop) {
+  // Children write into their targets, a rewind included: none may touch a dead one.
+  if (TargetLost()) {
+    killed = targetGone = true;
+    return;
+  }
   const double total = LoopDuration();
   const double t = static_cast<double>(p) * total;
   if (loop != _loop) {
@@ -70,6 +84,10 @@ void SequenceCore::Apply(float p, int loop) {
       continue;
     }
     TweenCore& child = *item.tween;
+    if (child.TargetLost()) {  // destroyed at once by an earlier child's callback
+      killed = targetGone = true;
+      return;
+    }
     const double childT = t - item.at - child.delay;
     if (childT < 0 && !(child.begun && _local > t)) continue;
     const double childTotal = child.TotalDuration();

@@ -28,8 +28,12 @@ class TweenCore {
   std::function<void()> onUpdate;
   Ref<GameObject> link;
   bool hasLink = false;
+  // What a helper writes into (a component, or the object of a transform tween).
+  Ref<Object> target;
+  bool hasTarget = false;
 
   bool killed = false;
+  bool targetGone = false;  // ended by a sequence that found a child's target gone
   bool completed = false;
   bool inSequence = false;
   bool paused = false;
@@ -43,9 +47,15 @@ class TweenCore {
   double TotalDuration() const {
     return static_cast<double>(LoopDuration()) * (loops < 0 ? 1 : loops);
   }
-  bool LinkLost() const { return hasLink && link.Expired(); }
+  void BindTarget(Object& object) {
+    target = Ref<Object>(object);
+    hasTarget = true;
+  }
+  // Its object or what it writes into is gone (for a sequence, any child's); it then ends silently.
+  virtual bool TargetLost() const { return (hasLink && link.Expired()) || (hasTarget && target.Expired()); }
 
-  // Moves to time t after the delay; true once the last loop is complete.
+  // Moves to time t after the delay; true once the last loop is complete. A sequence that finds
+  // a child's target gone ends there (targetGone, killed).
   bool Goto(double t);
   // Back to the start values, for a sequence that restarts.
   virtual void Rewind();
@@ -92,6 +102,7 @@ class SequenceCore : public TweenCore {
 
   SequenceCore() { ease = Ease::Linear; }
   float LoopDuration() const override;
+  bool TargetLost() const override;
   void Rewind() override;
 
  protected:

@@ -22,13 +22,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     auto tween = _active[i];  // keep it alive through its callbacks
     TweenCore& t = *tween;
     if (t.killed || t.inSequence || t.paused || t.createdFrame == frame) continue;
-    if (t.LinkLost()) {
+    if (t.TargetLost()) {
       t.killed = true;
       continue;
     }
     t.elapsed += t.unscaled ? unscaledDeltaTime : deltaTime;
     if (t.elapsed < t.delay) continue;
     const bool done = t.Goto(t.elapsed - t.delay);
+    if (t.targetGone) continue;
     if (t.onUpdate) t.onUpdate();
     if (done && !t.killed) {
       t.completed = true;

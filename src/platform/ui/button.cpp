@@ -31,13 +31,17 @@ void Button::SetColors(const ColorBlock& c) {
 void Button::ApplyTint() {
   Graphic* g = TargetGraphic();
   if (!g) return;
-  g->SetTintColor(!_interactable ? _colors.disabled : (_pressed ? _colors.pressed : _colors.normal));
+  g->SetTintColor(!_interactable ? _colors.disabled
+                                  : _pressed     ? _colors.pressed
+                                  : _highlighted ? _colors.highlighted
+                                                 : _colors.normal);
 }
 
 void Button::OnEnable() { ApplyTint(); }
 
 void Button::OnDisable() {
   _pressed = false;
+  _highlighted = false;
   ApplyTint();
 }
 
@@ -49,6 +53,16 @@ void Button::OnPointerDown(PointerEventData&) {
 
 void Button::OnPointerUp(PointerEventData&) {
   _pressed = false;
+  ApplyTint();
+}
+
+void Button::OnPointerEnter(PointerEventData&) {
+  _highlighted = true;
+  ApplyTint();
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+  _highlighted = false;
   ApplyTint();
 }
 

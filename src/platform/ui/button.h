@@ -1,8 +1,8 @@
 #pragma once
 // A button: click listeners run on press and release on it (a drag that takes the press away is
 // no click), only while interactable. The target graphic (the Image beside it unless set) is
-// tinted for the normal, pressed and disabled states; the tint multiplies the graphic's own
-// colour, which stays the game's to set.
+// tinted for the normal, highlighted (pointer over it), pressed and disabled states; the tint
+// multiplies the graphic's own colour, which stays the game's to set.
 #include <functional>
 
 #include "platform/core/component.h"
@@ -28,11 +28,17 @@ class ButtonClickedEvent {
 
 struct ColorBlock {
   Color normal = Color::white();
+  Color highlighted{1.14f, 1.14f, 1.1f, 1};  // above 1 brightens: the product is clamped when drawn
   Color pressed{0.78f, 0.78f, 0.78f, 1};
   Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
  public:
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool on);
@@ -41,12 +47,15 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   const ColorBlock& Colors() const { return _colors; }
   void SetColors(const ColorBlock& c);
   bool IsPressed() const { return _pressed; }
+  bool IsHighlighted() const { return _highlighted; }
 
   ButtonClickedEvent& OnClick() { return _onClick; }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerUp(PointerEventData& e) override;
   void OnPointerClick(PointerEventData& e) override;
+  void OnPointerEnter(PointerEventData& e) override;
+  void OnPointerExit(PointerEventData& e) override;
 
  protected:
   void OnEnable() override;
@@ -56,6 +65,7 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   void ApplyTint();
   bool _interactable = true;
   bool _pressed = false;
+  bool _highlighted = false;
   ColorBlock _colors;
   Ref<Graphic> _target;
   bool _targetSet = false;

@@ -61,11 +61,42 @@ void EventSystem::OnSceneLoaded() {
   _data = PointerEventData{};
   _pressed = false;
   _selected.Reset();
+  _hovered.Reset();
+  _hoverPosition = {-1e9f, -1e9f};
 }
 
 void EventSystem::EarlyUpdate() {
   UI().UpdateLayout();
+  ProcessHoverAndWheel();
   Process();
+}
+
+void EventSystem::ProcessHoverAndWheel() {
+  InputState& input = Engine::Current().Input();
+  const Vector2 pos = input.PointerPosition();
+  const Vector2 wheel = input.WheelDelta();
+  const bool moved = pos != _hoverPosition;
+  // A still pointer over a still screen needs no ray cast.
+  if (!moved && wheel == Vector2{}) return;
+  _hoverPosition = pos;
+  std::vector<RaycastResult> hits = RaycastAll(pos);
+  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+  PointerEventData e;
+  e.position = pos;
+  e.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  if (moved) {
+    GameObject* entered = GetEventHandler<IPointerEnterHandler>(top);
+    GameObject* previous = _hovered.Get();
+    if (entered != previous) {
+      _hovered = entered;
+      Execute<IPointerExitHandler>(previous, [&e](IPointerExitHandler& h) { h.OnPointerExit(e); });
+      Execute<IPointerEnterHandler>(entered, [&e](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+    }
+  }
+  if (wheel != Vector2{}) {
+    e.scrollDelta = wheel;
+    ExecuteHierarchy<IScrollHandler>(top, [&e](IScrollHandler& h) { h.OnScroll(e); });
+  }
 }
 
 void EventSystem::Process() {

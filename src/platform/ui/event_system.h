@@ -3,7 +3,9 @@
 // a ray cast of the elements under the pointer, top-most first; down, up, click, begin-drag,
 // drag and end-drag (a drag begins once the pointer has moved DragThreshold pixels from the
 // press). A drag that begins on something that does not take drags (a button in a scroll list)
-// goes to the nearest drag handler above it, and the press then yields no click.
+// goes to the nearest drag handler above it, and the press then yields no click. When the pointer
+// moves, the nearest enter/exit handler under it hears enter and the previous one exit; a wheel
+// turn goes to the nearest scroll handler under the pointer.
 #include <functional>
 #include <vector>
 
@@ -26,6 +28,8 @@ class EventSystem final : public EngineSystem {
   std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
 
   GameObject* SelectedGameObject() const { return _selected.Get(); }
+  // The object that last heard OnPointerEnter and not yet OnPointerExit.
+  GameObject* HoveredGameObject() const { return _hovered.Get(); }
   // Deselects the previous one (OnDeselect) and selects this one (OnSelect); null clears.
   void SetSelectedGameObject(GameObject* object);
 
@@ -48,12 +52,15 @@ class EventSystem final : public EngineSystem {
  private:
   void Process();
   void ProcessDrag();
+  void ProcessHoverAndWheel();
 
   PointerEventData _data;
   bool _pressed = false;
   Vector2 _lastPosition;
   float _dragThreshold = 10;
   Ref<GameObject> _selected;
+  Ref<GameObject> _hovered;
+  Vector2 _hoverPosition{-1e9f, -1e9f};
 };
 
 // The ray cast at the pointer hits an element whose object is on a layer in mask ("UI" by

@@ -27,6 +27,7 @@ class PointerEventData {
   Vector2 position;       // output pixels, origin top-left, y down
   Vector2 delta;          // since the last event
   Vector2 pressPosition;  // where the press began
+  Vector2 scrollDelta;    // wheel notches of this frame (x right, y up), for scroll handlers
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   Ref<GameObject> pointerPress;     // receives up and click
@@ -66,6 +67,17 @@ struct IDragHandler : virtual IEventSystemHandler {
 };
 struct IEndDragHandler : virtual IEventSystemHandler {
   virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+// The pointer came over the object or left it (a mouse hovering; a touch only while it is down).
+struct IPointerEnterHandler : virtual IEventSystemHandler {
+  virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+struct IPointerExitHandler : virtual IEventSystemHandler {
+  virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+// The mouse wheel turned over the object.
+struct IScrollHandler : virtual IEventSystemHandler {
+  virtual void OnScroll(PointerEventData& e) = 0;
 };
 // The selected object: the one focused by the last press (an input field).
 struct ISelectHandler : virtual IEventSystemHandler {

@@ -128,6 +128,18 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
   _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!IsActiveAndEnabled() || !_content || _dragging) return;
+  Vector2 notches = e.scrollDelta;
+  if (_horizontal && !_vertical && notches.x == 0) notches = {-notches.y, 0};
+  // Wheel up shows what lies above: the content moves down; wheel right shows what lies right.
+  Vector2 move{-notches.x * _scrollSensitivity, -notches.y * _scrollSensitivity};
+  if (!_horizontal) move.x = 0;
+  if (!_vertical) move.y = 0;
+  _velocity = {};
+  SetContentPosition(ContentPosition() + move + ClampOffset(move));
+}
+
 void ScrollRect::OnDisable() {
   _dragging = false;
   _velocity = {};

@@ -3,6 +3,8 @@
 // RectMask) when dragged, horizontally and/or vertically, and glides on after the release,
 // slowing by DecelerationRate per second, until it stops or meets an end. It never passes the
 // ends. Disabled, it ignores drags. Its drag handlers are public so a wrapper can forward to it.
+// The mouse wheel scrolls it ScrollSensitivity canvas units a notch; a view that scrolls only
+// across takes the ordinary up-down wheel as left-right.
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
@@ -16,7 +18,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   RectTransform* Content() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }
@@ -38,6 +41,8 @@ class ScrollRect : public Component,
   void SetVelocity(Vector2 v) { _velocity = v; }
   void StopMovement() { _velocity = {}; }
   bool IsDragging() const { return _dragging; }
+  float ScrollSensitivity() const { return _scrollSensitivity; }
+  void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
 
   // 0 shows the left or bottom end, 1 the right or top end (0 when nothing is hidden).
   Vector2 NormalizedPosition() const;
@@ -63,6 +68,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override;
 
  protected:
   void LateUpdate() override;
@@ -83,6 +89,7 @@ class ScrollRect : public Component,
   Ref<RectTransform> _content, _viewport;
   bool _horizontal = true, _vertical = true, _inertia = true, _direct = true;
   float _deceleration = 0.135f;
+  float _scrollSensitivity = 100;
   Vector2 _velocity;
   bool _dragging = false;
   Vector2 _pointerStart, _contentStart, _previous;

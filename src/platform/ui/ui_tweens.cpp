@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/tween/target_tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -9,20 +10,9 @@
 namespace kw::ui {
 
 namespace {
-// The lambdas hold weak handles: a component destroyed before its object reads as a no-op.
 template <class T, class V, class Get, class Set>
 Tween Make(T& target, V end, float duration, Get get, Set set) {
-  Ref<T> ref(target);
-  Tween t = Tweens::To(std::function<V()>([ref, get]() -> V {
-                         T* p = ref.Get();
-                         return p ? get(*p) : V{};
-                       }),
-                       std::function<void(V)>([ref, set](V v) {
-                         if (T* p = ref.Get()) set(*p, v);
-                       }),
-                       end, duration);
-  t.SetLink(target.gameObject());
-  return t;
+  return TweenOf(target, target.gameObject(), end, duration, get, set);
 }
 }  // namespace
 
@@ -59,7 +49,7 @@ Tween TweenFade(Graphic& graphic, float endAlpha, float duration) {
         if (Graphic* g = ref.Get()) g->SetColor(c);
       },
       endAlpha, duration);
-  t.SetLink(graphic.gameObject());
+  BindTarget(t, graphic, graphic.gameObject());
   return t;
 }
 

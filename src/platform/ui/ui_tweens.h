@@ -1,5 +1,6 @@
 #pragma once
-// Tweens of UI elements, each linked to the element's object (it dies silently with it):
+// Tweens of UI elements, each linked to the element's object; it ends silently when the object or
+// the element alone is destroyed:
 //   TweenAnchorPosY(rect, y + 25, 0.2f);  TweenFade(label, 0, 0.8f);  TweenFillAmount(clock, 1, 5);
 // Scale and rotation are the Transform's: TweenScale(rect.transform(), 1.2f, 0.1f).
 #include <string>

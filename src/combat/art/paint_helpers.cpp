@@ -1,0 +1,33 @@
+#include "combat/art/paint_helpers.h"
+
+namespace kw::art {
+
+float ArtRng::Next() {
+  _state ^= _state << 13;
+  _state ^= _state >> 17;
+  _state ^= _state << 5;
+  return static_cast<float>(_state >> 8) / static_cast<float>(1u << 24);
+}
+
+void Puff(Painter& p, Vector2 center, float radius, Color color) {
+  for (int i = 4; i >= 1; --i) p.FillCircle(center, radius * i / 4.0f, color.WithAlpha(color.a * 0.32f));
+}
+
+std::shared_ptr<AnimationClip> ClipOf(const SpriteAtlas& atlas, const std::string& name,
+                                      const std::vector<std::string>& frames, float frameRate, bool loop) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = name;
+  clip->frameRate = frameRate;
+  clip->loop = loop;
+  for (const std::string& f : frames) clip->frames.push_back(atlas.Get(f));
+  return clip;
+}
+
+std::shared_ptr<const AnimatorController> SingleState(std::shared_ptr<AnimationClip> clip) {
+  auto controller = std::make_shared<AnimatorController>();
+  const std::string name = clip->name;
+  controller->AddState(name, std::move(clip));
+  return controller;
+}
+
+}  // namespace kw::art

@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers for painting effects. Art never draws from the game's random source: painting
+// happens lazily, in the middle of a battle, and must not shift the battle's random stream.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/animation_clip.h"
+#include "platform/render/painter.h"
+#include "platform/sprite/sprite_atlas.h"
+
+namespace kw::art {
+
+// A small deterministic generator for scattering shapes in a picture.
+class ArtRng {
+ public:
+  explicit ArtRng(uint32_t seed) : _state(seed * 2654435761u + 0x9E3779B9u) {}
+  float Next();  // [0, 1)
+  float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+ private:
+  uint32_t _state;
+};
+
+// A soft round puff: stacked translucent discs, densest in the middle.
+void Puff(Painter& p, Vector2 center, float radius, Color color);
+
+// A clip whose frames are the named sprites of an atlas, in order.
+std::shared_ptr<AnimationClip> ClipOf(const SpriteAtlas& atlas, const std::string& name,
+                                      const std::vector<std::string>& frames, float frameRate, bool loop);
+
+// A controller with one state playing clip.
+std::shared_ptr<const AnimatorController> SingleState(std::shared_ptr<AnimationClip> clip);
+
+}  // namespace kw::art

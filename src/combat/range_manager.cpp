@@ -1,0 +1,72 @@
+#include "combat/range_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "combat/range.h"
+#include "combat/range_target.h"
+#include "core/singleton.h"
+#include "platform/core/game_object.h"
+
+namespace kw {
+
+namespace {
+
+void RemoveFirst(std::vector<RangeTarget*>& list, RangeTarget* target) {
+  auto it = std::find(list.begin(), list.end(), target);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void RangeManager::Awake() { ClaimInstance(Instance, *this); }
+
+void RangeManager::OnDestroy() { ReleaseInstance(Instance, *this); }
+
+void RangeManager::Add(RangeTarget& rangeTarget, bool IsPlayer) {
+  (IsPlayer ? _players : _enemies).push_back(&rangeTarget);
+}
+
+void RangeManager::Remove(RangeTarget& rangeTarget, bool IsPlayer) {
+  RemoveFirst(IsPlayer ? _players : _enemies, &rangeTarget);
+}
+
+void RangeManager::Forget(RangeTarget& rangeTarget) {
+  RemoveFirst(_players, &rangeTarget);
+  RemoveFirst(_enemies, &rangeTarget);
+  if (_closestPlayer == &rangeTarget) _closestPlayer = nullptr;
+  if (_closestEnemy == &rangeTarget) _closestEnemy = nullptr;
+}
+
+void RangeManager::LateUpdate() { FindClosestTargets(); }
+
+void RangeManager::FindClosestTargets() {
+  _closestEnemy = nullptr;
+  float best = std::numeric_limits<float>::infinity();
+  for (RangeTarget* t : _enemies) {
+    const float x = t->transform().Position().x;
+    if (x < best) {
+      best = x;
+      _closestEnemy = t;
+    }
+  }
+  _closestPlayer = nullptr;
+  best = -std::numeric_limits<float>::infinity();
+  for (RangeTarget* t : _players) {
+    const float x = t->transform().Position().x;
+    if (x > best) {
+      best = x;
+      _closestPlayer = t;
+    }
+  }
+}
+
+RangeTarget* RangeManager::GetNewTarget(const Range& range, bool IsPlayer) const {
+  RangeTarget* candidate = IsPlayer ? _closestEnemy : _closestPlayer;
+  if (!candidate) return nullptr;
+  const float gap = std::fabs(range.transform().Position().x - candidate->transform().Position().x);
+  return gap <= range.Distance ? candidate : nullptr;
+}
+
+}  // namespace kw

@@ -1,0 +1,16 @@
+#pragma once
+// Where the game's content folder is: the folder asked for (--assets-dir) when given; else one
+// beside the executable, either a copied build's "assets/" or the installed layout's
+// (KW_INSTALL_ASSETS_DIR, relative to the executable's folder); else the source tree the game was
+// built from. A folder counts as content when it holds campaigns.json.
+#include <filesystem>
+#include <string>
+
+namespace kw {
+
+std::filesystem::path FindAssetsDir(const std::filesystem::path& requested,
+                                    const std::filesystem::path& executableDir,
+                                    const std::filesystem::path& sourceTreeAssets = KW_ASSETS_DIR,
+                                    const std::filesystem::path& installedRelative = KW_INSTALL_ASSETS_DIR);
+
+}  // namespace kw

@@ -1,0 +1,31 @@
+#include "menus/menu_shells_ui.h"
+
+#include "core/game_manager.h"
+#include "platform/core/game_object.h"
+
+namespace kw {
+
+void SandboxMenuUI::OnClickOpenEditor() {
+  if (GameManager::Instance && MainMenuManagerUI::Instance)
+    MainMenuManagerUI::Instance->OpenSandbox(GameManager::Instance->SandboxLevelData());
+}
+
+void SandboxMenuUI::OnClickBackButton() {
+  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
+}
+
+void RewardPanelUI::OnClickOpen() {
+  MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
+  if (!navigator || navigator->CurrentOpenMenu() == &gameObject()) return;
+  _formerMenu = navigator->CurrentOpenMenu();
+  navigator->OnClickNavigate(gameObject());
+}
+
+void RewardPanelUI::OnClickBackButton() {
+  MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
+  if (!navigator) return;
+  GameObject* back = _formerMenu.Get() ? _formerMenu.Get() : navigator->DefaultMenu();
+  if (back) navigator->OnClickNavigate(*back);
+}
+
+}  // namespace kw

@@ -1,0 +1,31 @@
+#pragma once
+// Two menus whose own screens come later, for now a page that opens and leads back: the
+// sandbox menu (which can already open the editor as it stands) and the reward panel.
+#include "menus/main_menu_manager_ui.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace kw {
+
+class SandboxMenuUI : public Component, public IMenuBack {
+ public:
+  void SetBackMenu(GameObject& menu) { _backMenu = menu; }
+  void OnClickOpenEditor();
+  void OnClickBackButton() override;
+
+ private:
+  Ref<GameObject> _backMenu;
+};
+
+// Opened from the currency counter over any menu; back returns to that menu.
+class RewardPanelUI : public Component, public IMenuBack {
+ public:
+  void OnClickOpen();
+  void OnClickBackButton() override;
+  GameObject* FormerMenu() const { return _formerMenu.Get(); }
+
+ private:
+  Ref<GameObject> _formerMenu;
+};
+
+}  // namespace kw

@@ -1,0 +1,48 @@
+#pragma once
+// A unit's tile in the army lists: its icon (grey when still locked), its name, and the upgrade
+// badge while one of its next levels is affordable.
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/event/event.h"
+
+namespace kw {
+
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+class UnitData;
+
+class SelectUnitButtonUI : public Component {
+ public:
+  static constexpr float Width = 172, Height = 208;
+  static ObjectTemplate Template();
+
+  void SetupUI(UnitData& unitData);
+  void UpdateUpgradeAvaliableUI();
+
+  ui::Button* Button() const { return _button.Get(); }
+  UnitData* Unit() const { return _unitData; }
+  ui::Image* UnitIcon() const { return _unitIcon.Get(); }
+  bool ShowsUpgradeBadge() const;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  UnitData* _unitData = nullptr;
+  Ref<ui::Button> _button;
+  Ref<ui::Image> _unitIcon;
+  Ref<ui::Text> _unitNameLabel;
+  Ref<GameObject> _upgradeAvaliableIcon;
+  Color _lockedColor = Color::Rgba8(0xAF, 0xAF, 0xAF, 0xFF);
+  ScopedConnection _onMoneyChanged;
+};
+
+}  // namespace kw

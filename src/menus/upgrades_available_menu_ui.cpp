@@ -1,0 +1,70 @@
+#include "menus/upgrades_available_menu_ui.h"
+
+#include "content/campaign_data.h"
+#include "content/unit_data.h"
+#include "core/game_manager.h"
+#include "menus/level_selection_menu_ui.h"
+#include "menus/menu_audio.h"
+#include "menus/select_unit_button_ui.h"
+#include "menus/upgrade_menu_ui.h"
+#include "platform/core/object_templates.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace kw {
+
+void UpgradesAvailableMenuUI::SetView(ui::RectTransform& unitsLayout, ObjectTemplate unitTemplate, ui::Text& subtitle) {
+  _unitsLayout = unitsLayout;
+  _selectUnitButtonPrefab = std::move(unitTemplate);
+  _subtitle = subtitle;
+}
+
+void UpgradesAvailableMenuUI::OnEnable() {
+  GameManager* game = GameManager::Instance;
+  ui::RectTransform* layout = _unitsLayout.Get();
+  if (!game || !game->SelectedCampaign || !layout) return;
+  CampaignData& campaign = *game->SelectedCampaign;
+  if (ui::Text* subtitle = _subtitle.Get()) subtitle->SetText("Spend your medals on the army of the " + campaign.Name());
+  for (UnitData* unit : campaign.Units()) {
+    GameObject& go = Instantiate(_selectUnitButtonPrefab, "Unit " + unit->Name(), {}, {}, &layout->transform());
+    auto* tile = go.GetComponent<SelectUnitButtonUI>();
+    tile->SetupUI(*unit);
+    AddClickSound(*tile->Button(), MenuSound::ArmyUnitClick);
+    (void)tile->Button()->OnClick().AddListener([this, unit] { OnClickSelectUnit(*unit); });
+    _selectUnitButtons.emplace_back(tile);
+  }
+  auto* row = layout->GetComponent<ui::HorizontalLayoutGroup>();
+  const ui::Padding pad = row ? row->GetPadding() : ui::Padding{};
+  layout->SetSizeWithCurrentAnchors(
+      ui::Axis::Horizontal,
+      ui::LayoutGroup::ContainerLength(static_cast<int>(_selectUnitButtons.size()), SelectUnitButtonUI::Width,
+                                       row ? row->Spacing() : 0, pad.left, pad.right));
+}
+
+void UpgradesAvailableMenuUI::OnDisable() {
+  for (auto& tile : _selectUnitButtons) {
+    if (SelectUnitButtonUI* t = tile.Get()) {
+      t->Button()->OnClick().RemoveAllListeners();
+      t->gameObject().SetActive(false);
+      Destroy(t->gameObject());
+    }
+  }
+  _selectUnitButtons.clear();
+}
+
+void UpgradesAvailableMenuUI::OnClickSelectUnit(UnitData& unit) {
+  if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->UpgradeMenuUI())
+    MainMenuManagerUI::Instance->UpgradeMenuUI()->Open(unit);
+}
+
+void UpgradesAvailableMenuUI::OnClickBackButton() {
+  MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
+  if (!navigator || !navigator->LevelSelectionMenuUI()) return;
+  // On to the campaign's levels as they were left.
+  navigator->LevelSelectionMenuUI()->WhatToAutoSelect = LevelSelectionMenuUI::AutoSelect::LevelSelected;
+  navigator->OnClickNavigate(navigator->LevelSelectionMenuUI()->gameObject());
+}
+
+}  // namespace kw

@@ -1,0 +1,65 @@
+#pragma once
+// Pans the battle camera along the field: drag with the finger, glide after release, kept inside
+// the ground's bounds. On the camera's object.
+//
+// Drags are detected in Update (a press that is not on the screen-space interface starts one)
+// and the camera moves in LateUpdate, so everything else in a frame sees the camera where the
+// frame began. The drag itself needs no game time (it works while paused); the glide and the
+// speed it starts from run on game time, so a pause freezes them.
+//
+// The bounds are taken once, at the first frame, from the bounding tilemap's local bounds: the
+// view's edges can reach the ground's edges but not go beyond.
+#include "platform/core/component.h"
+
+namespace kw {
+
+class Camera;
+class Tilemap;
+
+class CameraController final : public Component {
+ public:
+  static CameraController* Instance;
+
+  // Gliding stops once the speed is at or below this, in world units per second.
+  static constexpr float StopSpeed = 0.5f;
+  // Share of the glide's speed left after one second.
+  static constexpr float GlideRetainedPerSecond = 0.135f;
+
+  bool CanDrag() const { return _canDrag; }
+  // Switching dragging off also ends a drag and stops any glide.
+  void SetCanDrag(bool canDrag);
+  bool IsDragging() const { return _isDragging; }
+
+  // Smoothed pan speed; set it to 0 to stop a glide at once.
+  float Velocity = 0;
+
+  float ClampPosX(float positionX) const;
+  float MinCameraPositionX() const { return _minCameraPositionX; }
+  float MaxCameraPositionX() const { return _maxCameraPositionX; }
+
+  // The tilemap whose bounds hold the camera. Until the battle's managers name it, the first
+  // active tilemap of the scene.
+  static Tilemap* BoundingTilemap();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  float PointerWorldX() const;
+  void SetCameraX(float x);
+  float CameraX() const;
+
+  Camera* _camera = nullptr;
+  float _originX = 0;
+  float _differenceX = 0;
+  bool _canDrag = true;
+  bool _isDragging = false;
+  float _lastPositionX = 0;
+  float _minCameraPositionX = 0, _maxCameraPositionX = 0;
+};
+
+}  // namespace kw

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "combat/area_damage.h"
+#include "combat/health.h"
+#include "harness/game_harness.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+
+namespace kw {
+namespace {
+
+constexpr int PlayerLayer = 8, EnemyLayer = 9, ProximityLayer = 10;
+
+struct AreaDamageTest : ::testing::Test {
+  GameHarness h;
+
+  Health& Target(float x, int layer, int colliders = 1) {
+    GameObject& o = CreateObject("Target");
+    o.transform().SetPosition({x, 0, 0});
+    Health& hp = o.AddComponent<Health>();
+    hp.SetStartHealth(100);
+    for (int i = 0; i < colliders; ++i) {
+      GameObject& part = CreateObject("Part", &o.transform());
+      part.SetLayer(layer);
+      part.AddComponent<BoxCollider2D>(Vector2{0.5f, 0.5f});
+    }
+    return hp;
+  }
+  AreaDamage& Area(LayerMask mask, bool onStart = false) {
+    h.engine().BeginBuild();
+    GameObject& o = CreateObject("Blast");
+    o.AddComponent<CircleCollider2D>(3.0f, Vector2{}, true);
+    AreaDamage& area = o.AddComponent<AreaDamage>();
+    area.CurrentDamage = 10;
+    area.LayerMasks = mask;
+    area.SetDamageOnStart(onStart);
+    h.engine().EndBuild();
+    return area;
+  }
+};
+
+TEST(AreaDamageShare, SeventyFivePercentRoundsUp) {
+  struct Case {
+    float percentage;
+    int colliders, hit;
+  } cases[] = {{75, 1, 1}, {75, 2, 2}, {75, 4, 3}, {75, 5, 4}, {75, 0, 0},
+               {0, 4, 0},  {-5, 4, 0}, {100, 4, 4}, {250, 4, 4}};
+  for (const Case& c : cases)
+    EXPECT_EQ(AreaDamageHitCount(c.percentage, c.colliders), c.hit) << c.percentage << "% of " << c.colliders;
+}
+
+TEST_F(AreaDamageTest, EachColliderOnTheMaskCountsAsAHit) {
+  Health& twoParts = Target(0, EnemyLayer, 2);
+  Health& onePart = Target(1, ProximityLayer);
+  Health& wrongSide = Target(-1, PlayerLayer);
+  Area(LayerMask::Layer(EnemyLayer) | LayerMask::Layer(ProximityLayer)).DealDamage();
+  EXPECT_EQ(twoParts.CurrentHealth, 80);
+  EXPECT_EQ(onePart.CurrentHealth, 90);
+  EXPECT_EQ(wrongSide.CurrentHealth, 100);
+}
+
+TEST_F(AreaDamageTest, APercentageHitsTheFirstCollidersFound) {
+  Health& a = Target(0, EnemyLayer);
+  Health& b = Target(0.5f, EnemyLayer);
+  Health& c = Target(1, EnemyLayer);
+  Health& d = Target(1.5f, EnemyLayer);
+  Area(LayerMask::Layer(EnemyLayer)).DealDamage(75);
+  EXPECT_EQ(a.CurrentHealth + b.CurrentHealth + c.CurrentHealth + d.CurrentHealth, 4 * 100 - 3 * 10);
+  EXPECT_EQ(d.CurrentHealth, 100);  // found last
+}
+
+TEST_F(AreaDamageTest, DamageOnStartUsesTheMaskSetAfterCreation) {
+  Health& player = Target(0, PlayerLayer);
+  Health& enemy = Target(0, EnemyLayer);
+  AreaDamage& area = Area(LayerMask::Layer(PlayerLayer), true);
+  area.LayerMasks = LayerMask::Layer(EnemyLayer);  // the spawner's overwrite, before the first frame
+  h.Step();
+  EXPECT_EQ(player.CurrentHealth, 100);
+  EXPECT_EQ(enemy.CurrentHealth, 90);
+  h.Step(5);
+  EXPECT_EQ(enemy.CurrentHealth, 90);  // once only
+}
+
+TEST_F(AreaDamageTest, ASwitchedOffColliderIsNotHit) {
+  Health& dead = Target(0, EnemyLayer);
+  dead.gameObject().GetComponentInChildren<Collider2D>()->SetEnabled(false);
+  Area(LayerMask::Layer(EnemyLayer)).DealDamage();
+  EXPECT_EQ(dead.CurrentHealth, 100);
+}
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,109 @@
+// Every menu of the main menu reached with the pointer and left again, by its back button and
+// by Escape, with exactly one menu shown at every step.
+#include "menus/army_menu_ui.h"
+#include "menus/level_selection_menu_ui.h"
+#include "menus/menu_shells_ui.h"
+#include "menus/unit_country_container_ui.h"
+#include "menus/menu_test_support.h"
+#include "platform/core/application.h"
+
+namespace kw::test {
+namespace {
+
+const char* const MenuNames[] = {"TitleMenu",           "CampaignSelectionMenu", "LevelSelectionMenu",
+                                 "ArmyMenu",            "UpgradesAvailableMenu", "UpgradeMenu",
+                                 "SandboxMenu",         "SettingsMenu",          "RewardPanel"};
+
+class MenuNavigationTest : public MainMenuTest {
+ protected:
+  // The one menu shown, or a list of all shown when that is not one.
+  std::string Shown() {
+    std::string shown;
+    int count = 0;
+    for (ui::RectTransform* rect : FindObjectsOfType<ui::RectTransform>()) {
+      for (const char* name : MenuNames) {
+        if (rect->gameObject().Name() == name) {
+          shown += (count++ ? "+" : "") + std::string(name);
+        }
+      }
+    }
+    EXPECT_EQ(count, 1) << shown;
+    EXPECT_EQ(OpenMenuName(), shown);
+    return shown;
+  }
+  void ClickAndExpect(const std::string& button, const std::string& menu) {
+    ASSERT_TRUE(Click(button)) << "no button " << button << " on " << OpenMenuName();
+    h.Step(2);  // the army builds its groups at the end of the frame it opens in
+    EXPECT_EQ(Shown(), menu) << "after " << button;
+  }
+};
+
+TEST_F(MenuNavigationTest, EveryMenuOpensWithThePointerAndLeadsBack) {
+  OpenMainMenu();
+  EXPECT_EQ(Shown(), "TitleMenu");
+
+  ClickAndExpect("Campaign", "CampaignSelectionMenu");
+  ClickAndExpect("Campaign Kingdom of Aldmark", "LevelSelectionMenu");
+  ClickAndExpect("Army", "ArmyMenu");
+  ASSERT_FALSE(Navigator().ArmyMenuUI()->Groups().empty());
+  ClickAndExpect("Unit Rifleman", "UpgradeMenu");
+  ClickAndExpect("Back", "ArmyMenu");
+  ClickAndExpect("Back", "LevelSelectionMenu");
+  ClickAndExpect("Back", "CampaignSelectionMenu");
+  ClickAndExpect("Back", "TitleMenu");
+
+  ClickAndExpect("Army", "ArmyMenu");
+  ClickAndExpect("Back", "TitleMenu");
+  ClickAndExpect("Sandbox", "SandboxMenu");
+  ClickAndExpect("Back", "TitleMenu");
+  ClickAndExpect("Settings", "SettingsMenu");
+  ClickAndExpect("Back", "TitleMenu");
+  // The reward panel opens over any menu and goes back to it.
+  ClickAndExpect("FreeMedals", "RewardPanel");
+  ClickAndExpect("Back", "TitleMenu");
+  ClickAndExpect("Campaign", "CampaignSelectionMenu");
+  ClickAndExpect("FreeMedals", "RewardPanel");
+  ClickAndExpect("Back", "CampaignSelectionMenu");
+
+  ClickAndExpect("Back", "TitleMenu");
+  ASSERT_TRUE(Click("Quit"));
+  EXPECT_TRUE(Application::QuitRequested());
+  Application::ClearQuitRequest();
+}
+
+TEST_F(MenuNavigationTest, EscapeGoesBackOneMenuAndStopsAtTheTitle) {
+  OpenMainMenu();
+  ClickAndExpect("Campaign", "CampaignSelectionMenu");
+  ClickAndExpect("Campaign Kingdom of Aldmark", "LevelSelectionMenu");
+  ClickAndExpect("Army", "ArmyMenu");
+  ClickAndExpect("Unit Machine-Gunner", "UpgradeMenu");
+  const char* const backs[] = {"ArmyMenu", "LevelSelectionMenu", "CampaignSelectionMenu", "TitleMenu", "TitleMenu"};
+  for (const char* expected : backs) {
+    PressEscape();
+    EXPECT_EQ(Shown(), expected);
+  }
+  ClickAndExpect("Settings", "SettingsMenu");
+  PressEscape();
+  EXPECT_EQ(Shown(), "TitleMenu");
+}
+
+TEST_F(MenuNavigationTest, ThePlayButtonStartsTheChosenLevelInTheChosenMode) {
+  SaveData save;
+  save.Campaigns.push_back({"Kingdom of Aldmark", 3, {}, {}});
+  WriteSave(save);
+  OpenMainMenu();
+  ClickAndExpect("Campaign", "CampaignSelectionMenu");
+  ClickAndExpect("Campaign Kingdom of Aldmark", "LevelSelectionMenu");
+  ASSERT_TRUE(Click("Level 2"));
+  ASSERT_TRUE(Click("Hard"));
+  ASSERT_TRUE(Click("PlayLevel"));
+  ASSERT_TRUE(h.RunUntil([] { return SceneManager::ActiveSceneName() == GameManager::LevelSceneName; }, 2));
+  auto* level = dynamic_cast<CampaignLevelData*>(Game().SelectedLevel);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(Campaign(0).GetLevelNumber(level), 2);
+  EXPECT_TRUE(level->IsHardMode);
+  EXPECT_EQ(Game().SelectedCampaign, &Campaign(0));
+}
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,87 @@
+// Pictures of every menu at desktop and phone sizes, written into the folder $KW_MENU_SHOTS
+// names (skipped without it): how the menus are looked at, and where the README's come from.
+#include <cstdlib>
+#include <filesystem>
+
+#include "menus/menu_test_support.h"
+#include "platform/render/sdl_render_device.h"
+
+namespace kw {
+// Test names and traces show the size, not its bytes.
+inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+}  // namespace kw
+
+namespace kw::test {
+namespace {
+
+class MenuScreenshots : public MainMenuTest, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("KW_MENU_SHOTS");
+    if (!folder) GTEST_SKIP() << "set KW_MENU_SHOTS to a folder to write the pictures";
+    _dir = folder;
+    std::filesystem::create_directories(_dir);
+    SetUpAt(GetParam());
+  }
+  void Shot(const std::string& name) {
+    const PixelSize size = GetParam();
+    SdlSurfaceDevice surface(size);
+    RenderSystem& renderer = h.engine().System<RenderSystem>();
+    renderer.SetDevice(&surface);
+    h.Step();
+    renderer.SetDevice(nullptr);
+    std::string error;
+    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
+  }
+  std::filesystem::path _dir;
+};
+
+TEST_P(MenuScreenshots, EveryMenu) {
+  // A player some way into the first campaign, with medals to spend.
+  SaveData save;
+  save.SpecialCurrencyAmount = 14;
+  save.Campaigns.push_back({"Kingdom of Aldmark", 6, {0, 1}, {{"Rifleman", 2, 3, 1}, {"Machine-Gunner", 1, 0, 0}}});
+  save.Campaigns.push_back({"Republic of Verenne", 1, {}, {}});
+  WriteSave(save);
+  OpenMainMenu();
+  h.RunFor(1);
+  Shot("title");
+  ASSERT_TRUE(Click("Campaign"));
+  Shot("campaigns");
+  ASSERT_TRUE(Click("Campaign Kingdom of Aldmark"));
+  Shot("levels");
+  ASSERT_TRUE(Click("Chapter 1"));
+  ASSERT_TRUE(Click("Level 2"));
+  ASSERT_TRUE(Click("Hard"));
+  Shot("levels-hard");
+  ASSERT_TRUE(Click("Army"));
+  h.Step(2);
+  Shot("army");
+  ASSERT_TRUE(Click("Unit Rifleman"));
+  Shot("upgrade");
+  Navigator().OnClickNavigate(*Navigator().DefaultMenu());
+  ASSERT_TRUE(Click("Settings"));
+  Shot("settings");
+  ASSERT_TRUE(Click("Back"));
+  ASSERT_TRUE(Click("Sandbox"));
+  Shot("sandbox");
+  ASSERT_TRUE(Click("FreeMedals"));
+  Shot("rewards");
+  // Back from a first win with medals to spend.
+  Game().SelectedCampaign = &Campaign(0);
+  Game().SelectedLevel = Campaign(0).Chapters()[1]->Levels()[1];
+  Game().WonCampaignLevel = Game().WonCampaignLevelFirstTime = true;
+  ReturnToMainMenu();
+  Shot("upgrades-available");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
+                                           PixelSize{1440, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,92 @@
+#pragma once
+// The main menu run for real: the shipped content, the persistent managers, a fresh data dir
+// with the terms accepted, and the pointer. Canvas units are output pixels (1920 x 1080).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/campaign_data.h"
+#include "content/campaign_level_data.h"
+#include "content/chapter_data.h"
+#include "content/game_content.h"
+#include "content/unit_data.h"
+#include "core/game_manager.h"
+#include "core/save_file.h"
+#include "core/save_manager.h"
+#include "harness/game_harness.h"
+#include "menus/main_menu_manager_ui.h"
+#include "platform/core/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/render/render_system.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/storage.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/game_scenes.h"
+
+namespace kw::test {
+
+class MainMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetUpAt({1920, 1080}); }
+  void SetUpAt(PixelSize output) {
+    h.engine().System<RenderSystem>().SetDefaultOutputSize(output);
+    auto loaded = LoadGameContent();
+    ASSERT_TRUE(loaded) << loaded.Error;
+    content = std::move(loaded.Catalog);
+    RegisterGameScenes(*content);
+    PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);
+    PlayerPrefs::SetInt("TutorialCompleted", 1);
+  }
+
+  // Loads the main menu; a save written first is read as at a start.
+  void OpenMainMenu() {
+    h.LoadScene(GameManager::MainMenuSceneName);
+    h.Step(2);
+  }
+  // Written before OpenMainMenu, it is the save the game starts with.
+  void WriteSave(const SaveData& data) {
+    ASSERT_TRUE(Storage::WriteAllTextAtomic(h.DataDir() / SaveManager::SaveKey, SaveFile::Encode(data)));
+  }
+  SaveData ReadSave() {
+    auto text = Storage::ReadAllText(h.DataDir() / SaveManager::SaveKey);
+    return text ? SaveFile::Decode(*text) : SaveData{};
+  }
+  // Comes back to the main menu as a level's end does.
+  void ReturnToMainMenu() {
+    h.LoadScene(GameManager::MainMenuSceneName);
+    h.Step(2);
+  }
+  GameManager& Game() { return *GameManager::Instance; }
+  MainMenuManagerUI& Navigator() { return *MainMenuManagerUI::Instance; }
+  CampaignData& Campaign(size_t i) { return *Game().Campaigns()[i]; }
+  GameObject* OpenMenu() { return Navigator().CurrentOpenMenu(); }
+  std::string OpenMenuName() { return OpenMenu() ? OpenMenu()->Name() : ""; }
+
+  // Clicks the centre of the active button of that name (or whose parent has it, as a chapter
+  // tab's face); false when there is none.
+  bool Click(const std::string& name) {
+    for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
+      Transform* parent = b->transform().Parent();
+      if (b->gameObject().Name() != name && !(parent && parent->gameObject().Name() == name)) continue;
+      Vector2 corners[4];
+      b->GetComponent<ui::RectTransform>()->GetWorldCorners(corners);
+      Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+      const float height = static_cast<float>(h.engine().System<RenderSystem>().OutputSize().height);
+      h.Click({centre.x, height - centre.y});
+      h.Step();
+      return true;
+    }
+    return false;
+  }
+  void PressEscape() {
+    h.engine().Input().QueueKey(Key::Escape);
+    h.Step(2);
+  }
+
+  GameHarness h;
+  std::unique_ptr<ContentCatalog> content;
+};
+
+}  // namespace kw::test
