@@ -114,22 +114,23 @@ class Transform {
   void MarkDirty(uint8_t changes = TransformPlacement);
   void DetachFromParent();
 
+  // What a move reads and writes comes first, so it touches as few cache lines as it can.
   GameObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   TransformObserver* _observer = nullptr;  // most transforms have one at most: no list to visit
-  std::vector<TransformObserver*> _moreObservers;
+  Vector3 _localPosition;
+  unsigned _version = 0;
+  mutable bool _dirty = true;
+  mutable bool _rotationScaleDirty = true;
+  bool _hasDrawLag = false;
   Vector2 _drawLag;
   unsigned _drawLagVersion = 0;
-  bool _hasDrawLag = false;
-  Vector3 _localPosition;
+  std::vector<TransformObserver*> _moreObservers;
   Vector3 _localEuler;
   Vector3 _localScale{1, 1, 1};
   mutable Matrix3x4 _world;
   mutable Matrix3x4 _localRotationScale;  // cached: most moves change only the position
-  mutable bool _dirty = true;
-  mutable bool _rotationScaleDirty = true;
-  unsigned _version = 0;
 };
 
 }  // namespace kw

@@ -55,20 +55,21 @@ class Collider2D : public Component, private TransformObserver {
   // After a full placement: whether the shape can follow its body's moves alone, and how.
   void KeepRigidPlacement(const Affine2D& world);
 
+  // A body's move reads the first few, so they sit together.
   Physics2DSystem* _system = nullptr;
-  ShapeId _shape;
-  Vector2 _offset;
   Rigidbody2D* _body = nullptr;
-  size_t _systemIndex = 0;
-  size_t _changedIndex = NotQueued;  // place in the system's list of changed colliders
-  uint8_t _changes = 0;              // since the last sync
-  bool _isTrigger = false;
+  ShapeId _shape;
+  uint8_t _changes = 0;  // since the last sync
   // Set while the shape sits on a root body's transform or a child of it: a move of the body
   // alone then shifts the shape without a world matrix. The centre is rebuilt in the order the
   // matrices add up, so it comes out exactly as a full placement would.
   bool _rigid = false;
-  Vector2 _rigidOffset;       // the offset as the collider's matrix turns it
-  Vector2 _rigidLink;         // the collider's place on the body, as the body turns it
+  bool _isTrigger = false;
+  Vector2 _rigidOffset;  // the offset as the collider's matrix turns it
+  Vector2 _rigidLink;    // the collider's place on the body, as the body turns it
+  Vector2 _offset;
+  size_t _systemIndex = 0;
+  size_t _changedIndex = NotQueued;  // place in the system's list of changed colliders
 };
 
 class BoxCollider2D : public Collider2D {

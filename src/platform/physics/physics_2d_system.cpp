@@ -146,9 +146,9 @@ void Physics2DSystem::OnContact(ContactPhase phase, ShapeId self, ShapeId other)
                            : phase == ContactPhase::Stay ? TriggerStayCallback
                                                          : TriggerExitCallback;
   // The shape knows whether anything on its object hears this; most soldiers hear nothing.
-  if (!(_world.UserFlags(self) & callback)) return;
-  Collider2D* me = ColliderOf(self);
-  if (!me) return;
+  uint8_t heard = 0;
+  auto* me = static_cast<Collider2D*>(_world.UserData(self, heard));
+  if (!me || !(heard & callback)) return;
   GameObject& obj = me->gameObject();
   Collider2D* them = ColliderOf(other);
   if (!them) return;

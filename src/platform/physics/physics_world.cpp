@@ -138,6 +138,11 @@ void* PhysicsWorld::UserData(ShapeId id) const {
   const Slot* s = Find(id);
   return s ? s->userData : nullptr;
 }
+void* PhysicsWorld::UserData(ShapeId id, uint8_t& flags) const {
+  const Slot* s = Find(id);
+  flags = s ? s->userFlags : 0;
+  return s ? s->userData : nullptr;
+}
 uint8_t PhysicsWorld::UserFlags(ShapeId id) const {
   const Slot* s = Find(id);
   return s ? s->userFlags : 0;
@@ -155,36 +160,39 @@ uint64_t PhysicsWorld::CreationNumber(ShapeId id) const {
 bool PhysicsWorld::MayTouch(const Slot& s, const Slot& o) { return (s.body | o.body) != 0 && s.body != o.body; }
 
 void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
-  _scratch.clear();
   FlushMoves();
+  // Written by index into room made ahead: these lists run to thousands a step.
+  size_t found = 0;
   _index.SweepPairs(_matrix, [&](uint32_t i, uint32_t j) {
     const Slot& s = _slots[i];
     const Slot& o = _slots[j];
     if (!MayTouch(s, o) || !ShapesOverlap(s.geometry, o.geometry)) return;
-    ShapeId si{i, s.generation}, oi{j, o.generation};
-    if (s.creation < o.creation)
-      _scratch.push_back({PairKey(s.creation, o.creation), si, oi});
-    else
-      _scratch.push_back({PairKey(o.creation, s.creation), oi, si});
+    if (found == _scratch.size()) _scratch.resize(2 * found + 64);
+    const ShapeId si{i, s.generation}, oi{j, o.generation};
+    _scratch[found++] = s.creation < o.creation ? Pair{PairKey(s.creation, o.creation), si, oi}
+                                                : Pair{PairKey(o.creation, s.creation), oi, si};
   });
+  _scratch.resize(found);
   RadixSortByKey(_scratch, _sortBuffer, [](const Pair& p) { return p.key; });
 
   // Exits go out before enters and stays, so a shape leaves one volume before it is told
   // about the next.
-  events.reserve(events.size() + _pairs.size() + _scratch.size());
+  size_t out = events.size();
+  events.resize(out + _pairs.size() + _scratch.size());
   size_t i = 0, j = 0;
   while (i < _pairs.size()) {
     while (j < _scratch.size() && _scratch[j].Key() < _pairs[i].Key()) ++j;
     if (j == _scratch.size() || _pairs[i].Key() < _scratch[j].Key())
-      events.push_back({ContactPhase::Exit, _pairs[i].a, _pairs[i].b});
+      events[out++] = {ContactPhase::Exit, _pairs[i].a, _pairs[i].b};
     ++i;
   }
   i = 0;
   for (const Pair& p : _scratch) {
     while (i < _pairs.size() && _pairs[i].Key() < p.Key()) ++i;
-    bool stays = i < _pairs.size() && _pairs[i].Key() == p.Key();
-    events.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, p.a, p.b});
+    const bool stays = i < _pairs.size() && _pairs[i].Key() == p.Key();
+    events[out++] = {stays ? ContactPhase::Stay : ContactPhase::Enter, p.a, p.b};
   }
+  events.resize(out);
   std::swap(_pairs, _scratch);
 }
 
