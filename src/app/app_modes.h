@@ -8,12 +8,16 @@
 
 namespace kw {
 
+class Engine;
+
 // The scene to begin with: --scene, else the start-up scene.
 std::string StartSceneName(const AppOptions& options);
 // True when the scene is registered; otherwise says so, with the names there are.
 bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
+// Writes --report's record when asked; a report that cannot be written fails the run.
+int WriteReportIfAsked(const AppOptions& options, const Engine& engine, int exitCode);
 int RunScreenshot(const AppOptions& options);
 // --check-save: 0 when the file loads cleanly, 1 otherwise.
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);

@@ -36,6 +36,12 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
                  "Load a save file as the game would, print its problems and what it holds, exit 0 if clean "
                  "(the file is never written)")
       ->option_text("FILE");
+  app.add_option("--level", o.level, "Open level N (1-based, play order) of a campaign, in hard mode with :hard")
+      ->option_text("CAMPAIGN:N[:hard]");
+  app.add_flag("--skip-briefing", o.skipBriefing, "Open levels without their briefing text box");
+  app.add_option("--report", o.report, "Write a JSON record of the run (outcome, losses, a digest of the battle) at exit")
+      ->option_text("FILE");
+  app.add_flag("--no-ads", o.noAds, "Rewarded adverts never load, as when none is available");
   try {
     app.parse(argc, argv);
     if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);

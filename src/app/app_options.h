@@ -20,6 +20,10 @@ struct AppOptions {
   std::string exportSoundsDir;  // write every sound as WAV files there, then exit
   std::string assetsDir;        // --assets-dir DIR: the content folder (else found, see assets_location.h)
   std::string checkSave;        // --check-save FILE: load a save file as the game would, report, exit
+  std::string level;            // --level CAMPAIGN:N[:hard]: open that campaign level directly
+  bool skipBriefing = false;    // --skip-briefing: levels open without their briefing text box
+  std::string report;           // --report FILE: a JSON record of the run, written at exit
+  bool noAds = false;           // --no-ads: the house advert never fills, so every offer shows its toast
 };
 
 // "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].

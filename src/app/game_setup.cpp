@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "battle/battle_templates.h"
 #include "content/assets_location.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
@@ -32,6 +33,13 @@ ContentCatalog* SetUpGame(const std::filesystem::path& assetsDir) {
   content = std::move(loaded.Catalog);
   GameManager::RegisterLayers();
   RegisterGameScenes(*content);
+  // The templates are built from the content, so they are checked once they exist.
+  const std::filesystem::path folder = assetsDir.filename().empty() ? assetsDir.parent_path() : assetsDir;
+  if (std::string fault = CheckBattleTemplates(*content, folder.filename().string()); !fault.empty()) {
+    std::fprintf(stderr, "kestrowan: invalid content: %s\n", fault.c_str());
+    content.reset();
+    return nullptr;
+  }
   return content.get();
 }
 

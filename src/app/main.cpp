@@ -7,7 +7,10 @@
 #include "app/app_options.h"
 #include "app/game_setup.h"
 #include "audio/game_sounds.h"
+#include "battle/level_manager_ui.h"
+#include "scenes/level_launch.h"
 #include "scenes/game_scenes.h"
+#include "services/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -15,6 +18,7 @@
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "showcase/art_gallery_scene.h"
+#include "showcase/house_ad_scene.h"
 #include "showcase/showcase_scene.h"
 #include "showcase/terrain_gallery_scene.h"
 #include "platform/storage/storage.h"
@@ -30,7 +34,7 @@ int RunHeadless(const AppOptions& options) {
   const int frames = options.frames > 0 ? options.frames : 60;
   for (int i = 0; i < frames && !Application::QuitRequested(); ++i) engine.Tick(1.0 / 60.0);
   spdlog::info("ran {} frames headless", frames);
-  return 0;
+  return WriteReportIfAsked(options, engine, 0);
 }
 
 }  // namespace kw
@@ -46,7 +50,21 @@ int main(int argc, char** argv) {
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
-  if (!kw::SetUpGame(assetsDir)) return 1;
+  kw::HouseAdService::Defaults().fill = !options.noAds;
+  kw::ContentCatalog* content = kw::SetUpGame(assetsDir);
+  if (!content) return 1;
+  if (!options.level.empty()) {
+    kw::LevelLaunchRequest launch;
+    std::string error;
+    if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
+      std::fprintf(stderr, "kestrowan: %s\n", error.c_str());
+      return 2;
+    }
+    kw::RegisterLevelLaunchScene(*content, launch);
+    options.scene = kw::LevelLaunchSceneName;
+  }
+  kw::LevelManagerUI::SkipBriefing = options.skipBriefing;
+  kw::RegisterHouseAdScenes(*content);
   kw::RegisterShowcaseScene();
   kw::RegisterArtGalleryScenes();
   kw::RegisterTerrainGalleryScenes();

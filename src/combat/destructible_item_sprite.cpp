@@ -1,6 +1,7 @@
 #include "combat/destructible_item_sprite.h"
 
 #include "combat/health.h"
+#include "platform/core/game_object.h"
 #include "platform/sprite/sprite_renderer.h"
 
 namespace kw {

@@ -18,4 +18,11 @@ const std::string& ContentCatalog::UnitId(const UnitData* unit) const {
   return it == _unitIds.end() ? none : it->second;
 }
 
+const std::string& ContentCatalog::CampaignId(const CampaignData* campaign) const {
+  static const std::string none;
+  for (const auto& [id, c] : _campaignIndex)
+    if (c == campaign) return id;
+  return none;
+}
+
 }  // namespace kw

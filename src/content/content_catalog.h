@@ -48,6 +48,8 @@ class ContentCatalog {
   const BattlefieldData* FindBattlefield(std::string_view templateName) const;
   // The id the asset files give a unit; empty for a unit not from this catalogue.
   const std::string& UnitId(const UnitData* unit) const;
+  // The same for a campaign.
+  const std::string& CampaignId(const CampaignData* campaign) const;
 
   // Every template name the content refers to: units, support attacks, sandbox items, the
   // trench and the battlefields, sorted and without repeats.

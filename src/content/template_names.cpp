@@ -53,10 +53,22 @@ bool IsKnownTemplateName(std::string_view name) {
   return false;
 }
 
+bool IsBuiltTemplateName(std::string_view name) {
+  if (name == "trench") return true;
+  std::string_view rest = name;
+  std::string_view family = Head(rest);
+  if (family == "battlefield") return true;
+  if (family == "unit") {
+    Head(rest);  // the country
+    return rest == "rifleman";
+  }
+  return false;
+}
+
 int RegisterPlaceholderTemplates(const ContentCatalog& content) {
   int added = 0;
   for (const std::string& name : content.TemplateNames()) {
-    if (ObjectTemplates::Has(name)) continue;
+    if (ObjectTemplates::Has(name) || IsBuiltTemplateName(name)) continue;
     ObjectTemplates::Register(name, [](GameObject&) {});
     ++added;
   }

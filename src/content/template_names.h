@@ -12,9 +12,14 @@ class ContentCatalog;
 // and "battlefield/<id>". Content is checked against it before any template is registered.
 bool IsKnownTemplateName(std::string_view name);
 
+// The names whose real templates the game builds (the trench, the battlefields, the riflemen):
+// they get no placeholder, so one that is missing shows at start-up instead of as an empty object.
+bool IsBuiltTemplateName(std::string_view name);
+
 // Registers an empty, named template for every template name the content uses that has no
-// factory yet, so Instantiate gives an object named after it instead of an error. Subsystems that
-// register their real factories later replace these. Returns how many were added.
+// factory yet and is not one the game builds, so Instantiate gives an object named after it
+// instead of an error. Subsystems that register their real factories later replace these.
+// Returns how many were added.
 int RegisterPlaceholderTemplates(const ContentCatalog& content);
 
 }  // namespace kw

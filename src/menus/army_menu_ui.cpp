@@ -64,12 +64,14 @@ Routine ArmyMenuUI::BuildAtEndOfFrame() {
     _unitCountryContainers.emplace_back(group);
     if (AutoFocusSelectedCampaign && campaign == game->SelectedCampaign) focus = group;
   }
+  // Groups differ in height (their tiles wrap), so the list is their sum with the spacing.
   const int n = static_cast<int>(_unitCountryContainers.size());
   auto* vertical = layout->GetComponent<ui::VerticalLayoutGroup>();
   const ui::Padding pad = vertical ? vertical->GetPadding() : ui::Padding{};
   const float spacing = vertical ? vertical->Spacing() : 0;
-  layout->SetSizeWithCurrentAnchors(
-      ui::Axis::Vertical, ui::LayoutGroup::ContainerLength(n, UnitCountryContainerUI::Height, spacing, pad.top, pad.bottom));
+  float height = ui::LayoutGroup::ContainerLength(n, 0, spacing, pad.top, pad.bottom);
+  for (auto& group : _unitCountryContainers) height += group->Height();
+  layout->SetSizeWithCurrentAnchors(ui::Axis::Vertical, height);
   if (focus && _scrollRect) {
     ui::UI().UpdateLayout();
     _scrollRect->CenterOn(*focus->GetComponent<ui::RectTransform>());

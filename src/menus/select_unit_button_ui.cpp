@@ -22,11 +22,11 @@ ObjectTemplate SelectUnitButtonUI::Template() {
     auto& tile = root.AddComponent<SelectUnitButtonUI>();
     tile._button = root.AddComponent<ui::Button>();
     tile._button->SetTargetGraphic(&face);
-    ui::Image& icon = CreateIcon("Icon", root.transform(), Sprite{}, {128, 128});
-    icon.rectTransform().Place({0.5f, 1}, {128, 128}, {0, -10}, Vector2{0.5f, 1});
+    ui::Image& icon = CreateIcon("Icon", root.transform(), Sprite{}, {132, 132});
+    icon.rectTransform().Place({0.5f, 1}, {132, 132}, {0, -8}, Vector2{0.5f, 1});
     tile._unitIcon = icon;
-    ui::Text& name = CreateLabel("Name", root.transform(), "", 23, Ink, ui::TextAnchor::MiddleCenter, {164, 64}, true);
-    name.rectTransform().Place({0.5f, 0}, {164, 64}, {0, 6}, Vector2{0.5f, 0});
+    ui::Text& name = CreateLabel("Name", root.transform(), "", 25, Ink, ui::TextAnchor::MiddleCenter, {190, 68}, true);
+    name.rectTransform().Place({0.5f, 0}, {190, 68}, {0, 6}, Vector2{0.5f, 0});
     name.SetWrap(true);
     tile._unitNameLabel = name;
     ui::Image& badge = CreateIcon("Upgrade", root.transform(), menu_art::Badge, {60, 60});
@@ -48,18 +48,24 @@ void SelectUnitButtonUI::SetupUI(UnitData& unitData) {
   }
   // Vehicle pictures are wider than soldiers': they sit a unit to the left.
   if (!IsSoldierUnit(unitData)) icon.rectTransform().SetAnchoredPositionX(-1);
-  _unitNameLabel->SetText(unitData.Name());
-  // A long single word ("Machine-Gunner") cannot wrap: it gets a smaller size to fit the tile.
-  bool longWord = false;
-  size_t run = 0;
-  for (char c : unitData.Name()) {
-    run = c == ' ' ? 0 : run + 1;
-    longWord |= run > 11;
-  }
-  _unitNameLabel->SetFontSize(longWord ? 18.0f : 23.0f);
+  _unitNameLabel->SetText(TileName(unitData.Name()));
   UpdateUpgradeAvaliableUI();
   if (GameManager* game = GameManager::Instance)
     _onMoneyChanged = game->OnMoneyChanged.Subscribe([this] { UpdateUpgradeAvaliableUI(); });
+}
+
+std::string SelectUnitButtonUI::TileName(const std::string& name) {
+  constexpr size_t LineLetters = 12;  // what a line of the tile holds at its size
+  std::string out;
+  size_t word = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ' ') word = i + 1;
+    out += name[i];
+    if (name[i] != '-') continue;
+    size_t end = name.find(' ', i);
+    if ((end == std::string::npos ? name.size() : end) - word > LineLetters) out += '\n';
+  }
+  return out;
 }
 
 void SelectUnitButtonUI::UpdateUpgradeAvaliableUI() {

@@ -1,6 +1,8 @@
 #pragma once
 // A unit's tile in the army lists: its icon (grey when still locked), its name, and the upgrade
 // badge while one of its next levels is affordable.
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
@@ -21,10 +23,12 @@ class UnitData;
 
 class SelectUnitButtonUI : public Component {
  public:
-  static constexpr float Width = 172, Height = 208;
+  static constexpr float Width = 200, Height = 216;
   static ObjectTemplate Template();
 
   void SetupUI(UnitData& unitData);
+  // The name as the tile shows it: a hyphenated word too long for a line breaks after its hyphen.
+  static std::string TileName(const std::string& name);
   void UpdateUpgradeAvaliableUI();
 
   ui::Button* Button() const { return _button.Get(); }

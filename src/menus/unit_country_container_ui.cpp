@@ -1,5 +1,7 @@
 #include "menus/unit_country_container_ui.h"
 
+#include <algorithm>
+
 #include "content/campaign_data.h"
 #include "content/unit_data.h"
 #include "menus/menu_art.h"
@@ -15,11 +17,16 @@ namespace kw {
 using namespace menu_style;
 using namespace menu_widgets;
 
+namespace {
+constexpr float TilesTop = 92;  // below the flag and name
+constexpr float TileGap = 16;
+}  // namespace
+
 ObjectTemplate UnitCountryContainerUI::Template() {
   return [](GameObject& root) {
     root.SetLayer(ui::UILayer);
     auto& rect = root.AddComponent<ui::RectTransform>();
-    rect.SetSizeDelta({1600, Height});
+    rect.SetSizeDelta({1600, 330});
     auto& group = root.AddComponent<UnitCountryContainerUI>();
     ui::Image& flag = CreateIcon("Flag", root.transform(), Sprite{}, {104, 62});
     flag.rectTransform().Place({0, 1}, {104, 62}, {12, -14}, Vector2{0, 1});
@@ -29,13 +36,14 @@ ObjectTemplate UnitCountryContainerUI::Template() {
     name.SetShadow(Color(0, 0, 0, 0.6f), {2, -2});
     group._countryNameLabel = name;
     ui::RectTransform& row = ui::CreateRect("Units", root.transform(), {1600, SelectUnitButtonUI::Height});
-    row.SetAnchors({0, 1}, {1, 1});
+    row.SetAnchors({0, 0}, {1, 1});
     row.SetPivot({0.5f, 1});
-    row.SetSizeDelta({0, SelectUnitButtonUI::Height + 16});
-    row.SetAnchoredPosition({0, -92});
-    auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(16);
-    layout.SetPadding({12, 12, 12, 4});
+    row.SetSizeDelta({0, -TilesTop});
+    row.SetAnchoredPosition({0, -TilesTop});
+    auto& grid = row.gameObject().AddComponent<ui::GridLayoutGroup>();
+    grid.SetCellSize({SelectUnitButtonUI::Width, SelectUnitButtonUI::Height});
+    grid.SetSpacing({TileGap, TileGap});
+    grid.SetPadding({12, 12, 12, 12});
     group._unitsLayout = row;
     group._selectUnitButtonPrefab = SelectUnitButtonUI::Template();
   };
@@ -43,6 +51,21 @@ ObjectTemplate UnitCountryContainerUI::Template() {
 
 void UnitCountryContainerUI::SetupUI(CampaignData& campaign) {
   _campaign = &campaign;
+  // As wide as the list it stands in, so the rows are known before the list is laid out.
+  auto* rect = GetComponent<ui::RectTransform>();
+  Transform* list = transform().Parent();
+  auto* listRect = list ? list->gameObject().GetComponent<ui::RectTransform>() : nullptr;
+  auto* listLayout = list ? list->gameObject().GetComponent<ui::LayoutGroup>() : nullptr;
+  if (listRect) {
+    float width = listRect->Size().x;
+    if (listLayout) width -= listLayout->GetPadding().left + listLayout->GetPadding().right;
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+  }
+  int columns = 1, rows = 1;
+  _unitsLayout->GetComponent<ui::GridLayoutGroup>()->GridShape(static_cast<int>(campaign.Units().size()), columns,
+                                                               rows);
+  _height = TilesTop + 24 + rows * SelectUnitButtonUI::Height + std::max(0, rows - 1) * TileGap;
+  rect->SetSizeDelta({rect->SizeDelta().x, _height});
   _countryNameLabel->SetText(campaign.Name());
   _countryFlag->SetSprite(CampaignFlag(campaign));
   for (UnitData* unit : campaign.Units()) {

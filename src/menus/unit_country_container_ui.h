@@ -20,10 +20,11 @@ class SelectUnitButtonUI;
 
 class UnitCountryContainerUI : public Component {
  public:
-  static constexpr float Height = 330;
   static ObjectTemplate Template();
 
+  // Fills the group; its tiles wrap onto as many rows as the list's width asks.
   void SetupUI(CampaignData& campaign);
+  float Height() const { return _height; }
   void OnClickSelectUnit(UnitData& unit);
 
   CampaignData* Campaign() const { return _campaign; }
@@ -34,6 +35,7 @@ class UnitCountryContainerUI : public Component {
 
  private:
   CampaignData* _campaign = nullptr;
+  float _height = 0;
   Ref<ui::Text> _countryNameLabel;
   Ref<ui::Image> _countryFlag;
   Ref<ui::RectTransform> _unitsLayout;

@@ -1,22 +1,13 @@
 #pragma once
-// A unit's pictures for the army menus, found from its template's country and kind
-// ("unit/aldmark/rifleman").
-#include <string>
-
+// A unit's pictures for the army menus: its icon on the tiles, its picture (with a face) in the
+// upgrade menu, by the names the content gives them, painted from the soldiers' own pieces.
 #include "platform/sprite/sprite.h"
 
 namespace kw {
 
 class UnitData;
 
-struct UnitArtKey {
-  std::string country, kind;
-};
-UnitArtKey UnitArtKeyOf(const UnitData& unit);
-
-// The small icon of the unit tiles.
 Sprite UnitMenuIcon(const UnitData& unit);
-// The large picture of the upgrade menu.
 Sprite UnitMenuPicture(const UnitData& unit);
 bool IsSoldierUnit(const UnitData& unit);
 

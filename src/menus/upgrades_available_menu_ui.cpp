@@ -1,5 +1,7 @@
 #include "menus/upgrades_available_menu_ui.h"
 
+#include <algorithm>
+
 #include "content/campaign_data.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
@@ -35,12 +37,22 @@ void UpgradesAvailableMenuUI::OnEnable() {
     (void)tile->Button()->OnClick().AddListener([this, unit] { OnClickSelectUnit(*unit); });
     _selectUnitButtons.emplace_back(tile);
   }
-  auto* row = layout->GetComponent<ui::HorizontalLayoutGroup>();
-  const ui::Padding pad = row ? row->GetPadding() : ui::Padding{};
-  layout->SetSizeWithCurrentAnchors(
-      ui::Axis::Horizontal,
-      ui::LayoutGroup::ContainerLength(static_cast<int>(_selectUnitButtons.size()), SelectUnitButtonUI::Width,
-                                       row ? row->Spacing() : 0, pad.left, pad.right));
+  // One row when the screen is wide enough, else as many as it takes, in the middle.
+  auto* grid = layout->GetComponent<ui::GridLayoutGroup>();
+  if (!grid) return;
+  const int n = static_cast<int>(_selectUnitButtons.size());
+  const ui::Padding pad = grid->GetPadding();
+  auto* parent = layout->transform().Parent()->gameObject().GetComponent<ui::RectTransform>();
+  const float room = parent ? parent->Size().x - 80 : 1400;
+  int columns = static_cast<int>((room - pad.left - pad.right + grid->Spacing().x) /
+                                 (SelectUnitButtonUI::Width + grid->Spacing().x));
+  columns = std::clamp(columns, 1, std::max(1, n));
+  const int rows = (n + columns - 1) / columns;
+  grid->SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, columns);
+  layout->SetSize({ui::LayoutGroup::ContainerLength(columns, SelectUnitButtonUI::Width, grid->Spacing().x, pad.left,
+                                                    pad.right),
+                   ui::LayoutGroup::ContainerLength(rows, SelectUnitButtonUI::Height, grid->Spacing().y, pad.top,
+                                                    pad.bottom)});
 }
 
 void UpgradesAvailableMenuUI::OnDisable() {

@@ -55,9 +55,10 @@ UpgradesAvailableMenuUI& BuildUpgradesAvailableMenu(Transform& canvas) {
   subtitle.rectTransform().Place({0.5f, 1}, {1400, 70}, {0, -250}, Vector2{0.5f, 1});
   CreateIcon("Badge", t, menu_art::Badge, {120, 120}).rectTransform().Place({0.5f, 1}, {120, 120}, {0, -330}, Vector2{0.5f, 1});
   ui::RectTransform& row = ui::CreateRect("Units", t, {1400, SelectUnitButtonUI::Height + 24});
-  row.Place({0.5f, 0.5f}, {1400, SelectUnitButtonUI::Height + 24}, {0, -90});
-  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.SetSpacing(22);
+  row.Place({0.5f, 0.5f}, {1400, SelectUnitButtonUI::Height + 24}, {0, -110});
+  auto& layout = row.gameObject().AddComponent<ui::GridLayoutGroup>();
+  layout.SetCellSize({SelectUnitButtonUI::Width, SelectUnitButtonUI::Height});
+  layout.SetSpacing({22, 18});
   layout.SetPadding({12, 12, 12, 12});
   ui::Button& next = CreateMenuButton("Continue", t, "Continue", {400, 120}, Green, 50);
   next.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {400, 120}, {0, 80}, Vector2{0.5f, 0});
@@ -131,7 +132,7 @@ UpgradeMenuUI& BuildUpgradeMenu(Transform& canvas) {
   Transform& c = card.transform();
   ui::Image& frame = ui::CreatePanel("Frame", c, Color::Hex(0x4A4234), {360, 300});
   frame.rectTransform().Place({0.5f, 1}, {360, 300}, {0, -30}, Vector2{0.5f, 1});
-  ui::Image& portrait = CreateIcon("Portrait", frame.transform(), Sprite{}, {280, 280});
+  ui::Image& portrait = CreateIcon("Portrait", frame.transform(), Sprite{}, {296, 296});
   v.unitPortrait = portrait;
   ui::RectTransform& nameBlock = ui::CreateRect("NameBlock", c, {leftW - 40, 120});
   nameBlock.Place({0.5f, 1}, {leftW - 40, 120}, {0, -330}, Vector2{0.5f, 1});
@@ -169,11 +170,11 @@ UpgradeMenuUI& BuildUpgradeMenu(Transform& canvas) {
   CreateIcon("Trench", bonus.transform(), menu_art::Trench, {76, 76})
       .rectTransform()
       .Place({0, 0.5f}, {76, 76}, {14, 0}, Vector2{0, 0.5f});
-  const float bx[] = {104, 318, 534};
+  const float bx[] = {100, 296, 546}, bw[] = {190, 244, 180};
   Ref<ui::Text>* bonusLabels[] = {&v.healthTrenchBonusLabel, &v.accuracyTrenchBonusLabel, &v.rangeTrenchBonusLabel};
   for (int i = 0; i < 3; ++i) {
-    ui::Text& label = CreateLabel("Bonus", bonus.transform(), "", 25, Ink, ui::TextAnchor::MiddleLeft, {210, 80}, true);
-    label.rectTransform().Place({0, 0.5f}, {210, 80}, {bx[i], 0}, Vector2{0, 0.5f});
+    ui::Text& label = CreateLabel("Bonus", bonus.transform(), "", 25, Ink, ui::TextAnchor::MiddleLeft, {bw[i], 80}, true);
+    label.rectTransform().Place({0, 0.5f}, {bw[i], 80}, {bx[i], 0}, Vector2{0, 0.5f});
     *bonusLabels[i] = label;
   }
   v.trenchBonusContainer = bonus.gameObject();

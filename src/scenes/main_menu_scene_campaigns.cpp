@@ -57,17 +57,6 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   auto header = CreateHeader(t, "");
   Bind(header.back, levels, &LevelSelectionMenuUI::OnClickBackButton, MenuSound::BackClick);
   v.campaignNameLabel = header.title;
-  ui::Button& army = CreateMenuButton("Army", t, "Army", {250, 100}, Olive, 44);
-  army.GetComponent<ui::RectTransform>()->Place({1, 1}, {250, 100}, {-500, -24}, Vector2{1, 1});
-  AddClickSound(army, MenuSound::ArmyClick);
-  (void)army.OnClick().AddListener([] {
-    if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->ArmyMenuUI())
-      MainMenuManagerUI::Instance->ArmyMenuUI()->OnClickOpenMenuFromLevelSelection();
-  });
-  ui::Image& badge = CreateIcon("Upgrade", army.transform(), menu_art::Badge, {64, 64});
-  badge.rectTransform().Place({1, 1}, {64, 64}, {18, 18}, Vector2{1, 1});
-  v.upgradeAvaliableIcon = badge.gameObject();
-
   // Both panes side by side, as a group in the middle of the screen.
   const float gap = 40, leftW = 720, rightW = 580, paneH = 700;
   const float left = -(leftW + gap + rightW) / 2;
@@ -95,6 +84,18 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   v.chapterTemplate = SelectChapterButtonUI::Template();
   v.chaptersLayout = tabs;
 
+  // The army, at the end of the chapter tabs' row: upgrades before the next battle.
+  ui::Button& army = CreateMenuButton("Army", pane.transform(), "Army", {230, 92}, Olive, 42);
+  army.GetComponent<ui::RectTransform>()->Place({1, 1}, {230, 92}, {-4, -176}, Vector2{1, 1});
+  AddClickSound(army, MenuSound::ArmyClick);
+  (void)army.OnClick().AddListener([] {
+    if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->ArmyMenuUI())
+      MainMenuManagerUI::Instance->ArmyMenuUI()->OnClickOpenMenuFromLevelSelection();
+  });
+  ui::Image& badge = CreateIcon("Upgrade", army.transform(), menu_art::Badge, {60, 60});
+  badge.rectTransform().Place({1, 1}, {60, 60}, {16, 16}, Vector2{1, 1});
+  v.upgradeAvaliableIcon = badge.gameObject();
+
   ui::Image& board = ui::CreatePanel("Board", pane.transform(), DarkPanel, {leftW, paneH - 272});
   board.rectTransform().Place({0, 0}, {leftW, paneH - 272}, {0, 0}, Vector2{0, 0});
   ui::RectTransform& grid = ui::CreateRect("Grid", board.transform(), {leftW, paneH - 272});
@@ -120,13 +121,14 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   name.rectTransform().Place({0, 1}, {rightW - 80, 130}, {40, -84}, Vector2{0, 1});
   name.SetWrap(true);
   v.levelNameLabel = name;
-  ui::Text& detail = CreateLabel("Detail", p, "", 32, InkSoft, ui::TextAnchor::UpperLeft, {rightW - 80, 50});
-  detail.rectTransform().Place({0, 1}, {rightW - 80, 50}, {40, -218}, Vector2{0, 1});
+  ui::Text& detail = CreateLabel("Detail", p, "", 30, InkSoft, ui::TextAnchor::UpperLeft, {rightW - 80, 80});
+  detail.rectTransform().Place({0, 1}, {rightW - 80, 80}, {40, -210}, Vector2{0, 1});
+  detail.SetWrap(true);
   v.levelDetailLabel = detail;
 
   const float modeW = (rightW - 100) / 2;
   ui::Button& normal = CreateMenuButton("Normal", p, "", {modeW, 110}, Beige);
-  normal.GetComponent<ui::RectTransform>()->Place({0, 1}, {modeW, 110}, {40, -290}, Vector2{0, 1});
+  normal.GetComponent<ui::RectTransform>()->Place({0, 1}, {modeW, 110}, {40, -300}, Vector2{0, 1});
   ui::Text& normalLabel = CreateLabel("Label", normal.transform(), "Normal", 42, Ink, ui::TextAnchor::MiddleCenter,
                                       {modeW, 110}, true);
   normalLabel.rectTransform().Stretch();
@@ -134,7 +136,7 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   v.normalModeButton = normal;
   v.normalModeLabel = normalLabel;
   ui::Button& hard = CreateMenuButton("Hard", p, "", {modeW, 110}, Beige);
-  hard.GetComponent<ui::RectTransform>()->Place({0, 1}, {modeW, 110}, {60 + modeW, -290}, Vector2{0, 1});
+  hard.GetComponent<ui::RectTransform>()->Place({0, 1}, {modeW, 110}, {60 + modeW, -300}, Vector2{0, 1});
   ui::Text& hardLabel = CreateLabel("Label", hard.transform(), "Hard", 42, Ink, ui::TextAnchor::MiddleCenter,
                                     {modeW, 110}, true);
   hardLabel.rectTransform().Stretch({70, 0}, {0, 0});

@@ -1,8 +1,14 @@
 #pragma once
 // Progression analytics. Until the analytics services arrive this only records initialisation.
+#include <string>
+#include <vector>
+
 #include "platform/core/component.h"
 
 namespace kw {
+
+class CampaignData;
+class CampaignLevelData;
 
 class AnalyticsManager : public Component {
  public:
@@ -10,6 +16,10 @@ class AnalyticsManager : public Component {
 
   void Initialize();
   bool IsInitialized() const { return _initialized; }
+  // The progression event of a campaign level won for the first time: "Campaign_<n>",
+  // "Level_<n>" and "Hard" or "Normal". Kept (and logged) until a service sends them.
+  void CampaignLevelCompletedFirstTime(const CampaignData& campaignData, const CampaignLevelData& campaignLevelData);
+  const std::vector<std::string>& ProgressionEvents() const { return _progressionEvents; }
 
  protected:
   void Awake() override;
@@ -17,12 +27,17 @@ class AnalyticsManager : public Component {
 
  private:
   bool _initialized = false;
+  std::vector<std::string> _progressionEvents;
 };
 
 // The store-review prompt; nothing to do until the review services arrive.
 class InAppReviewManager : public Component {
  public:
   static inline InAppReviewManager* Instance = nullptr;
+  static constexpr const char* ShouldPromptUserForReviewKey = "PromptUserForReview";
+
+  // Prepares the prompt; with no review service to ask, it is ready at once.
+  void StartRequestReviewFlow();
 
  protected:
   void Awake() override;

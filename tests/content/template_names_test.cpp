@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_templates.h"
 #include "content/content_loader.h"
 #include "content/game_content.h"
 #include "content/template_names.h"
@@ -14,7 +15,9 @@ namespace {
 TEST(TemplateNamesTest, TheShippedContentLoadsWithEveryTemplateAtHand) {
   auto result = LoadGameContent();
   ASSERT_TRUE(result) << result.Error;
+  RegisterBattleTemplates(*result.Catalog);
   for (const std::string& name : result.Catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
+  EXPECT_EQ(CheckBattleTemplates(*result.Catalog, "assets"), "");
   EXPECT_EQ(LoadGameContent(std::string(KW_FIXTURES_DIR) + "/content/none").Error, "none/units.json: file is missing");
 }
 
@@ -37,15 +40,24 @@ TEST(TemplateNamesTest, PlaceholdersFillTheGapsAndKeepRealFactories) {
 
   // The registry is the process's: other tests may have filled some of these names already.
   int missing = 0;
-  for (const std::string& name : catalog->TemplateNames()) missing += ObjectTemplates::Has(name) ? 0 : 1;
+  for (const std::string& name : catalog->TemplateNames())
+    missing += ObjectTemplates::Has(name) || IsBuiltTemplateName(name) ? 0 : 1;
   EXPECT_EQ(RegisterPlaceholderTemplates(*catalog), missing);
-  for (const std::string& name : catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
+  for (const std::string& name : catalog->TemplateNames())
+    EXPECT_TRUE(IsBuiltTemplateName(name) || ObjectTemplates::Has(name)) << name;
   EXPECT_EQ(RegisterPlaceholderTemplates(*catalog), 0);
 
-  GameObject& field = Instantiate("battlefield/field_a");
-  EXPECT_EQ(field.Name(), "battlefield/field_a");
+  GameObject& wire = Instantiate("barbed_wire");
+  EXPECT_EQ(wire.Name(), "barbed_wire");
   Instantiate("unit/a/rifleman");
   EXPECT_TRUE(realFactoryRan);
+}
+
+TEST(TemplateNamesTest, TheNamesTheGameBuildsGetNoPlaceholder) {
+  for (const char* built : {"trench", "battlefield/mons", "unit/aldmark/rifleman", "unit/x2/rifleman"})
+    EXPECT_TRUE(IsBuiltTemplateName(built)) << built;
+  for (const char* later : {"barbed_wire", "sandbox/trench", "unit/aldmark/tank", "support/gas_attack/chlorine"})
+    EXPECT_FALSE(IsBuiltTemplateName(later)) << later;
 }
 
 }  // namespace

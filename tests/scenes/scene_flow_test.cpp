@@ -61,6 +61,8 @@ TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
   ASSERT_TRUE(ClickButton("PlayLevel"));
   ASSERT_TRUE(WaitForScene("Level"));
   EXPECT_NE(GameManager::Instance->SelectedLevel, nullptr);
+  for (int page = 0; page < 10 && ClickButton("Briefing"); ++page) {
+  }  // the level's briefing, a tap a page
   ASSERT_TRUE(ClickButton("Back to the main menu"));
   ASSERT_TRUE(WaitForScene("MainMenu"));
   // Back where the level was chosen; then the way to the editor.

@@ -9,7 +9,8 @@
 
 namespace kw {
 
-bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image* image) {
+bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image* image,
+                    const std::function<void(const Engine&)>& beforeExit) {
   if (!SceneManager::HasScene(request.scene)) {
     if (error) *error = "unknown scene '" + request.scene + "'";
     return false;
@@ -28,6 +29,7 @@ bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image*
   if (frames > 0) engine.Tick(1.0 / 60.0);
   else renderer.DrawFrame();
   renderer.SetDevice(nullptr);
+  if (beforeExit) beforeExit(engine);
 
   if (image) *image = surface.Snapshot();
   if (request.path.empty()) return true;

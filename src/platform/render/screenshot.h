@@ -2,11 +2,14 @@
 // Runs a registered scene without a window at 1/60 s frames for a while, draws the last frame
 // with SDL's software renderer into a surface and writes it as a PNG. How we look at the game
 // from scripts and tests.
+#include <functional>
 #include <string>
 
 #include "platform/render/image.h"
 
 namespace kw {
+
+class Engine;
 
 struct ScreenshotRequest {
   std::string scene;
@@ -17,6 +20,8 @@ struct ScreenshotRequest {
 
 // Uses a fresh engine of its own. False with *error set when the scene is unknown or the file
 // cannot be written. The picture is left in *image when given.
-bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image* image = nullptr);
+// beforeExit, when given, runs after the last frame while the scene still exists (a record of the run).
+bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image* image = nullptr,
+                    const std::function<void(const Engine&)>& beforeExit = {});
 
 }  // namespace kw

@@ -43,9 +43,9 @@ void SpriteRenderer::SubmitDraws(SpriteBatch& batch, const OrthoView&) {
   SpriteDrawItem item;
   item.sprite = &_sprite;
   WorldCorners(item.corners);
-  // Bodies moved in fixed steps are drawn between their steps.
-  const Vector2 shift = transform().DrawOffset();
-  for (Vector2& c : item.corners) c += shift;
+  const Vector2 offset = batch.DrawOffset(transform());
+  if (offset != Vector2{})
+    for (Vector2& c : item.corners) c = c + offset;
   item.color = _color;
   item.material = _material;
   item.sortingOrder = _sortingOrder;

@@ -1,0 +1,140 @@
+// One frame of battle simulation: the skirmish with N riflemen a side alive and fighting
+// (walking, trenches, aiming, shooting, traces, the front-most search), everything the frame
+// runs (physics, updates, routines, animators, tweens) with the null render and audio devices.
+// Goal: 1,500 a side in 1 ms a frame on one core.
+//
+// The soldiers are made too tough to die, so the count stays fixed while they fight. Baseline: a
+// plain loop over the same soldiers as bare structs doing the least a frame must (move, the
+// front-most search, one range test each), so the ratio says what the engine and the game's
+// objects cost on top, whatever the machine.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "battle/level_manager.h"
+#include "battle/player_spawner.h"
+#include "combat/health.h"
+#include "combat/range_manager.h"
+#include "content/game_content.h"
+#include "core/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "platform/core/scene_manager.h"
+#include "platform/random/random.h"
+#include "scenes/game_scenes.h"
+#include "scenes/skirmish_director.h"
+#include "scenes/skirmish_scene.h"
+#include "units/soldier_controller.h"
+
+namespace kw {
+namespace {
+
+constexpr double FrameTime = 1.0 / 60.0;
+
+ContentCatalog& Content() {
+  static std::unique_ptr<ContentCatalog> content = [] {
+    auto loaded = LoadGameContent();
+    GameManager::RegisterLayers();
+    RegisterGameScenes(*loaded.Catalog);
+    return std::move(loaded.Catalog);
+  }();
+  return *content;
+}
+
+// The skirmish with its own spawning off and `perSide` riflemen a side placed facing each other
+// across the middle trench, every one in reach of the other side's front.
+struct Battle {
+  Engine engine;
+  explicit Battle(int perSide) {
+    ContentCatalog& content = Content();
+    Random::InitState(1);
+    engine.Scenes().LoadNow(engine, SkirmishSceneName);
+    auto* director = FindObjectOfType<SkirmishDirector>();
+    director->SpawnInterval = 0;
+    director->OrderInterval = 1e9f;
+    engine.Tick(FrameTime);  // the spawn bands
+    const LevelManager& level = *LevelManager::Instance;
+    for (int i = 0; i < perSide; ++i) {
+      for (bool player : {true, false}) {
+        UnitData& unit = *content.FindUnit(player ? "aldmark_rifleman" : "ostvald_rifleman");
+        GameObject& o = Instantiate(unit.UnitPrefab(),
+                                    {(player ? -1.0f : 1.0f) * Random::Range(1.2f, 5.0f),
+                                     Random::Range(level.UnitSpawnPointMinY(), level.SoldierSpawnPointMaxY()), 0});
+        o.GetComponent<SoldierController>()->IsPlayer = player;
+      }
+    }
+    engine.Tick(FrameTime);
+    for (SoldierController* s : FindObjectsOfType<SoldierController>()) s->Health->SetStartHealth(1e12f);
+    for (int i = 0; i < 180; ++i) engine.Tick(FrameTime);  // into the fight
+  }
+};
+
+// The baseline: bare soldiers, no engine.
+struct BareSoldier {
+  float x, y, speed, reach;
+  bool player, inReach;
+};
+
+std::vector<BareSoldier> BareArmies(int perSide) {
+  Random::InitState(1);
+  std::vector<BareSoldier> soldiers;
+  for (int i = 0; i < 2 * perSide; ++i) {
+    const bool player = i % 2 == 0;
+    soldiers.push_back({(player ? -1.0f : 1.0f) * Random::Range(1.2f, 5.0f), Random::Range(-2.7f, 3.75f),
+                        Random::Range(0.45f, 0.65f), Random::Range(5.25f, 5.75f), player, false});
+  }
+  return soldiers;
+}
+
+void PlainFrame(std::vector<BareSoldier>& soldiers) {
+  float frontEnemy = 1e30f, frontPlayer = -1e30f;
+  for (const BareSoldier& s : soldiers) {
+    if (s.player) frontPlayer = std::max(frontPlayer, s.x);
+    else frontEnemy = std::min(frontEnemy, s.x);
+  }
+  for (BareSoldier& s : soldiers) {
+    s.inReach = std::abs(s.x - (s.player ? frontEnemy : frontPlayer)) <= s.reach;
+    if (!s.inReach) s.x += (s.player ? 1 : -1) * s.speed * static_cast<float>(FrameTime);
+  }
+  benchmark::DoNotOptimize(soldiers.data());
+}
+
+// Seconds per plain frame, timed here so the ratio comes from the same moment of the machine.
+double PlainFrameSeconds(int perSide) {
+  std::vector<BareSoldier> soldiers = BareArmies(perSide);
+  constexpr int Frames = 20000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < Frames; ++i) PlainFrame(soldiers);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Frames;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  const int perSide = static_cast<int>(state.range(0));
+  Battle battle(perSide);
+  size_t shooting = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) battle.engine.Tick(FrameTime);
+  const double frameSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+  for (SoldierController* s : FindObjectsOfType<SoldierController>()) shooting += s->CurrentState() >= 6;
+  state.counters["alive"] = static_cast<double>(RangeManager::Instance->Players().size() +
+                                                RangeManager::Instance->Enemies().size());
+  state.counters["fighting"] = static_cast<double>(shooting);
+  const double plain = PlainFrameSeconds(perSide);
+  state.counters["plain_us"] = plain * 1e6;
+  state.counters["x_plain"] = frameSeconds / plain;
+}
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PlainLoopBaseline(benchmark::State& state) {
+  std::vector<BareSoldier> soldiers = BareArmies(static_cast<int>(state.range(0)));
+  for (auto _ : state) PlainFrame(soldiers);
+}
+BENCHMARK(BM_PlainLoopBaseline)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,23 @@
+#pragma once
+// The record of a run that --report writes at exit: the scene, frames and game time, and for a
+// battle its level, outcome, money, losses, kills, the living of each side and a digest of the
+// battle's state (every unit's position, health, state and side, every trench's owner and lock,
+// in creation order). Battles are deterministic, so two runs with one seed, set-up and inputs
+// give one digest; replays and balance checks compare them.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace kw {
+
+class Engine;
+
+// A 64-bit FNV-1a over the battle's state; 0 without a battle.
+uint64_t BattleDigest();
+nlohmann::ordered_json RunReport(const Engine& engine);
+// False with *error set when the file cannot be written.
+bool WriteRunReport(const std::filesystem::path& path, const Engine& engine, std::string* error = nullptr);
+
+}  // namespace kw

@@ -1,0 +1,46 @@
+#include "battle/battle_templates.h"
+
+#include "battle/trench.h"
+#include "battle/trench_template.h"
+#include "content/battlefield_data.h"
+#include "content/content_catalog.h"
+#include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "units/unit_controller.h"
+#include "units/unit_templates.h"
+#include "world/terrain_ground.h"
+
+namespace kw {
+
+void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std::vector<SandboxItemData*>& items) {
+  BuildTerrainTilemap(field.Terrain, field.MapSize, &root.transform(), true);
+  for (const BattlefieldData::Trench& t : field.Trenches) {
+    GameObject& trench = Instantiate(TrenchTemplateName, {t.PositionX, t.PositionY, 0}, {}, &root.transform());
+    trench.GetComponent<Trench>()->SetInitialOwnership(static_cast<Trench::Ownership>(t.InitialOwnership));
+  }
+  // Kinds still to come are empty placeholders for now.
+  for (const PlacedSandboxItem& item : field.PlacedItems)
+    Instantiate(items[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
+                item.GetRotation());
+  for (const BattlefieldData::ReadyUnit& ready : field.Units) {
+    GameObject& unit = Instantiate(ready.Unit->UnitPrefab(), {ready.PositionX, ready.PositionY, 0});
+    if (auto* controller = unit.GetComponent<UnitController>()) controller->IsPlayer = ready.IsPlayer;
+  }
+}
+
+void RegisterBattleTemplates(const ContentCatalog& content) {
+  RegisterUnitTemplates(content);
+  ObjectTemplates::Register(TrenchTemplateName, BuildTrenchTemplate);
+  for (const auto& field : content.AllBattlefields()) {
+    const BattlefieldData* data = field.get();
+    const auto* items = &content.SandboxItemsDB();
+    ObjectTemplates::Register(data->TemplateName,
+                              [data, items](GameObject& root) { BuildBattlefield(root, *data, *items); });
+  }
+}
+
+std::string CheckBattleTemplates(const ContentCatalog& content, const std::string& label) {
+  return CheckUnitTemplates(content, label);
+}
+
+}  // namespace kw

@@ -1,0 +1,23 @@
+#pragma once
+// The battle's object templates: the trench and every campaign battlefield ("battlefield/<id>"),
+// with the units the game builds. Registered once the content is loaded.
+#include <string>
+#include <vector>
+
+namespace kw {
+
+class ContentCatalog;
+class GameObject;
+class SandboxItemData;
+struct BattlefieldData;
+
+void RegisterBattleTemplates(const ContentCatalog& content);
+
+// The first fault of the battle's templates as "<file>: <JSON path>: <what>", empty when none.
+std::string CheckBattleTemplates(const ContentCatalog& content, const std::string& label);
+
+// Builds a battlefield onto root: its ground, its trenches with their owners, its items (kinds
+// still to come stand as empty placeholders) and the units standing ready.
+void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std::vector<SandboxItemData*>& items);
+
+}  // namespace kw

@@ -1,0 +1,295 @@
+#include "battle/level_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "battle/level_manager_ui.h"
+#include "combat/trigger_layer_filter.h"
+#include "content/campaign_data.h"
+#include "content/campaign_level_data.h"
+#include "content/sandbox_level_data.h"
+#include "content/support_attack_data.h"
+#include "content/unit_data.h"
+#include "core/game_manager.h"
+#include "core/save_manager.h"
+#include "core/singleton.h"
+#include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/camera.h"
+#include "platform/tilemap/tilemap.h"
+#include "platform/time/time.h"
+#include "platform/ui/rect_transform.h"
+#include "services/analytics_manager.h"
+#include "units/unit_controller.h"
+#include "util/my_extensions.h"
+#include "world/camera_controller.h"
+#include "world/sandbox_tilemaps_db.h"
+#include "world/terrain_ground.h"
+#include "world/weather_system.h"
+
+namespace kw {
+
+namespace {
+
+// The layout's reference when the scene has no unit bar yet: the bar's share of a 1080 canvas.
+constexpr float DefaultUnitBarCanvasHeight = 1080;
+constexpr float DefaultUnitBarHeight = 220;
+
+bool Contains(const std::vector<UnitData*>& units, const UnitData* unit) {
+  return std::find(units.begin(), units.end(), unit) != units.end();
+}
+
+std::optional<VerticalBounds> CurrentLevelBounds() {
+  if (!LevelManager::Instance) return std::nullopt;
+  return VerticalBounds{LevelManager::Instance->LevelBoundsMinY, LevelManager::Instance->LevelBoundsMaxY};
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+  // A second manager in one scene is a mistake of the scene: it must not build a second battle.
+  if (!ClaimInstance(Instance, *this)) return;
+  MyExtensions::LevelBounds = &CurrentLevelBounds;
+  _camera = Camera::Main();
+
+  if (!_testMode && GameManager::Instance) {
+    CampaignData = GameManager::Instance->SelectedCampaign;
+    LevelData = GameManager::Instance->SelectedLevel;
+  }
+  if (dynamic_cast<SandboxLevelData*>(LevelData)) SetUpSandboxLevel();
+  else if (dynamic_cast<kw::CampaignLevelData*>(LevelData)) SetUpCampaignLevel();
+  if (!_tilemap) _tilemap = FindObjectOfType<kw::Tilemap>();
+
+  if (LevelData) {
+    if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
+  }
+  // The enemy's waves (TimeBeforeFirstWave, Waves) go to the scene's spawner here once it has one.
+
+  SetLevelOfReadyUnits();
+  PlaceWinColliders();
+  if (_playerWinCollider)
+    _onPlayerWin = _playerWinCollider->TriggerEntered.Subscribe([this](GameObject& o) { _playerWinCollider_TriggerEntered(o); });
+  if (_enemyWinCollider)
+    _onEnemyWin = _enemyWinCollider->TriggerEntered.Subscribe([this](GameObject& o) { _enemyWinCollider_TriggerEntered(o); });
+
+  // The trench panels, sorted by x with the leftmost marked, join the layout once they exist.
+  StartRoutine(LayoutRoutine());
+  StartRoutine(MoneyTimer());
+  if (_levelManagerUI) _levelManagerUI->SetupUI();
+}
+
+void LevelManager::OnDestroy() {
+  if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
+  ReleaseInstance(Instance, *this);
+}
+
+void LevelManager::SetUpSandboxLevel() {
+  auto& sandbox = static_cast<SandboxLevelData&>(*LevelData);
+  _isSandboxLevel = true;
+  if (_sandboxTilemapsDB) {
+    _tilemap = &_sandboxTilemapsDB->Get(sandbox.Terrain, sandbox.MapSize);
+    _tilemap->gameObject().SetActive(true);
+  } else {
+    _tilemap = &BuildTerrainTilemap(sandbox.Terrain, sandbox.MapSize);
+  }
+  if (GameManager::Instance) {
+    const auto& catalogue = GameManager::Instance->SandboxItemsDB();
+    for (const PlacedSandboxItem& item : sandbox.PlacedSandboxItems) {
+      Instantiate(catalogue[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
+                  item.GetRotation());
+    }
+  }
+  _currentMoney = sandbox.StartMoney;
+  _moneyIncrease = sandbox.MoneyIncrease;
+}
+
+void LevelManager::SetUpCampaignLevel() {
+  auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
+  _campaignLevelData = &level;
+  // The enemy AI takes the level's overrides (OverwriteAI) once the scene has one.
+  if (_testMode) {
+    _tilemap = FindObjectOfType<kw::Tilemap>();
+    level.PlayerUnits = _testPlayerUnits;
+    level.PlayerSupportAttacks = _testPlayerSupportAttacks;
+  } else {
+    GameObject& field = Instantiate(level.LevelPrefab, transform().Position());
+    _tilemap = field.GetComponentInChildren<kw::Tilemap>(true);
+    level.PlayerUnits.clear();
+    level.PlayerSupportAttacks.clear();
+    if (CampaignData) {
+      for (UnitData* unit : CampaignData->Units())
+        if (unit->Unlocked) level.PlayerUnits.push_back(unit);
+      for (SupportAttackData* attack : CampaignData->SupportAttacks())
+        if (attack->Unlocked) level.PlayerSupportAttacks.push_back(attack);
+      if (level.IsHardMode) {
+        _isReplayingLevel = CampaignData->LevelCompletedOnHardMode(&level);
+      } else {
+        const int index = CampaignData->GetLevelNumber(&level) - 1;
+        _isReplayingLevel = index < CampaignData->LevelsCompleted;
+        _isAheadOfProgress = index > CampaignData->LevelsCompleted;
+      }
+    }
+  }
+  if (IsHardMode()) {
+    // Single precision, truncated toward zero: 7 x 1.5 gives 10.
+    _currentMoney = static_cast<int>(static_cast<float>(level.StartMoney) * level.HardModeStartMoneyMultiplier);
+    _moneyIncrease = static_cast<int>(static_cast<float>(level.MoneyIncrease) * level.HardModeMoneyIncreaseMultiplier);
+  } else {
+    _currentMoney = level.StartMoney;
+    _moneyIncrease = level.MoneyIncrease;
+  }
+}
+
+void LevelManager::SetLevelOfReadyUnits() {
+  if (!LevelData) return;
+  for (UnitController* unit : FindObjectsOfType<UnitController>()) {
+    if (!unit->IsPlayer) continue;
+    const bool onUnitBar = Contains(LevelData->PlayerUnits, unit->unitData);
+    if (!onUnitBar) unit->SetPlayerLevelOverwrite(LevelData->PlayerAllyLevel);
+    else if (_testMode) unit->SetPlayerLevelOverwrite(_testPlayerLevel);
+  }
+}
+
+bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }
+
+float LevelManager::TerrainLeftEdge() const {
+  if (!_tilemap) return 0;
+  const Bounds b = _tilemap->LocalBounds();
+  return _tilemap->transform().TransformPoint({b.center.x - b.extents.x, 0, 0}).x;
+}
+
+float LevelManager::TerrainRightEdge() const {
+  if (!_tilemap) return 0;
+  const Bounds b = _tilemap->LocalBounds();
+  return _tilemap->transform().TransformPoint({b.center.x + b.extents.x, 0, 0}).x;
+}
+
+void LevelManager::PlaceWinColliders() {
+  if (!_tilemap) return;
+  _tilemap->CompressBounds();
+  if (_playerWinCollider) _playerWinCollider->transform().SetPosition({TerrainRightEdge(), 0, 0});
+  if (_enemyWinCollider) _enemyWinCollider->transform().SetPosition({TerrainLeftEdge(), 0, 0});
+}
+
+Routine LevelManager::LayoutRoutine() {
+  co_await EndOfFrame();
+  if (!_camera) _camera = Camera::Main();
+  if (!_camera) co_return;
+  const float screenHeight = static_cast<float>(_camera->OutputSize().height);
+  float canvasHeight = DefaultUnitBarCanvasHeight, barHeight = DefaultUnitBarHeight;
+  if (_levelManagerUI && _levelManagerUI->UnitBarCanvas && _levelManagerUI->UnitBar) {
+    canvasHeight = _levelManagerUI->UnitBarCanvas->Height();
+    barHeight = _levelManagerUI->UnitBar->Height();
+  }
+  const float barPixels = canvasHeight > 0 ? screenHeight / canvasHeight * barHeight : 0;
+  // Screen points run down from the top; the bar's top edge is barPixels above the bottom.
+  _topOfUnitBarInWorldPositionY = _camera->ScreenToWorldPoint({0, screenHeight - barPixels, 0}).y;
+  // The trench panels' canvases sit 0.2 above the bar once they exist.
+  const float top = _camera->ScreenToWorldPoint({0, 0, 0}).y;
+  _unitSpawnPointMinY = _topOfUnitBarInWorldPositionY + 0.25f;
+  _soldierSpawnPointMaxY = top - 1.25f;
+  _vehicleSpawnPointMaxY = top - 2.25f;
+  LevelBoundsMinY = _topOfUnitBarInWorldPositionY;
+  LevelBoundsMaxY = top;
+}
+
+Routine LevelManager::MoneyTimer() {
+  for (;;) {
+    co_await Wait(2.0);
+    SetCurrentMoney(CurrentMoney() + MoneyIncrease());
+  }
+}
+
+void LevelManager::SetCurrentMoney(int money) {
+  const int before = _currentMoney;
+  _currentMoney = money;
+  OnMoneyChanged.Invoke(before, money);
+}
+
+void LevelManager::PauseGame() {
+  Time::SetTimeScale(0);
+  if (CameraController::Instance) CameraController::Instance->Velocity = 0;
+  AudioManager::SetAudioPaused(true);
+}
+
+void LevelManager::ResumeGame() {
+  Time::SetTimeScale(1);
+  AudioManager::SetAudioPaused(false);
+}
+
+void LevelManager::RestartLevel() {
+  SceneManager::LoadScene(SceneManager::ActiveSceneName());
+  Time::SetTimeScale(1);
+  AudioManager::SetAudioPaused(false);
+}
+
+void LevelManager::BackToLevelSelection() {
+  SceneManager::LoadScene(GameManager::MainMenuSceneName);
+  Time::SetTimeScale(1);
+  AudioManager::SetAudioPaused(false);
+}
+
+void LevelManager::_enemyWinCollider_TriggerEntered(GameObject&) {
+  _onEnemyWin.Disconnect();
+  if (_outcome == Outcome::Running) _outcome = Outcome::Lost;
+}
+
+void LevelManager::_playerWinCollider_TriggerEntered(GameObject&) {
+  _onPlayerWin.Disconnect();  // once per level
+  if (_outcome == Outcome::Running) _outcome = Outcome::Won;
+  if (!_campaignLevelData || !CampaignData || _testMode) return;
+  ApplyCampaignWin();
+}
+
+void LevelManager::ApplyCampaignWin() {
+  GameManager* game = GameManager::Instance;
+  if (!game) return;
+  kw::CampaignLevelData& level = *_campaignLevelData;
+  game->WonCampaignLevel = true;
+  if (_isAheadOfProgress) {
+    // Opened out of order (--level): marking it would complete the wrong level.
+    spdlog::info("level {} won ahead of the campaign's progress ({} completed): no progress recorded",
+                 CampaignData->GetLevelNumber(&level), CampaignData->LevelsCompleted);
+    return;
+  }
+  if (level.IsHardMode) {
+    if (_isReplayingLevel) {
+      game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + kw::CampaignLevelData::ReplayReward);
+    } else {
+      CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
+      game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + level.HardModeFirstTimeReward);
+    }
+  } else if (_isReplayingLevel) {
+    game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + kw::CampaignLevelData::ReplayReward);
+  } else {
+    ApplyNormalModeFirstWin();
+  }
+  if (SaveManager::Instance) SaveManager::Instance->Save();
+  if (!_isReplayingLevel && AnalyticsManager::Instance)
+    AnalyticsManager::Instance->CampaignLevelCompletedFirstTime(*CampaignData, level);
+}
+
+void LevelManager::ApplyNormalModeFirstWin() {
+  GameManager& game = *GameManager::Instance;
+  game.WonCampaignLevelFirstTime = true;
+  CampaignData->LevelsCompleted += 1;
+  CampaignData->ShouldUnlockNextCampaign();
+  const int completed = CampaignData->LevelsCompleted;
+  for (UnitData* unit : CampaignData->Units()) {
+    if (unit->Unlocked || !unit->ShouldUnlock(completed)) continue;
+    WinPopupUnlockedValues = {true, unit->Name(), unit->Description(), unit->LevelPrice(), unit->Picture()};
+  }
+  for (SupportAttackData* attack : CampaignData->SupportAttacks()) {
+    if (attack->Unlocked || !attack->ShouldUnlock(completed)) continue;
+    WinPopupUnlockedValues = {true, attack->Name(), attack->Description(), attack->LevelPrice(), attack->Icon()};
+  }
+  game.SetSpecialCurrencyAmount(game.SpecialCurrencyAmount() + _campaignLevelData->FirstTimeReward());
+  const auto& campaigns = game.Campaigns();
+  if (!campaigns.empty() && campaigns.front() == CampaignData && completed == 5 && InAppReviewManager::Instance)
+    InAppReviewManager::Instance->StartRequestReviewFlow();
+}
+
+}  // namespace kw

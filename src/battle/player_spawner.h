@@ -1,0 +1,34 @@
+#pragma once
+// Puts the units the player buys onto the field, just left of the terrain at a random height in
+// their band. It does not charge money; the unit bar does. TestSpawnEnemyUnit is the
+// development aid that puts an enemy unit near the enemy's end (the skirmish uses it).
+#include "platform/core/component.h"
+
+namespace kw {
+
+class GameObject;
+class UnitData;
+
+class PlayerSpawner : public Component {
+ public:
+  static constexpr float SoldierOffsetX = 0.5f;
+  static constexpr float VehicleOffsetX = 1.25f;
+  static constexpr float TestEnemySoldierX = 19.5f;
+  static constexpr float TestEnemyVehicleX = 18.75f;
+
+  GameObject& SpawnUnit(const UnitData& unit);
+  GameObject& TestSpawnEnemyUnit(const UnitData& unit);
+  float SpawnPointX() const { return _spawnPointX; }
+
+ protected:
+  void Start() override;
+
+ private:
+  // Copies the unit's template far off the field, on the given side.
+  GameObject& Copy(const UnitData& unit, bool isPlayer);
+  float RandomY(bool soldier) const;
+
+  float _spawnPointX = 0;
+};
+
+}  // namespace kw

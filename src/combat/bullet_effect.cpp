@@ -1,0 +1,67 @@
+#include "combat/bullet_effect.h"
+
+#include <cmath>
+
+#include "combat/range.h"
+#include "combat/shooting.h"
+#include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "platform/random/random.h"
+#include "platform/tween/transform_tweens.h"
+#include "util/my_extensions.h"
+
+namespace kw {
+
+Vector2 BulletEffect::TraceEndPoint(Vector2 from, Vector2 aim) {
+  const Vector2 d = aim - from;
+  const float length = d.Magnitude();
+  if (length <= TraceShortfall) return from;  // too close for a trace to show
+  return from + d * ((length - TraceShortfall) / length);
+}
+
+float BulletEffect::TraceAngle(Vector2 from, Vector2 aim) {
+  const float a = std::atan2(std::fabs(from.y - aim.y), std::fabs(from.x - aim.x)) * 57.29578f;
+  return from.y > aim.y ? -a : a;
+}
+
+void BulletEffect::Awake() {
+  _range = GetComponent<Range>();
+  _shooting = GetComponent<Shooting>();
+}
+
+void BulletEffect::Start() {
+  if (_shooting) _onShotFired = _shooting->OnShotFired.Subscribe([this](bool hit) { _shooting_OnShotFired(hit); });
+}
+
+void BulletEffect::OnDestroy() {
+  _bulletMoveTween.Kill();
+  _onShotFired.Disconnect();
+}
+
+void BulletEffect::_shooting_OnShotFired(bool shouldHitTarget) {
+  if (Random::Range(0, 101) > _bulletTraceProbability) return;
+  if (!_weaponEndPoint || _bulletTracePrefab.empty()) return;
+  GameObject& trace = Instantiate(_bulletTracePrefab, _weaponEndPoint->Position(), {}, &transform());
+  const Vector2 start = trace.transform().Position();
+  const Vector2 target = _range->LastKnownTargetPosition();
+  const Vector2 aim = shouldHitTarget ? Vector2{target.x, Random::Range(target.y, target.y + 0.875f)}
+                                      : MyExtensions::RandomPositionNearTarget(target, {0.75f, 0.5f});
+  const Vector3 angles = trace.transform().EulerAngles();
+  trace.transform().SetEulerAngles({angles.x, angles.y, TraceAngle(start, aim)});
+  const Vector2 end = TraceEndPoint(start, aim);
+
+  Ref<GameObject> traceRef(trace);
+  const bool missed = !shouldHitTarget;
+  const bool facesRight = _range->Direction.x == 1;
+  const std::string ricochet = _bulletRicochetPrefab;
+  _bulletMoveTween = TweenMove(trace.transform(), {end.x, end.y, 0}, TraceSpeed)
+                         .SetSpeedBased()
+                         .SetEase(Ease::Linear)
+                         .OnComplete([traceRef, missed, facesRight, aim, ricochet] {
+                           if (missed && !ricochet.empty())
+                             Instantiate(ricochet, {aim.x, aim.y, 0}, facesRight ? Vector3{0, 180, 0} : Vector3{});
+                           if (GameObject* t = traceRef.Get()) Destroy(*t);
+                         });
+}
+
+}  // namespace kw

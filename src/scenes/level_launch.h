@@ -1,0 +1,37 @@
+#pragma once
+// Opening a campaign level straight from the command line (--level CAMPAIGN:N[:hard]): a small
+// scene that starts the persistent managers, reads the save file as the start-up would, selects
+// the level and loads "Level". The terms-of-service prompt is not shown on this developer's path
+// and the level runs; adverts and analytics stay off until the terms are accepted in a normal
+// start.
+#include <string>
+#include <string_view>
+
+namespace kw {
+
+class CampaignData;
+class CampaignLevelData;
+class ContentCatalog;
+
+inline constexpr const char* LevelLaunchSceneName = "LevelLaunch";
+
+struct LevelLaunchRequest {
+  CampaignData* campaign = nullptr;
+  CampaignLevelData* level = nullptr;
+  int number = 0;  // 1-based, in play order
+  bool hard = false;
+  std::string label;  // "aldmark:1", "aldmark:1:hard"
+};
+
+// "CAMPAIGN_ID:N" or "CAMPAIGN_ID:N:hard". False with one line in error for an unknown campaign,
+// a number out of range or a malformed text.
+bool ParseLevelLaunch(const ContentCatalog& content, std::string_view text, LevelLaunchRequest& out,
+                      std::string& error);
+
+// The level of a campaign by its 1-based number in play order; null when out of range.
+CampaignLevelData* CampaignLevelByNumber(const CampaignData& campaign, int number);
+
+// Registers the launch scene for this request (replacing an earlier one).
+void RegisterLevelLaunchScene(ContentCatalog& content, const LevelLaunchRequest& request);
+
+}  // namespace kw

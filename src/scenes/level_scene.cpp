@@ -1,0 +1,65 @@
+#include "scenes/level_scene.h"
+
+#include "battle/level_manager.h"
+#include "battle/level_manager_ui.h"
+#include "battle/player_spawner.h"
+#include "combat/range_manager.h"
+#include "combat/trigger_layer_filter.h"
+#include "content/sandbox_level_data.h"
+#include "core/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "world/camera_controller.h"
+#include "world/camera_shake.h"
+#include "world/sandbox_tilemaps_db.h"
+#include "world/terrain_layout.h"
+#include "world/weather_system.h"
+
+namespace kw {
+
+namespace {
+
+// A line across the whole field's depth at an end of the terrain; the level manager places it.
+TriggerLayerFilter& BuildWinLine(const char* name, int layer) {
+  GameObject& line = CreateObject(name);
+  line.AddComponent<BoxCollider2D>(Vector2{0.5f, 40}, Vector2{}, true);
+  auto& filter = line.AddComponent<TriggerLayerFilter>();
+  filter.LayerMasks = LayerMask::Layer(layer);
+  return filter;
+}
+
+}  // namespace
+
+BattleScene BuildBattleScene() {
+  GameObject& cameraObject = CreateObject("Main Camera");
+  cameraObject.transform().SetPosition({0, terrain::CameraY, -10});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  cameraObject.AddComponent<CameraController>();
+  cameraObject.AddComponent<CameraShake>();
+
+  BuildWeatherSystem();
+  CreateObject("RangeManager").AddComponent<RangeManager>();
+  TriggerLayerFilter& playerWin = BuildWinLine("PlayerWinLine", GameManager::PlayerLayer);
+  TriggerLayerFilter& enemyWin = BuildWinLine("EnemyWinLine", GameManager::EnemyLayer);
+  LevelManagerUI& ui = BuildLevelManagerUI();
+
+  GameObject& managerObject = CreateObject("LevelManager");
+  auto& levelManager = managerObject.AddComponent<LevelManager>();
+  auto& spawner = managerObject.AddComponent<PlayerSpawner>();
+  levelManager.SetWinColliders(playerWin, enemyWin);
+  levelManager.SetLevelManagerUI(&ui);
+  return {camera, levelManager, spawner};
+}
+
+void BuildLevelScene() {
+  // Only a sandbox battle draws its ground from the sandbox's tilemaps; a campaign battlefield
+  // brings its own.
+  const bool sandbox =
+      GameManager::Instance && dynamic_cast<SandboxLevelData*>(GameManager::Instance->SelectedLevel) != nullptr;
+  SandboxTilemapsDB* tilemaps = sandbox ? &BuildSandboxTilemapsDB() : nullptr;
+  BattleScene scene = BuildBattleScene();
+  scene.levelManager.SetSandboxTilemapsDB(tilemaps);
+}
+
+}  // namespace kw

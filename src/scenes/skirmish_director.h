@@ -1,0 +1,42 @@
+#pragma once
+// Runs the development skirmish: both sides keep spawning riflemen up to a number alive, and
+// every few seconds each trench's garrison is sent forward once it is strong enough, standing
+// in for the player's orders and the enemy's AI. A unit that breaks through at either end is
+// taken off the field so the fight goes on (the skirmish never ends).
+#include "platform/core/component.h"
+#include "platform/event/event.h"
+
+namespace kw {
+
+class PlayerSpawner;
+class UnitData;
+
+class SkirmishDirector : public Component {
+ public:
+  const UnitData* PlayerUnit = nullptr;
+  const UnitData* EnemyUnit = nullptr;
+  PlayerSpawner* Spawner = nullptr;
+  // Seconds between spawns on each side; 0 stops spawning.
+  float SpawnInterval = 1.5f;
+  int MaxAlivePerSide = 40;
+  float OrderInterval = 4;
+  int SoldiersToAttack = 3;
+
+  int BreakthroughsPlayer() const { return _breakthroughsPlayer; }
+  int BreakthroughsEnemy() const { return _breakthroughsEnemy; }
+
+ protected:
+  void Start() override;
+
+ private:
+  Routine SpawnRoutine();
+  Routine OrderRoutine();
+  void TakeOff(GameObject& body, bool player);
+
+  int _breakthroughsPlayer = 0;
+  int _breakthroughsEnemy = 0;
+  ScopedConnection _onPlayerWin;
+  ScopedConnection _onEnemyWin;
+};
+
+}  // namespace kw

@@ -1,0 +1,195 @@
+#include "units/soldier_controller.h"
+
+#include <cmath>
+
+#include "battle/level_manager.h"
+#include "battle/trench.h"
+#include "combat/health.h"
+#include "combat/range.h"
+#include "core/game_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/random/random.h"
+#include "platform/sprite/sprite_renderer.h"
+#include "platform/sprite/sprite_tweens.h"
+#include "units/movement.h"
+#include "util/my_extensions.h"
+
+namespace kw {
+
+void SoldierController::Awake() {
+  UnitController::Awake();
+  _soldierData = dynamic_cast<const SoldierData*>(unitData);
+}
+
+void SoldierController::Start() {
+  UnitController::Start();
+  if (IsPlayer && !GameManager::IsCurrentScene(GameManager::TutorialSceneName)) {
+    if (LevelManager* level = LevelManager::Instance) {
+      auto it = level->PlayerSoldiersTrenchAttackMenuIndex.find(unitData);
+      if (it != level->PlayerSoldiersTrenchAttackMenuIndex.end()) TrenchAttackMenuIndex = it->second;
+    }
+  }
+  _reDecision = OnTrenchEnterExitFinishedChangeState.Subscribe([this] { CheckIfShouldChangeState(); });
+}
+
+void SoldierController::OnDestroy() {
+  scorchFireEffectTween.Kill();
+  // Only a soldier removed without dying (a test, a scene change) is still listed.
+  if (!IsDead()) LeaveTrenchCollections();
+  UnitController::OnDestroy();
+}
+
+kw::Trench* SoldierController::Trench() const { return _trench.Get(); }
+void SoldierController::SetTrench(kw::Trench* trench) { _trench = trench; }
+
+void SoldierController::SetIsRetreating(bool retreating) {
+  isRetreating = retreating;
+  if (retreating) range->CurrentTarget = nullptr;
+  if (spriteRenderer) spriteRenderer->SetFlipX(retreating);
+  movement->Direction = -movement->Direction;
+  range->Direction = -range->Direction;
+}
+
+void SoldierController::CheckIfShouldChangeState() {
+  int wanted;
+  if (!range->IsTargetInRange() || isRetreating) wanted = IsInTrench ? STATE_IDLE : STATE_MOVE;
+  else wanted = ChooseAttackState();
+  ChangeState(wanted);
+}
+
+void SoldierController::Update() {
+  switch (currentState) {
+    case STATE_NONE:
+    case STATE_IDLE: CheckIfShouldChangeState(); break;
+    case STATE_MOVE:
+      if (!isRetreating) CheckIfShouldChangeState();
+      break;
+    case STATE_DEAD:
+    case STATE_ENTER_TRENCH:
+    case STATE_EXIT_TRENCH: break;
+    default: UpdateAttackState(currentState); break;
+  }
+}
+
+void SoldierController::FixedUpdate() {
+  TrenchTransit();
+  if (MovesInState(currentState)) movement->Move();
+}
+
+void SoldierController::ChangeState(int newState) {
+  if (newState == currentState) return;
+  ExitState(currentState, newState);
+  currentState = newState;
+  if (newState == STATE_IDLE) PlayLooping(IdleAnimation);
+  else if (newState == STATE_MOVE) PlayLooping(MoveAnimation);
+  else if (newState > STATE_MOVE) EnterAttackState(newState);
+}
+
+void SoldierController::PlayLooping(const char* state) {
+  // The state's name rather than its clip's: the same test whatever the art calls its clips.
+  if (!animator || animator->CurrentStateName() == state) return;
+  animator->Play(state, 0, Random::Range(0.0f, 1.0f));
+}
+
+void SoldierController::TrenchTransit() {
+  if (currentState != STATE_ENTER_TRENCH && currentState != STATE_EXIT_TRENCH) return;
+  const Vector2 p = myRigidbody->Position();
+  if (!Mathf::Approximately(p.x, trenchEnterExitEndPosition.x)) {
+    movement->MoveTowards(trenchEnterExitEndPosition);
+    return;
+  }
+  kw::Trench* trench = Trench();
+  if (currentState == STATE_ENTER_TRENCH) {
+    if (trench) trench->TrenchEntered(*this);
+    if (!trench || !trench->Locked) OnTrenchEnterExitFinishedChangeState.Invoke();
+  } else {
+    if (trench) trench->TrenchExited(*this);
+    OnTrenchEnterExitFinishedChangeState.Invoke();
+  }
+}
+
+void SoldierController::StartEnterTrench() {
+  const Vector3 p = transform().Position();
+  const float c = Trench() ? Trench()->Collider()->Bounds().center.x : p.x;
+  // A random spot within the band about the centre line, whichever side he comes from.
+  const float endX = Random::Range(c - TrenchCentreBand, c + TrenchCentreBand);
+  trenchEnterExitEndPosition = {endX, p.y - 0.5f, 0};
+  ChangeState(STATE_ENTER_TRENCH);
+  PlayLooping(MoveAnimation);
+}
+
+void SoldierController::EnteredTrench() {
+  IsInTrench = true;
+  if (_soldierData) {
+    Health->MaxHealth *= _soldierData->HealthInTrenchMultiplier();
+    Health->CurrentHealth *= _soldierData->HealthInTrenchMultiplier();
+    range->Distance *= _soldierData->RangeDistanceInTrenchMultiplier();
+    range->Accuracy *= _soldierData->AccuracyInTrenchMultiplier();
+  }
+  ChangeState(STATE_IDLE);
+}
+
+void SoldierController::StartExitTrench() {
+  const Vector3 p = transform().Position();
+  float c = p.x, e = 0;
+  if (kw::Trench* trench = Trench()) {
+    const Bounds b = trench->Collider()->Bounds();
+    c = b.center.x;
+    e = b.extents.x;
+  }
+  const float h = myCollider->Bounds().extents.x;
+  const float endX = IsPlayer && !isRetreating ? p.x + std::fabs(p.x - (c + e)) + h + 0.1f
+                                               : p.x - (std::fabs(p.x - (c - e)) + h + 0.1f);
+  trenchEnterExitEndPosition = {endX, p.y + 0.5f, 0};
+  if (IsInTrench) {
+    IsInTrench = false;
+    if (_soldierData) {
+      Health->MaxHealth /= _soldierData->HealthInTrenchMultiplier();
+      Health->CurrentHealth /= _soldierData->HealthInTrenchMultiplier();
+      range->Distance /= _soldierData->RangeDistanceInTrenchMultiplier();
+      range->Accuracy /= _soldierData->AccuracyInTrenchMultiplier();
+    }
+  }
+  if (isRetreating) SetTrench(nullptr);
+  ChangeState(STATE_EXIT_TRENCH);
+  PlayLooping(MoveAnimation);
+}
+
+void SoldierController::LeaveTrenchCollections() {
+  kw::Trench* trench = Trench();
+  if (!trench) return;
+  if (IsInTrench) trench->SoldiersInTrench.Remove(this);
+  else trench->SoldiersInBattlefield.Remove(this);
+}
+
+void SoldierController::_health_OnDeath(Damage::Type damageType) {
+  UnitController::_health_OnDeath(damageType);
+  LeaveTrenchCollections();
+  ChangeState(STATE_DEAD);
+  _reDecision.Disconnect();
+  PlayDeathAnimation(damageType);
+}
+
+void SoldierController::PlayDeathAnimation(Damage::Type damageType) {
+  switch (damageType) {
+    case Damage::Type::Normal:
+      if (animator) animator->Play(isRetreating ? DeathAnimationRetreat : DeathAnimationDefault);
+      if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SoldierDeath);
+      break;
+    case Damage::Type::Gas:
+      if (animator) animator->Play(DeathAnimationGas);
+      break;
+    case Damage::Type::Fire:
+      if (animator) animator->Play(DeathAnimationFire);
+      if (fireDeathEffect) fireDeathEffect->SetActive(true);
+      if (spriteRenderer && animator)
+        scorchFireEffectTween = TweenColor(*spriteRenderer, Color(0.2f, 0.2f, 0.2f, 1),
+                                           MyExtensions::GetAnimationLength(DeathAnimationFire, *animator));
+      break;
+  }
+}
+
+}  // namespace kw

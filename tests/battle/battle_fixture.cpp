@@ -1,0 +1,68 @@
+#include "battle/battle_fixture.h"
+
+#include "battle/level_manager_ui.h"
+#include "battle/trench_template.h"
+#include "content/game_content.h"
+#include "core/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "platform/core/scene_manager.h"
+#include "scenes/game_scenes.h"
+#include "scenes/level_launch.h"
+#include "scenes/level_scene.h"
+#include "units/unit_controller.h"
+#include "world/terrain_ground.h"
+
+namespace kw::test {
+
+void BattleFixture::SetUp() {
+  auto loaded = LoadGameContent();
+  ASSERT_TRUE(loaded) << loaded.Error;
+  content = std::move(loaded.Catalog);
+  GameManager::RegisterLayers();
+  RegisterGameScenes(*content);
+  LevelManagerUI::SkipBriefing = true;
+}
+
+void BattleFixture::OpenLevel(const std::string& launch) {
+  LevelLaunchRequest request;
+  std::string error;
+  ASSERT_TRUE(ParseLevelLaunch(*content, launch, request, error)) << error;
+  RegisterLevelLaunchScene(*content, request);
+  h.LoadScene(LevelLaunchSceneName);
+  ASSERT_TRUE(h.RunUntil([] { return SceneManager::ActiveSceneName() == "Level" && LevelManager::Instance; }, 2));
+  h.Step();
+}
+
+void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership>> trenches,
+                                  std::function<void()> place) {
+  SceneManager::RegisterScene("TestField", [this, trenches, place] {
+    BuildTerrainTilemap(SandboxLevelData::TERRAIN::Grass, SandboxLevelData::MAP_SIZE::Medium);
+    for (auto [x, owner] : trenches)
+      Instantiate(TrenchTemplateName, {x, 0, 0}).GetComponent<Trench>()->SetInitialOwnership(owner);
+    if (place) place();
+    BattleScene scene = BuildBattleScene();
+    scene.levelManager.SetTestMode(true);
+    scene.levelManager.LevelData = &testLevel;
+    scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+  });
+  h.LoadScene("TestField");
+  h.Step();  // the spawn bands are set at the end of the first frame
+}
+
+UnitData& BattleFixture::RiflemanData(bool isPlayer) const {
+  return *content->FindUnit(isPlayer ? "aldmark_rifleman" : "ostvald_rifleman");
+}
+
+SoldierController& BattleFixture::Rifleman(bool isPlayer, float x, float y) {
+  GameObject& o = Instantiate(RiflemanData(isPlayer).UnitPrefab(), {x, y, 0});
+  auto* soldier = o.GetComponent<SoldierController>();
+  soldier->IsPlayer = isPlayer;
+  return *soldier;
+}
+
+std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }
+
+PlayerSpawner& BattleFixture::Spawner() const { return *LevelManager::Instance->GetComponent<PlayerSpawner>(); }
+
+}  // namespace kw::test

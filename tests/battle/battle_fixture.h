@@ -1,0 +1,55 @@
+#pragma once
+// Battles over the real scenes, templates and shipped content, run by the harness. Either a
+// campaign level opened as --level opens it, or a small field built for the test in the level
+// manager's test mode, with soldiers placed where the test wants them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/level_manager.h"
+#include "battle/player_spawner.h"
+#include "battle/trench.h"
+#include "combat/health.h"
+#include "content/campaign_level_data.h"
+#include "content/content_catalog.h"
+#include "harness/game_harness.h"
+#include "units/soldier_controller.h"
+
+namespace kw::test {
+
+class BattleFixture : public ::testing::Test {
+ protected:
+  explicit BattleFixture(uint64_t seed = 1) : h(seed) {}
+  void SetUp() override;
+
+  // Opens a campaign level the way --level does ("aldmark:1", "aldmark:2:hard") and runs until
+  // its battle is on. Briefings are skipped.
+  void OpenLevel(const std::string& launch);
+
+  // A Medium field (-20..20) of grass with trenches at the given x; the level manager in test
+  // mode with `level` as its level. `place` runs inside the scene's build to add what the test
+  // needs before the level manager sets up.
+  void OpenTestField(std::vector<std::pair<float, Trench::Ownership>> trenches,
+                     std::function<void()> place = {});
+
+  // A rifleman of the shipped content ("aldmark" for the player, "ostvald" for the enemy) at
+  // (x, y), on a side; he starts fighting at the next frame.
+  SoldierController& Rifleman(bool isPlayer, float x, float y = 0);
+  UnitData& RiflemanData(bool isPlayer) const;
+  std::vector<Trench*> Trenches() const;
+  PlayerSpawner& Spawner() const;
+
+  // Kills with a hit of the kind.
+  static void Kill(SoldierController& s, Damage::Type type = Damage::Type::Normal) {
+    s.Health->TakeDamage(s.Health->CurrentHealth + 1000, type);
+  }
+
+  GameHarness h;
+  std::unique_ptr<ContentCatalog> content;
+  CampaignLevelData testLevel;
+};
+
+}  // namespace kw::test
