@@ -6,14 +6,14 @@
 #include "battle/draggable.h"
 #include "battle/support_attack_ui.h"
 #include "combat/area_damage.h"
-#include "combat/art/explosives_art.h"
+#include "combat/explosion.h"
+#include "combat/explosive_templates.h"
 #include "content/content_catalog.h"
 #include "content/support_attack_data.h"
 #include "core/game_manager.h"
 #include "enemy/art/support_attack_art.h"
 #include "enemy/artillery_strike.h"
 #include "enemy/gas_attack.h"
-#include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -30,7 +30,6 @@ constexpr float kPi = 3.14159265f;
 // Sorting orders: the outline on the ground above craters and trenches, the gas over the
 // soldiers in it, shells in flight and the marker's signs above everything but the weather.
 constexpr int ImpactAreaOrder = terrain::order::GroundShade + 12;
-constexpr int BlastOrder = 2;
 constexpr int GasCloudOrder = 20;
 constexpr int GasPuffOrder = 21;
 constexpr int ShellOrder = 30;
@@ -96,7 +95,6 @@ const GasVariant& GasOf(std::string_view variant) {
 }
 
 LayerMask SideLayer(bool isPlayer) { return LayerMask::Layer(isPlayer ? GameManager::EnemyLayer : GameManager::PlayerLayer); }
-LayerMask BlastLayers(bool isPlayer) { return SideLayer(isPlayer) | LayerMask::Layer(GameManager::ProximityLayer); }
 
 SpriteRenderer& Picture(const char* name, Transform& parent, const Sprite& sprite, int order, Vector3 local = {}) {
   GameObject& o = CreateObject(name, &parent);
@@ -121,16 +119,13 @@ Draggable& BuildMarker(GameObject& root, std::string_view templateName, Vector2 
 
 // One of a strike's explosions, carried inactive until its turn.
 GameObject& CarriedExplosion(Transform& parent, Vector3 local, const StrikeVariant& v) {
-  GameObject& blast = CreateObject("Explosion", &parent);
+  GameObject& blast =
+      Instantiate(v.smallBlasts ? SmallExplosionTemplateName : ShellExplosionTemplateName, {}, Vector3{}, &parent);
   blast.transform().SetLocalPosition(local);
-  blast.AddComponent<SpriteRenderer>().SetSortingOrder(BlastOrder);
-  blast.AddComponent<Animator>().SetController(ExplosionAnimations(v.smallBlasts ? BlastSize::Small : BlastSize::Large));
-  blast.AddComponent<CircleCollider2D>(v.smallBlasts ? 1.0f : 1.5f, Vector2{0, 0.35f}, true);
-  auto& area = blast.AddComponent<AreaDamage>();
-  area.SetDamageOnStart(true);
-  area.CurrentDamage = v.damage;
-  area.DamageType = Damage::Type::Normal;
-  area.LayerMasks = BlastLayers(true);
+  if (auto* area = blast.GetComponent<AreaDamage>()) {
+    area->CurrentDamage = v.damage;
+    area->LayerMasks = OpposingBlastLayers(true);
+  }
   blast.SetActive(false);
   return blast;
 }
@@ -228,7 +223,7 @@ void SetSupportAttackSide(GameObject& attack, bool isPlayer) {
   for (ArtilleryStrike* strike : attack.GetComponentsInChildren<ArtilleryStrike>(true))
     for (GameObject* blast : strike->Explosions())
       if (blast)
-        for (AreaDamage* area : blast->GetComponentsInChildren<AreaDamage>(true)) area->LayerMasks = BlastLayers(isPlayer);
+        for (AreaDamage* area : blast->GetComponentsInChildren<AreaDamage>(true)) area->LayerMasks = OpposingBlastLayers(isPlayer);
   for (GasAttack* gas : attack.GetComponentsInChildren<GasAttack>(true))
     if (AreaDamage* area = gas->GetAreaDamage()) area->LayerMasks = SideLayer(isPlayer);
   Vector3 euler = attack.transform().LocalEulerAngles();

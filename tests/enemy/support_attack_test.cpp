@@ -9,6 +9,7 @@
 #include "audio/audio_manager.h"
 #include "battle/draggable.h"
 #include "combat/area_damage.h"
+#include "combat/explosive_templates.h"
 #include "combat/health.h"
 #include "core/game_manager.h"
 #include "enemy/artillery_strike.h"
@@ -30,6 +31,7 @@ constexpr int Player = GameManager::PlayerLayer, Enemy = GameManager::EnemyLayer
 class SupportAttackTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterExplosiveTemplates();
     GameObject& managers = CreateObject("Managers");
     audio = &managers.AddComponent<AudioManager>();
     audio->SetSoundLoader([](std::string_view sound) {
