@@ -63,7 +63,8 @@ Transform& AddPoint(GameObject& root, std::string name, Vector2 at) {
 
 void BuildRifleman(GameObject& root, UnitData& unit, const SoldierParts& parts) {
   AddAimedFire(root, parts, 40);
-  AddController<SoldierRiflemanController>(root, unit, parts, Sound::StandardRifle).SetApproxAimDuration(1.1f);
+  // Aim and the 1.2 s clip make about fifteen aimed rounds a minute.
+  AddController<SoldierRiflemanController>(root, unit, parts, Sound::StandardRifle).SetApproxAimDuration(2.8f);
 }
 
 void BuildMachinegunner(GameObject& root, UnitData& unit, const SoldierParts& parts) {
