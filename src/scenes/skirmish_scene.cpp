@@ -65,7 +65,9 @@ bool ParseSkirmishSetting(std::string_view sceneName, SkirmishSetting& setting) 
   if (!rest.starts_with('.')) return false;
   rest.remove_prefix(1);
   if (rest == "mixed") {
-    setting.playerKinds.assign(std::begin(AllSoldierKinds), std::end(AllSoldierKinds));
+    setting.playerKinds.clear();
+    for (const char* kind : AllSoldierKinds)
+      if (IsSoldierKind(kind)) setting.playerKinds.push_back(kind);
     setting.enemyKinds = setting.playerKinds;
     return true;
   }
