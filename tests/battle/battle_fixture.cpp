@@ -4,6 +4,7 @@
 #include "battle/trench_template.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -59,6 +60,36 @@ SoldierController& BattleFixture::Rifleman(bool isPlayer, float x, float y) {
   auto* soldier = o.GetComponent<SoldierController>();
   soldier->IsPlayer = isPlayer;
   return *soldier;
+}
+
+SoldierController& BattleFixture::Dummy(bool isPlayer, float x, float y) {
+  SoldierController& s = Rifleman(isPlayer, x, y);
+  h.Step();
+  s.SetEnabled(false);
+  s.animator->SetEnabled(false);  // no clip, no clip events: no shots
+  s.Health->SetStartHealth(1e6f);
+  return s;
+}
+
+SoldierController& BattleFixture::PlaceSoldier(const std::string& unitId, bool isPlayer, float x, float y) {
+  UnitData* unit = content->FindUnit(unitId);
+  EXPECT_NE(unit, nullptr) << unitId;
+  GameObject& o = Instantiate(unit->UnitPrefab(), {x, y, 0});
+  auto* soldier = o.GetComponent<SoldierController>();
+  EXPECT_NE(soldier, nullptr) << unitId;
+  soldier->IsPlayer = isPlayer;
+  return *soldier;
+}
+
+AudioManager& BattleFixture::Audio() {
+  if (AudioManager::Instance) return *AudioManager::Instance;
+  return CreateObject("AudioManager").AddComponent<AudioManager>();
+}
+
+int BattleFixture::SoundsPlaying(AudioManager::SoundFX::Sound sound) {
+  int n = 0;
+  for (int v = 1; v <= 3; ++v) n += AudioManager::Instance->ClipsPlaying(std::string(ToString(sound)) + "_" + std::to_string(v));
+  return n;
 }
 
 std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }

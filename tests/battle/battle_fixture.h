@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "battle/level_manager.h"
 #include "battle/player_spawner.h"
 #include "battle/trench.h"
@@ -38,8 +39,20 @@ class BattleFixture : public ::testing::Test {
   // A rifleman of the shipped content ("aldmark" for the player, "ostvald" for the enemy) at
   // (x, y), on a side; he starts fighting at the next frame.
   SoldierController& Rifleman(bool isPlayer, float x, float y = 0);
+  // A soldier of the shipped unit ("aldmark_machinegunner") at (x, y), on a side.
+  template <class Controller = SoldierController>
+  Controller& Soldier(const std::string& unitId, bool isPlayer, float x, float y = 0) {
+    return static_cast<Controller&>(PlaceSoldier(unitId, isPlayer, x, y));
+  }
+  SoldierController& PlaceSoldier(const std::string& unitId, bool isPlayer, float x, float y);
+  // A rifleman that stands still, never fires and is too tough to die; after one frame.
+  SoldierController& Dummy(bool isPlayer, float x, float y = 0);
   UnitData& RiflemanData(bool isPlayer) const;
   std::vector<Trench*> Trenches() const;
+  // An audio manager in the open scene, for what counts sounds; gone with the scene.
+  AudioManager& Audio();
+  // Copies of a sound counted as sounding, over its variants ("Machinegun").
+  static int SoundsPlaying(AudioManager::SoundFX::Sound sound);
   PlayerSpawner& Spawner() const;
 
   // Kills with a hit of the kind.
