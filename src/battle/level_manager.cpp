@@ -15,6 +15,7 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "core/singleton.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -65,8 +66,11 @@ void LevelManager::Awake() {
 
   if (LevelData) {
     if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
+    if (auto* enemySpawner = FindObjectOfType<EnemySpawner>()) {
+      enemySpawner->TimeBeforeFirstWave = LevelData->TimeBeforeFirstWave;
+      enemySpawner->SetWaves(&LevelData->Waves);
+    }
   }
-  // The enemy's waves (TimeBeforeFirstWave, Waves) go to the scene's spawner here once it has one.
 
   SetLevelOfReadyUnits();
   PlaceWinColliders();
@@ -109,7 +113,6 @@ void LevelManager::SetUpSandboxLevel() {
 void LevelManager::SetUpCampaignLevel() {
   auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
   _campaignLevelData = &level;
-  // The enemy AI takes the level's overrides (OverwriteAI) once the scene has one.
   if (_testMode) {
     _tilemap = FindObjectOfType<kw::Tilemap>();
     level.PlayerUnits = _testPlayerUnits;

@@ -7,6 +7,7 @@
 #include "combat/trigger_layer_filter.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
@@ -43,13 +44,14 @@ BattleScene BuildBattleScene() {
   TriggerLayerFilter& playerWin = BuildWinLine("PlayerWinLine", GameManager::PlayerLayer);
   TriggerLayerFilter& enemyWin = BuildWinLine("EnemyWinLine", GameManager::EnemyLayer);
   LevelManagerUI& ui = BuildLevelManagerUI();
+  auto& enemySpawner = CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
 
   GameObject& managerObject = CreateObject("LevelManager");
   auto& levelManager = managerObject.AddComponent<LevelManager>();
   auto& spawner = managerObject.AddComponent<PlayerSpawner>();
   levelManager.SetWinColliders(playerWin, enemyWin);
   levelManager.SetLevelManagerUI(&ui);
-  return {camera, levelManager, spawner};
+  return {camera, levelManager, spawner, enemySpawner};
 }
 
 void BuildLevelScene() {

@@ -7,6 +7,7 @@
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/player_prefs.h"
@@ -21,9 +22,10 @@ struct CampaignWinTest : BattleFixture {
   CampaignData& Aldmark() { return *content->FindCampaign("aldmark"); }
   GameManager& Game() { return *GameManager::Instance; }
 
-  // Clears the field of the enemy and locks every trench, so one rifleman sent from the player's
-  // end walks the whole field; runs until the level is won.
+  // Clears the field of the enemy, stops its waves and locks every trench, so one rifleman sent
+  // from the player's end walks the whole field; runs until the level is won.
   void WinWithALoneRifleman() {
+    if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
     for (UnitController* unit : FindObjectsOfType<UnitController>())
       if (!unit->IsPlayer) Destroy(unit->gameObject());
     for (Trench* trench : Trenches()) trench->Locked = true;
