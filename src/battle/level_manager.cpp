@@ -15,6 +15,7 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "core/singleton.h"
+#include "enemy/enemy_ai.h"
 #include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -113,6 +114,14 @@ void LevelManager::SetUpSandboxLevel() {
 void LevelManager::SetUpCampaignLevel() {
   auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
   _campaignLevelData = &level;
+  if (level.OverwriteAI) {
+    if (auto* ai = FindObjectOfType<EnemyAI>()) {
+      ai->OverwriteAI = true;
+      ai->amountOfUnitsNeededToAttack = level.AmountOfUnitsNeededToAttack;
+      ai->amountOfUnitsNeededToMove = level.AmountOfUnitsNeededToMove;
+      ai->amountOfUnitsToStayInTrench = level.AmountOfUnitsToStayInTrench;
+    }
+  }
   if (_testMode) {
     _tilemap = FindObjectOfType<kw::Tilemap>();
     level.PlayerUnits = _testPlayerUnits;

@@ -29,6 +29,8 @@ class LevelManagerUI : public Component {
   LevelTextboxUI* LevelTextbox = nullptr;
   GameObject* VictoryPopup = nullptr;
   GameObject* DefeatPopup = nullptr;
+  // The banner announcing an enemy support attack; the enemy's command shows it.
+  GameObject* EnemySupportAttackWarningCanvas = nullptr;
 
   // Called by the level manager at the end of its set-up.
   void SetupUI();

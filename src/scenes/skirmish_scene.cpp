@@ -5,6 +5,7 @@
 #include "battle/trench_template.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
+#include "enemy/enemy_ai.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/render/camera.h"
@@ -66,6 +67,8 @@ void BuildSkirmishScene(const ContentCatalog& content) {
   }
 
   BattleScene scene = BuildBattleScene();
+  // The director gives both sides' orders.
+  scene.enemyAI.SetEnabled(false);
   scene.camera.gameObject().AddComponent<SkirmishCamera>();
   LevelManager& level = scene.levelManager;
   level.SetTestMode(true);

@@ -4,6 +4,7 @@
 #include "battle/trench_template.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_ai.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -45,6 +46,7 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     scene.levelManager.SetTestMode(true);
     scene.levelManager.LevelData = &testLevel;
     scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    scene.enemyAI.SetEnabled(testFieldEnemyAI);
   });
   h.LoadScene("TestField");
   h.Step();  // the spawn bands are set at the end of the first frame

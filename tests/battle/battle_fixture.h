@@ -30,7 +30,7 @@ class BattleFixture : public ::testing::Test {
   void OpenLevel(const std::string& launch);
 
   // A Medium field (-20..20) of grass with trenches at the given x; the level manager in test
-  // mode with `level` as its level. `place` runs inside the scene's build to add what the test
+  // mode with `testLevel` as its level (its waves are sent, none by default). `place` runs inside the scene's build to add what the test
   // needs before the level manager sets up.
   void OpenTestField(std::vector<std::pair<float, Trench::Ownership>> trenches,
                      std::function<void()> place = {});
@@ -46,6 +46,9 @@ class BattleFixture : public ::testing::Test {
   static void Kill(SoldierController& s, Damage::Type type = Damage::Type::Normal) {
     s.Health->TakeDamage(s.Health->CurrentHealth + 1000, type);
   }
+
+  // Whether the test field's enemy AI gives orders (off: the test moves the enemy itself).
+  bool testFieldEnemyAI = false;
 
   GameHarness h;
   std::unique_ptr<ContentCatalog> content;
