@@ -222,6 +222,27 @@ TEST_F(Atlas, BackgroundRepaintsTakeTurnsAndAllArrive) {
   for (const Sprite& s : drawn) EXPECT_EQ(PixelsOf(s).Size(), (PixelSize{24, 24}));
 }
 
+TEST_F(Atlas, PaintingAheadPaintsOnAPaintingThreadAndNothingTwice) {
+  std::atomic<int> calls = 0;
+  AtlasBuilder builder;
+  for (int i = 0; i < 3; ++i) builder.Add("s" + std::to_string(i), {32, 32}, Halves(&calls), {{0.5f, 0}, 64, {}});
+  SpriteAtlas atlas = builder.Build();
+  AtlasScale::SetTarget(ArtSpace::World, 96);
+  atlas.PaintAhead();  // only with background repaints: here pictures wait for their first use
+  EXPECT_EQ(AtlasScale::RepaintsPending(), 0);
+  const Sprite first = atlas.Get("s0");
+  EXPECT_EQ(PixelsOf(first).Size(), (PixelSize{48, 48}));
+  EXPECT_EQ(calls, 1);
+
+  AtlasScale::SetBackgroundRepaint(true);
+  atlas.PaintAhead();
+  AtlasScale::FinishRepaints();
+  EXPECT_EQ(calls, 3);  // the two not yet painted, and not the first again
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PixelsOf(atlas.Get("s" + std::to_string(i))).Size(), (PixelSize{48, 48}));
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(PixelsOf(first).Pixel(0, 47), Color32(255, 0, 0));
+}
+
 TEST_F(Atlas, SpritesDieWithNothingLeftBehindAndKeepTheirAtlasAlive) {
   Sprite kept;
   {

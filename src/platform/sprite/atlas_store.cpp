@@ -210,13 +210,17 @@ void AtlasStore::StartGeneration(float scale) {
 }
 
 bool AtlasStore::RepaintPending(float target) const {
-  if (_repaint) return true;
+  if (_repaint || _paintAhead) return true;
   if (SameScale(target, _scale)) return false;
   return std::any_of(_slots.begin(), _slots.end(), [](const SpriteSlot& s) { return s.page != nullptr; });
 }
 
 void AtlasStore::OnTarget(float target, bool background) {
-  if (SameScale(target, _scale) || _repaint) return;  // a repaint's end looks again
+  if (_repaint) return;  // its end looks again
+  if (SameScale(target, _scale)) {
+    LaunchAhead();
+    return;
+  }
   std::vector<uint32_t> painted;
   for (const SpriteSlot& s : _slots)
     if (s.page) painted.push_back(s.entry);
@@ -226,6 +230,25 @@ void AtlasStore::OnTarget(float target, bool background) {
   }
   // Until a painting thread is free, the pictures stay as they are, drawn a little stretched.
   if (atlas_detail::PaintersBusy() >= AtlasScale::Painters()) return;
+  Launch(std::move(painted), target, ++_lastGeneration);
+}
+
+void AtlasStore::PaintAhead() {
+  _paintAhead = true;
+  LaunchAhead();
+}
+
+void AtlasStore::LaunchAhead() {
+  if (!_paintAhead || _repaint || atlas_detail::PaintersBusy() >= AtlasScale::Painters()) return;
+  _paintAhead = false;
+  std::vector<uint32_t> unpainted;
+  for (const SpriteSlot& s : _slots)
+    if (!s.page || s.generation != _generation) unpainted.push_back(s.entry);
+  // Into the generation in force: the pictures join it, nothing is painted again.
+  if (!unpainted.empty()) Launch(std::move(unpainted), _scale, _generation);
+}
+
+void AtlasStore::Launch(std::vector<uint32_t> painted, float target, uint32_t generation) {
   ++atlas_detail::PaintersBusy();
   std::vector<std::pair<SpriteVariant, int>> variants;
   for (const auto& page : _pages)
@@ -234,7 +257,7 @@ void AtlasStore::OnTarget(float target, bool background) {
 
   auto repaint = std::make_unique<Repaint>();
   repaint->scale = target;
-  repaint->generation = ++_lastGeneration;
+  repaint->generation = generation;
   repaint->result = std::async(std::launch::async, [entries = _entries, painted = std::move(painted), space = _space,
                                                     target, maxPage = _maxPageSize, pad = _padding, variants] {
     const auto start = Clock::now();
@@ -299,25 +322,34 @@ bool AtlasStore::WaitRepaint() {
 
 void AtlasStore::Install(Repaint& repaint) {
   Repaint::Result result = repaint.result.get();
-  _scale = repaint.scale;
-  _generation = repaint.generation;
-  _open.clear();
-  _pages.clear();
+  const bool ahead = repaint.generation == _generation;
+  // Painted ahead for a scale that has since gone: of no use.
+  if (ahead && !SameScale(repaint.scale, _scale)) return;
+  std::vector<std::shared_ptr<AtlasPage>> pages;
   for (Repaint::Page& p : result.pages) {
     auto page = std::make_shared<AtlasPage>(std::move(p.image));
     for (auto& [v, pixels] : p.variants) page->AddPrepared(v.first, v.second, std::move(pixels));
-    _pages.push_back(std::move(page));
+    pages.push_back(std::move(page));
   }
-  // Pictures first drawn while it ran were painted at the old scale; they go again on next use.
-  for (SpriteSlot& slot : _slots) slot.page.reset();
+  if (ahead) {
+    _pages.insert(_pages.end(), pages.begin(), pages.end());
+  } else {
+    _scale = repaint.scale;
+    _generation = repaint.generation;
+    _open.clear();
+    _pages = pages;
+    // Pictures first drawn while it ran were painted at the old scale; they go again on next use.
+    for (SpriteSlot& slot : _slots) slot.page.reset();
+  }
   for (const Repaint::Placement& p : result.placements) {
     SpriteSlot& slot = _slots[p.entry];
-    slot.page = _pages[p.page];
+    if (ahead && slot.page && slot.generation == _generation) continue;  // drawn, so painted, meanwhile
+    slot.page = pages[p.page];
     slot.rect = p.rect;
     slot.generation = _generation;
   }
   atlas_detail::CountPainted(static_cast<int>(result.placements.size()), result.ms);
-  atlas_detail::CountRepaint(result.ms);
+  if (!ahead) atlas_detail::CountRepaint(result.ms);
 }
 
 }  // namespace kw

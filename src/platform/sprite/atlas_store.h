@@ -45,6 +45,7 @@ class AtlasStore : public std::enable_shared_from_this<AtlasStore> {
   // The slot painted for the scale in force (see the header comment).
   const SpriteSlot& Resolve(const SpriteSlot& slot);
   void PaintAll();
+  void PaintAhead();
 
   // From AtlasScale. OnTarget starts what a new scale needs; PollRepaint puts a finished
   // background repaint in place (true when it did); WaitRepaint waits for it first.
@@ -71,6 +72,10 @@ class AtlasStore : public std::enable_shared_from_this<AtlasStore> {
   std::shared_ptr<AtlasPage> Place(const Image& image, PixelRect& rect);
   OpenPage OpenNewPage(int w, int h);
   void Install(Repaint& result);
+  // Paints entries on a painting thread, for a scale, into a generation (the one in force when
+  // painting ahead, a new one when repainting).
+  void Launch(std::vector<uint32_t> entries, float scale, uint32_t generation);
+  void LaunchAhead();
 
   ArtSpace _space;
   int _maxPageSize, _padding;
@@ -83,6 +88,7 @@ class AtlasStore : public std::enable_shared_from_this<AtlasStore> {
   std::vector<std::shared_ptr<AtlasPage>> _pages;        // of the current generation
   std::vector<OpenPage> _open;                           // those still taking pictures
   std::unique_ptr<Repaint> _repaint;                     // in flight
+  bool _paintAhead = false;                              // asked, waiting for a painting thread
 };
 
 // For AtlasScale and the stores: the registry of live stores and the painting statistics.

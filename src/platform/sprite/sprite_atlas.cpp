@@ -114,6 +114,10 @@ void SpriteAtlas::PaintAll() const {
   if (_store) _store->PaintAll();
 }
 
+void SpriteAtlas::PaintAhead() const {
+  if (_store && AtlasScale::BackgroundRepaint()) _store->PaintAhead();
+}
+
 AtlasBuilder::AtlasBuilder(int maxPageSize, int padding) : AtlasBuilder(ArtSpace::World, maxPageSize, padding) {}
 
 AtlasBuilder::AtlasBuilder(ArtSpace space, int maxPageSize, int padding)

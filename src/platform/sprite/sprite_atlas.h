@@ -94,9 +94,14 @@ class SpriteAtlas {
   size_t Count() const;
   // The pages painted so far (none before the first picture is drawn).
   std::vector<std::shared_ptr<AtlasPage>> Pages() const;
-  // Paints now every picture not yet painted at the scale in force: for a loading screen that
-  // would rather pay up front, and for tests.
+  // Paints now every picture not yet painted at the scale in force: for tests, and for a
+  // loading screen that would rather pay up front.
   void PaintAll() const;
+  // Paints every picture not yet painted on a painting thread, while frames go on: for art a
+  // scene is about to show (a title behind its loading screen). A picture drawn before it is
+  // done is painted then, as ever. Only where background repaints are on (the window);
+  // elsewhere it does nothing and pictures are painted on first use.
+  void PaintAhead() const;
 
  private:
   friend class AtlasBuilder;

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/core/transform.h"
 #include "platform/render/draw_helpers.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_look.h"
 
 namespace kw {
+
+Vector2 SpriteBatch::DrawOffset(const Transform& transform) const {
+  return _drawOffset ? _drawOffset(transform) : transform.DrawOffset();
+}
 
 Color Desaturate(Color c, float amount) {
   float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;

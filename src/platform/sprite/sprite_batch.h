@@ -33,10 +33,11 @@ class SpriteBatch {
  public:
   // Where an object is drawn relative to where its transform is, for everything drawn from it
   // (bodies moved in fixed steps are drawn between their last two steps). Drawables add
-  // DrawOffset(transform) to their world corners; unset, it is zero.
+  // DrawOffset(transform) to their world corners; unset, it is the transform's own
+  // (Transform::DrawOffset, which the physics keeps for bodies).
   using DrawOffsetFn = std::function<Vector2(const Transform&)>;
   void SetDrawOffset(DrawOffsetFn fn) { _drawOffset = std::move(fn); }
-  Vector2 DrawOffset(const Transform& transform) const { return _drawOffset ? _drawOffset(transform) : Vector2{}; }
+  Vector2 DrawOffset(const Transform& transform) const;
 
   void Clear() { _items.clear(); }
   void Add(const SpriteDrawItem& item) { _items.push_back(item); }
