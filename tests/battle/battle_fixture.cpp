@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "core/game_manager.h"
 #include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -64,6 +65,10 @@ SoldierController& BattleFixture::Rifleman(bool isPlayer, float x, float y) {
 }
 
 std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }
+
+void BattleFixture::StopEnemyWaves() const {
+  if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
+}
 
 PlayerSpawner& BattleFixture::Spawner() const { return *LevelManager::Instance->GetComponent<PlayerSpawner>(); }
 

@@ -40,6 +40,8 @@ class BattleFixture : public ::testing::Test {
   SoldierController& Rifleman(bool isPlayer, float x, float y = 0);
   UnitData& RiflemanData(bool isPlayer) const;
   std::vector<Trench*> Trenches() const;
+  // No more enemy waves in this battle: for a test that wants the field to itself.
+  void StopEnemyWaves() const;
   PlayerSpawner& Spawner() const;
 
   // Kills with a hit of the kind.

@@ -8,7 +8,6 @@
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
-#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/player_prefs.h"
@@ -26,7 +25,7 @@ struct CampaignWinTest : BattleFixture {
   // Clears the field of the enemy and its mines, stops its waves and locks every trench, so one
   // rifleman sent from the player's end walks the whole field; runs until the level is won.
   void WinWithALoneRifleman() {
-    if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
+    StopEnemyWaves();
     for (UnitController* unit : FindObjectsOfType<UnitController>())
       if (!unit->IsPlayer) Destroy(unit->gameObject());
     for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());
