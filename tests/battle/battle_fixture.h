@@ -18,6 +18,13 @@
 #include "harness/game_harness.h"
 #include "units/soldier_controller.h"
 
+namespace kw {
+class LevelManagerUI;
+namespace ui {
+class Button;
+}
+}  // namespace kw
+
 namespace kw::test {
 
 class BattleFixture : public ::testing::Test {
@@ -41,6 +48,11 @@ class BattleFixture : public ::testing::Test {
   UnitData& RiflemanData(bool isPlayer) const;
   std::vector<Trench*> Trenches() const;
   PlayerSpawner& Spawner() const;
+
+  // Taps the centre of a button as the finger would (press, a frame, release, a frame), then
+  // runs one more frame. False, tapping nothing, when the button is hidden or off the screen.
+  bool Tap(const ui::Button& button);
+  LevelManagerUI& LevelUI() const { return *LevelManager::Instance->GetLevelManagerUI(); }
 
   // Kills with a hit of the kind.
   static void Kill(SoldierController& s, Damage::Type type = Damage::Type::Normal) {
