@@ -48,7 +48,8 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     BattleScene scene = BuildBattleScene();
     scene.levelManager.SetTestMode(true);
     scene.levelManager.LevelData = &testLevel;
-    scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    if (testBarUnits.empty()) scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    else scene.levelManager.TestPlayerUnits() = testBarUnits;
   });
   h.LoadScene("TestField");
   h.Step();  // the spawn bands are set at the end of the first frame

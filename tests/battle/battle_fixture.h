@@ -37,7 +37,7 @@ class BattleFixture : public ::testing::Test {
   void OpenLevel(const std::string& launch);
 
   // A Medium field (-20..20) of grass with trenches at the given x; the level manager in test
-  // mode with `level` as its level. `place` runs inside the scene's build to add what the test
+  // mode with `level` as its level and testBarUnits (the player's rifleman when empty) on its bar. `place` runs inside the scene's build to add what the test
   // needs before the level manager sets up.
   void OpenTestField(std::vector<std::pair<float, Trench::Ownership>> trenches,
                      std::function<void()> place = {});
@@ -62,6 +62,7 @@ class BattleFixture : public ::testing::Test {
   GameHarness h;
   std::unique_ptr<ContentCatalog> content;
   CampaignLevelData testLevel;
+  std::vector<UnitData*> testBarUnits;
 };
 
 }  // namespace kw::test

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/bar_cancel_effect.h"
 #include "battle/battle_fixture.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
+#include "battle/level_textbox_ui.h"
 #include "battle/money_effect_text.h"
 #include "battle/toast_ui.h"
+#include "battle/trench_ui.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
 #include "core/game_manager.h"
@@ -187,6 +190,23 @@ TEST_F(UnitBarTest, LeavingFromThePauseRestoresTime) {
   EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(UnitBarTest, TheCancelGlowPulsesWhileShownAndRestsWhenHidden) {
+  GameObject& glow = *LevelUI().UnitBarCancelEffect;
+  auto& effect = *glow.GetComponent<BarCancelEffect>();
+  const float start = effect.BackgroundStartColorAlpha, end = effect.BackgroundEndColorAlpha;
+  glow.SetActive(true);
+  EXPECT_TRUE(effect.IsFlashing());
+  h.RunFor(1);
+  EXPECT_NEAR(effect.Background->Alpha(), end, 0.02f);
+  h.RunFor(1);
+  EXPECT_NEAR(effect.Background->Alpha(), start, 0.02f);
+  h.RunFor(0.5);
+  EXPECT_GT(effect.Background->Alpha(), start + 0.01f);  // round again
+  glow.SetActive(false);
+  EXPECT_FALSE(effect.IsFlashing());
+  EXPECT_FLOAT_EQ(effect.Background->Alpha(), start);
+}
+
 // A soldier of the side at the other side's end of the field ends the level.
 class LevelEndTest : public UnitBarTest {
  protected:
@@ -235,6 +255,57 @@ TEST_F(LevelEndTest, BothEndsReachedAtOnceOpenOnlyTheFirstOutcome) {
   const bool won = LevelManager::Instance->GetOutcome() == LevelManager::Outcome::Won;
   EXPECT_EQ(LevelUI().WinPopup->ActiveSelf(), won);
   EXPECT_EQ(LevelUI().DefeatMenu->ActiveSelf(), !won);
+}
+
+class BriefingTest : public BattleFixture {};
+
+TEST_F(BriefingTest, ACampaignLevelOpensOnItsBriefingWhichHoldsTheBattleUntilRead) {
+  LevelManagerUI::SkipBriefing = false;
+  OpenLevel("aldmark:1");
+  LevelTextboxUI& briefing = *LevelUI().LevelTextbox;
+  ASSERT_TRUE(briefing.gameObject().ActiveSelf());
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_FALSE(LevelUI().AcceptsOrders());
+  // The page lies over the bar: a tap there turns it and buys nothing.
+  auto& rifleman = *LevelUI().UnitButtons[0]->UnitButton;
+  const size_t pages = LevelManager::Instance->CampaignLevelData()->TextboxMessages().size();
+  ASSERT_GE(pages, 2u);
+  ASSERT_TRUE(Tap(rifleman));
+  EXPECT_EQ(briefing.CurrentMessageIndex(), 1);
+  EXPECT_EQ(LevelManager::Instance->CurrentMoney(), 300);
+  for (size_t page = 1; page < pages; ++page) ASSERT_TRUE(Tap(*briefing.GetComponent<ui::Button>()));
+  EXPECT_FALSE(briefing.gameObject().ActiveSelf());
+  EXPECT_EQ(Time::TimeScale(), 1);
+  ASSERT_TRUE(Tap(rifleman));
+  EXPECT_EQ(LevelManager::Instance->CurrentMoney(), 250);
+}
+
+// A bar of a soldier, a vehicle and another soldier on a small field.
+class MixedBarTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    for (const char* id : {"aldmark_rifleman", "aldmark_tank", "aldmark_machinegunner"})
+      testBarUnits.push_back(content->FindUnit(id));
+    OpenTestField({{-6, Trench::Ownership::NONE}});
+  }
+};
+
+TEST_F(MixedBarTest, SoldiersTakeTheirBarPositionsAsMenuEntriesAndVehiclesNone) {
+  const auto& menu = LevelManager::Instance->PlayerSoldiersTrenchAttackMenuIndex;
+  EXPECT_EQ(menu.size(), 2u);
+  EXPECT_EQ(menu.at(testBarUnits[0]), 0);
+  EXPECT_EQ(menu.at(testBarUnits[2]), 2);
+  EXPECT_EQ(menu.count(testBarUnits[1]), 0u);
+  for (int i = 0; i < LevelManagerUI::UnitButtonCount; ++i) {
+    SCOPED_TRACE(i);
+    const LevelButtonUnitUI& button = *LevelUI().UnitButtons[static_cast<size_t>(i)];
+    EXPECT_EQ(button.unitData(), i < 3 ? testBarUnits[static_cast<size_t>(i)] : nullptr);
+    EXPECT_EQ(button.LockedIcon->ActiveSelf(), i >= 3);
+  }
+  // The trench menu's entries carry the bar's icons, the vehicle's too.
+  const TrenchUI& panel = *FindObjectOfType<TrenchUI>();
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(static_cast<bool>(panel.TrenchAttackMenuButtons[i]->Icon->Sprite()));
 }
 
 }  // namespace
