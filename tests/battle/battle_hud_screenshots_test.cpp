@@ -10,6 +10,7 @@
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/ui/button.h"
@@ -67,11 +68,21 @@ TEST_P(BattleHudScreenshots, ACampaignBattle) {
     Tap(*rifleman.UnitButton);
     h.RunFor(0.5);
   }
-  h.RunFor(5);
+  h.RunFor(6);
+  // Over to where the men from the rear meet the enemy's trench.
+  Camera& camera = *Camera::Main();
+  const float pixelsPerUnit = static_cast<float>(GetParam().height) / 10;
+  const float shift = 8 - camera.transform().Position().x;
+  const Vector2 from{GetParam().width * 0.8f, GetParam().height * 0.3f};
+  h.Press(from);
+  h.Step();
+  h.DragTo({from.x - shift * pixelsPerUnit, from.y}, 20);
+  h.Release();
+  h.RunFor(1);
   if (TrenchUI* middle = PanelAt(0)) Tap(*middle->ToggleAttackMenuButton);
-  h.RunFor(1.5);
+  h.RunFor(1);
   Shot("battle-fight");
-  Tap(*rifleman.UnitButton);  // too many for the purse, or bought: the pop-ups show either way
+  Tap(*rifleman.UnitButton);
   Shot("battle-after-tap");
 }
 

@@ -6,6 +6,9 @@
 #include "battle/battle_hud_art.h"
 #include "battle/trench_ui.h"
 #include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -168,6 +171,31 @@ TEST_F(TrenchPanelTest, WhenTheEnemyTakesATrenchEveryButtonHides) {
   EXPECT_FALSE(front.IsAttackMenuOpen());
   EXPECT_FALSE(TrenchAt(FrontX).Locked);
   EXPECT_EQ(front.LockIconImage->Sprite(), HudSprite(hud_art::Unlocked));
+}
+
+TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
+  TrenchUI& rear = Panel(RearX);
+  Occupant(RearX);
+  Camera& camera = *Camera::Main();
+  const float startX = camera.transform().Position().x;
+  const Rect box = ui::ScreenRectOf(*rear.AttackButton->GetComponent<ui::RectTransform>());
+  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  h.Press(centre);
+  h.Step();
+  h.DragTo({centre.x - 300, centre.y});
+  h.Release();
+  h.Step(3);
+  EXPECT_FLOAT_EQ(camera.transform().Position().x, startX);
+  // Dragged off, the press is no order either.
+  EXPECT_EQ(TrenchAt(RearX).SoldiersInTrench.Count(), 1u);
+
+  // The same drag on the open field pans.
+  h.Press({centre.x, centre.y - 250});
+  h.Step();
+  h.DragTo({centre.x - 300, centre.y - 250});
+  h.Release();
+  h.Step(3);
+  EXPECT_GT(camera.transform().Position().x, startX + 1);
 }
 
 }  // namespace
