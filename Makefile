@@ -3,6 +3,11 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
+# Leaks the system's libraries make by themselves are listed in tools/lsan.supp; ours still fail.
+ifeq ($(PRESET),asan)
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tools/lsan.supp$(if $(LSAN_OPTIONS),:$(LSAN_OPTIONS))
+endif
+
 .PHONY: play test deps build bench clean
 
 play: build

@@ -41,6 +41,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_flag("--skip-briefing", o.skipBriefing, "Open levels without their briefing text box");
   app.add_option("--report", o.report, "Write a JSON record of the run (outcome, losses, a digest of the battle) at exit")
       ->option_text("FILE");
+  app.add_flag("--no-ads", o.noAds, "Rewarded adverts never load, as when none is available");
   try {
     app.parse(argc, argv);
     if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);

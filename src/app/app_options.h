@@ -23,6 +23,7 @@ struct AppOptions {
   std::string level;            // --level CAMPAIGN:N[:hard]: open that campaign level directly
   bool skipBriefing = false;    // --skip-briefing: levels open without their briefing text box
   std::string report;           // --report FILE: a JSON record of the run, written at exit
+  bool noAds = false;           // --no-ads: the house advert never fills, so every offer shows its toast
 };
 
 // "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].

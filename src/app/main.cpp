@@ -10,6 +10,7 @@
 #include "battle/level_manager_ui.h"
 #include "scenes/level_launch.h"
 #include "scenes/game_scenes.h"
+#include "services/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -17,6 +18,7 @@
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "showcase/art_gallery_scene.h"
+#include "showcase/house_ad_scene.h"
 #include "showcase/showcase_scene.h"
 #include "showcase/terrain_gallery_scene.h"
 #include "platform/storage/storage.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
   kw::InitLogging(kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
+  kw::HouseAdService::Defaults().fill = !options.noAds;
   kw::ContentCatalog* content = kw::SetUpGame(assetsDir);
   if (!content) return 1;
   if (!options.level.empty()) {
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     options.scene = kw::LevelLaunchSceneName;
   }
   kw::LevelManagerUI::SkipBriefing = options.skipBriefing;
+  kw::RegisterHouseAdScenes(*content);
   kw::RegisterShowcaseScene();
   kw::RegisterArtGalleryScenes();
   kw::RegisterTerrainGalleryScenes();

@@ -14,6 +14,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
+#include "platform/sprite/atlas_scale.h"
 #include "scenes/game_scenes.h"
 
 namespace kw {
@@ -54,6 +55,7 @@ int RunWindow(const AppOptions& options) {
 
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());
+  AtlasScale::SetBackgroundRepaint(true);  // a resize repaints the art without stalling a frame
   engine.System<AudioSystem>().OpenDevice();  // silent, with a log line, when there is no sound device
   engine.Scenes().LoadNow(engine, scene);
 

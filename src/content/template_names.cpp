@@ -54,7 +54,7 @@ bool IsKnownTemplateName(std::string_view name) {
 }
 
 bool IsBuiltTemplateName(std::string_view name) {
-  if (name == "trench") return true;
+  if (name == "trench" || name == "barbed_wire" || name == "mine" || name == "explosive_barrel") return true;
   std::string_view rest = name;
   std::string_view family = Head(rest);
   if (family == "battlefield") return true;

@@ -55,10 +55,4 @@ ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::str
   return label;
 }
 
-ui::Image& CreateCard(const std::string& name, Transform& parent, Vector2 size, Color tint) {
-  ui::Image& card = ui::CreateImage(name, parent, MenuSprite(menu_art::Tile), tint, size);
-  card.SetType(ui::ImageType::Sliced);
-  return card;
-}
-
 }  // namespace kw::menu_widgets

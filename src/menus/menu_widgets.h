@@ -10,7 +10,6 @@
 namespace kw::menu_style {
 
 inline constexpr Color Parchment = Color::Hex(0xE9DFC7);
-inline constexpr Color Card = Color::Hex(0xDCD0B2);
 inline constexpr Color Ink = Color::Hex(0x2E2015);
 inline constexpr Color InkSoft = Color::Hex(0x5A4A36);
 inline constexpr Color Olive = Color::Hex(0x6B7F4E);
@@ -21,7 +20,6 @@ inline constexpr Color Steel = Color::Hex(0x4F6D7A);
 inline constexpr Color Gold = Color::Hex(0xE8C547);
 inline constexpr Color Veil = Color(0.06f, 0.06f, 0.05f, 0.74f);
 inline constexpr Color DarkPanel = Color(0.1f, 0.1f, 0.09f, 0.84f);
-inline constexpr float HeaderHeight = 140;
 
 }  // namespace kw::menu_style
 
@@ -49,9 +47,6 @@ ui::Button& CreateMenuButton(const std::string& name, Transform& parent, const s
 // A label that takes no pointer.
 ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::string& text, float fontSize, Color color,
                       ui::TextAnchor alignment, Vector2 size, bool bold = false);
-
-// A card face: the painted tile, sliced.
-ui::Image& CreateCard(const std::string& name, Transform& parent, Vector2 size, Color tint = Color::white());
 
 ui::RectTransform& RectOf(Component& c);
 

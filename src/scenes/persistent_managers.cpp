@@ -7,6 +7,8 @@
 #include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
+#include "platform/ui/ui_factory.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -21,6 +23,14 @@ class LoadSaveWhenAwake : public Component {
   }
 };
 
+// Kept across scenes with the advert manager, above every screen's own interface.
+void BuildAdFailedToast(AdManager& ads) {
+  GameObject& canvas = ui::CreateCanvas("AdToastCanvas", ui::RenderMode::ScreenSpace, 400);
+  canvas.AddComponent<PersistAcrossScenes>();
+  ads.SetShowAdFailedToast(
+      CreateToast("ShowAdFailedToast", canvas.transform(), AdManager::ShowAdFailedMessage, {1000, 100}, 230));
+}
+
 }  // namespace
 
 GameManager& BuildPersistentManagers(ContentCatalog& content) {
@@ -29,10 +39,11 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   auto& game = managers.AddComponent<GameManager>(content);
   managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
-  managers.AddComponent<AdManager>();
+  auto& ads = managers.AddComponent<AdManager>();
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
   BuildTermsOfServicePrompt(game);
+  BuildAdFailedToast(ads);
   return game;
 }
 

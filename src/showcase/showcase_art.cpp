@@ -10,8 +10,7 @@ namespace {
 
 constexpr float kPpu = 64;
 
-Image GroundTop() {
-  Painter p(64, 64);
+void GroundTop(Painter& p) {
   p.FillRect({0, 0, 64, 64}, Paint::Linear({0, 0}, {0, 64}, Color::Hex(0x5B4630), Color::Hex(0x43331F)));
   p.SetComposite(Composite::Atop);
   p.FillNoise({0, 0, 64, 64}, Color(0, 0, 0, 0.25f), Color(1, 0.9f, 0.7f, 0.18f), 5, 11);
@@ -25,30 +24,24 @@ Image GroundTop() {
   }
   p.FillEllipse({20, 30}, {4, 2.5f}, Color::Hex(0x77664F));
   p.FillEllipse({48, 44}, {3, 2}, Color::Hex(0x6E5E48));
-  return p.ToImage();
 }
 
-Image GroundFill() {
-  Painter p(64, 64);
+void GroundFill(Painter& p) {
   p.FillRect({0, 0, 64, 64}, Color::Hex(0x3A2C1B));
   p.SetComposite(Composite::Atop);
   p.FillNoise({0, 0, 64, 64}, Color(0, 0, 0, 0.3f), Color(0.9f, 0.8f, 0.6f, 0.12f), 7, 23);
   p.SetComposite(Composite::Over);
   p.FillEllipse({14, 18}, {3, 2}, Color::Hex(0x57493A));
   p.FillEllipse({44, 50}, {4, 2.5f}, Color::Hex(0x4E4234));
-  return p.ToImage();
 }
 
-Image Sky() {
-  Painter p(32, 256);
+void Sky(Painter& p) {
   p.FillRect({0, 0, 32, 256},
              Paint::Linear({0, 0}, {0, 256},
                            {{0, Color::Hex(0x1B2A44)}, {0.6f, Color::Hex(0x4A5E78)}, {1, Color::Hex(0x8D8A7A)}}));
-  return p.ToImage();
 }
 
-Image Hills() {
-  Painter p(512, 128);
+void Hills(Painter& p) {
   std::vector<Vector2> far, near;
   for (int x = 0; x <= 512; x += 16) {
     float fx = static_cast<float>(x);
@@ -66,16 +59,13 @@ Image Hills() {
     p.Line({x, 96}, {x + 3, 58}, Color::Hex(0x1E2226), 4, LineCap::Butt);
     p.Line({x + 2, 72}, {x + 14, 64}, Color::Hex(0x1E2226), 2);
   }
-  return p.ToImage();
 }
 
-Image Moon() {
-  Painter p(96, 96);
+void Moon(Painter& p) {
   for (int i = 6; i >= 1; --i) p.FillCircle({48, 48}, 18.0f + i * 4.5f, Color(0.9f, 0.9f, 0.8f, 0.035f));
   p.FillCircle({48, 48}, 18, Color::Hex(0xE8E4CF));
   p.FillCircle({42, 44}, 4, Color::Hex(0xCFCAB2));
   p.FillCircle({55, 54}, 3, Color::Hex(0xD6D1BA));
-  return p.ToImage();
 }
 
 struct Uniform {
@@ -85,8 +75,7 @@ struct Uniform {
 
 // One soldier frame on a 48 x 64 canvas, feet at the bottom centre, facing right.
 // stride: leg swing in [-1, 1]; aim: the rifle raised to the shoulder; flash: muzzle flash.
-Image Soldier(const Uniform& u, float stride, bool aim, bool flash) {
-  Painter p(48, 64);
+void Soldier(Painter& p, const Uniform& u, float stride, bool aim, bool flash) {
   const Color outline = Color(0.08f, 0.07f, 0.06f, 1);
   // Legs: thick lines from the hip, swung by the stride.
   Vector2 hip{22, 40};
@@ -119,11 +108,9 @@ Image Soldier(const Uniform& u, float stride, bool aim, bool flash) {
     const Vector2 star[] = {{44, 22}, {48, 17}, {47, 21.5f}, {48, 27}};
     p.FillPolygon(star, Color(1, 0.85f, 0.3f, 0.95f));
   }
-  return p.ToImage();
 }
 
-Image Sandbags() {
-  Painter p(96, 48);
+void Sandbags(Painter& p) {
   const Color bag = Color::Hex(0x9C8B62), seam = Color::Hex(0x6C5F42);
   for (int row = 0; row < 3; ++row) {
     int count = 4 - row;
@@ -135,38 +122,33 @@ Image Sandbags() {
       p.StrokeRoundedRect(r, 5, seam, 1);
     }
   }
-  return p.ToImage();
 }
 
-Image Wire() {
-  Painter p(128, 48);
+void Wire(Painter& p) {
   const Color wood = Color::Hex(0x4F3B25), wire = Color::Hex(0x8A8A86);
   for (float x : {10.0f, 64.0f, 118.0f}) p.Line({x, 46}, {x + 2, 8}, wood, 4, LineCap::Butt);
   std::vector<Vector2> zig;
   for (int i = 0; i <= 16; ++i) zig.push_back({4.0f + i * 7.5f, i % 2 ? 14.0f : 36.0f});
   p.StrokePolyline(zig, wire, {1.2f, LineCap::Round, LineJoin::Miter}, false);
   for (int i = 0; i < 9; ++i) p.StrokeEllipse({12.0f + i * 13, 26}, {7, 11}, wire.WithAlpha(0.8f), 1);
-  return p.ToImage();
 }
 
-Image Crater() {
-  Painter p(96, 24);
+void Crater(Painter& p) {
   p.FillEllipse({48, 14}, {46, 10}, Color::Hex(0x2A1F14));
   p.FillEllipse({48, 11}, {38, 6}, Color::Hex(0x1C150E));
   p.StrokeEllipse({48, 14}, {46, 10}, Color::Hex(0x5B4630), 2);
-  return p.ToImage();
 }
 
-SpriteAtlas PaintAtlas() {
+SpriteAtlas DefineAtlas() {
   AtlasBuilder b;
-  b.Add("ground_top", GroundTop(), {{0.5f, 0.5f}, kPpu, {}});
-  b.Add("ground_fill", GroundFill(), {{0.5f, 0.5f}, kPpu, {}});
-  b.Add("sky", Sky(), {{0.5f, 0.5f}, 32 / 4.0f, {}});
-  b.Add("hills", Hills(), {{0.5f, 0}, kPpu, {}});
-  b.Add("moon", Moon(), {{0.5f, 0.5f}, kPpu, {}});
-  b.Add("sandbags", Sandbags(), {{0.5f, 0}, kPpu, {}});
-  b.Add("wire", Wire(), {{0.5f, 0}, kPpu, {}});
-  b.Add("crater", Crater(), {{0.5f, 0.6f}, kPpu, {}});
+  b.Add("ground_top", {64, 64}, GroundTop, {{0.5f, 0.5f}, kPpu, {}});
+  b.Add("ground_fill", {64, 64}, GroundFill, {{0.5f, 0.5f}, kPpu, {}});
+  b.Add("sky", {32, 256}, Sky, {{0.5f, 0.5f}, 32 / 4.0f, {}});
+  b.Add("hills", {512, 128}, Hills, {{0.5f, 0}, kPpu, {}});
+  b.Add("moon", {96, 96}, Moon, {{0.5f, 0.5f}, kPpu, {}});
+  b.Add("sandbags", {96, 48}, Sandbags, {{0.5f, 0}, kPpu, {}});
+  b.Add("wire", {128, 48}, Wire, {{0.5f, 0}, kPpu, {}});
+  b.Add("crater", {96, 24}, Crater, {{0.5f, 0.6f}, kPpu, {}});
   const Uniform player{Color::Hex(0x8A7F4E), Color::Hex(0x7A6F44), Color::Hex(0x5E6140), Color::Hex(0xD9B38C),
                        Color::Hex(0x5C5238), true};
   const Uniform enemy{Color::Hex(0x6F7A72), Color::Hex(0x5E6862), Color::Hex(0x4F5753), Color::Hex(0xD4AE88),
@@ -174,9 +156,11 @@ SpriteAtlas PaintAtlas() {
   for (auto [side, u] : {std::pair{"player", player}, std::pair{"enemy", enemy}}) {
     const float strides[] = {0.9f, 0.3f, -0.9f, -0.3f};
     for (int i = 0; i < 4; ++i)
-      b.Add(std::string(side) + "_walk_" + std::to_string(i), Soldier(u, strides[i], false, false), {{0.5f, 0}, kPpu, {}});
+      b.Add(std::string(side) + "_walk_" + std::to_string(i), {48, 64},
+            [u, stride = strides[i]](Painter& p) { Soldier(p, u, stride, false, false); }, {{0.5f, 0}, kPpu, {}});
     for (int i = 0; i < 3; ++i)
-      b.Add(std::string(side) + "_fire_" + std::to_string(i), Soldier(u, 0.5f, true, i == 1), {{0.5f, 0}, kPpu, {}});
+      b.Add(std::string(side) + "_fire_" + std::to_string(i), {48, 64},
+            [u, i](Painter& p) { Soldier(p, u, 0.5f, true, i == 1); }, {{0.5f, 0}, kPpu, {}});
   }
   return b.Build();
 }
@@ -184,7 +168,7 @@ SpriteAtlas PaintAtlas() {
 }  // namespace
 
 const SpriteAtlas& ShowcaseAtlas() {
-  static const SpriteAtlas atlas = PaintAtlas();
+  static const SpriteAtlas atlas = DefineAtlas();
   return atlas;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The Showcase scene's art, painted at start-up: ground tiles, sky and hills, two soldiers'
-// walk and fire frames, props. It exercises every shape the painter has.
+// The Showcase scene's art, as recipes painted when first drawn: ground tiles, sky and hills,
+// two soldiers' walk and fire frames, props. It exercises every shape the painter has.
 #include <memory>
 
 #include "platform/sprite/sprite_atlas.h"
 
 namespace kw {
 
-// Painted once per process and shared.
+// Defined once per process and shared.
 const SpriteAtlas& ShowcaseAtlas();
 
 }  // namespace kw

@@ -1,5 +1,5 @@
 #pragma once
-// Icons for the UIShowcase scene, painted once: helmet, machine gun, grenade, shell, gas,
+// Icons for the UIShowcase scene, as interface-art recipes: helmet, machine gun, grenade, shell, gas,
 // field gun, coin, star, lock.
 #include "platform/sprite/sprite_atlas.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/art/effects_art.h"
 #include "combat/damage.h"
 #include "combat/health.h"
 #include "combat/range.h"
@@ -18,10 +19,13 @@
 namespace kw {
 
 
-std::shared_ptr<const AnimatorController> SoldierClips(std::string_view country, std::string_view kind) {
+bool HasSoldierArt(std::string_view country) {
   const auto& countries = SoldierArtCountries();
-  if (std::find(countries.begin(), countries.end(), country) == countries.end()) return nullptr;
-  return SoldierAnimations(country, kind);
+  return std::find(countries.begin(), countries.end(), country) != countries.end();
+}
+
+std::shared_ptr<const AnimatorController> SoldierClips(std::string_view country, std::string_view kind) {
+  return HasSoldierArt(country) ? SoldierAnimations(country, kind) : nullptr;
 }
 
 SoldierParts AddSoldierParts(GameObject& root, std::shared_ptr<const AnimatorController> animations, Vector2 muzzle) {
@@ -47,6 +51,7 @@ SoldierParts AddSoldierParts(GameObject& root, std::shared_ptr<const AnimatorCon
 
   GameObject& flames = CreateObject("FireDeathEffect", &root.transform());
   flames.AddComponent<SpriteRenderer>().SetSortingOrder(1);
+  flames.AddComponent<Animator>().SetController(BurningAnimations());
   flames.SetActive(false);
   parts.fireDeathEffect = &flames;
   return parts;

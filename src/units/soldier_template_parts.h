@@ -25,8 +25,9 @@ inline constexpr Vector2 SoldierBodySize{0.34f, 0.86f};
 
 SoldierParts AddSoldierParts(GameObject& root, std::shared_ptr<const AnimatorController> animations,
                              Vector2 muzzle);
-// The soldier's animations: the country's painted clips of the kind; null for a country without
-// art of its own.
+// The soldier's animations: the country's painted clips of the kind (painted on first use); null
+// for a country without art of its own.
 std::shared_ptr<const AnimatorController> SoldierClips(std::string_view country, std::string_view kind);
+bool HasSoldierArt(std::string_view country);
 
 }  // namespace kw

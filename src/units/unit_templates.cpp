@@ -43,8 +43,12 @@ const KindNeeds* NeedsOf(std::string_view kind) {
   return nullptr;
 }
 
-// The first thing the controller needs that the clips lack; empty when none.
-std::string MissingClip(const AnimatorController& clips, const KindNeeds& needs) {
+}  // namespace
+
+std::string MissingClip(const AnimatorController& clips, std::string_view kind) {
+  const KindNeeds* needsOf = NeedsOf(kind);
+  if (!needsOf) return {};
+  const KindNeeds& needs = *needsOf;
   for (std::string_view state : needs.states)
     if (!clips.FindState(std::string(state))) return "no clip \"" + std::string(state) + "\"";
   const auto* firing = clips.FindState(std::string(needs.firingState));
@@ -55,8 +59,6 @@ std::string MissingClip(const AnimatorController& clips, const KindNeeds& needs)
   }
   return {};
 }
-
-}  // namespace
 
 bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind) {
   constexpr std::string_view prefix = "unit/";
@@ -107,10 +109,11 @@ std::string CheckUnitTemplates(const ContentCatalog& content, const std::string&
     if (!SplitUnitTemplateName(name, country, kind)) continue;
     const KindNeeds* needs = NeedsOf(kind);
     if (!needs) continue;  // a kind still to come has a placeholder
+    // The clips themselves are painted on first use, not here; a test holds every country's
+    // clips to what the controllers need.
     std::string fault;
     if (!ObjectTemplates::Has(name)) fault = "template \"" + name + "\" is not built";
-    else if (auto clips = SoldierClips(country, kind); !clips) fault = "no soldier art for \"" + std::string(country) + "\"";
-    else fault = MissingClip(*clips, *needs);
+    else if (!HasSoldierArt(country)) fault = "no soldier art for \"" + std::string(country) + "\"";
     if (!fault.empty()) return label + "/units.json: /units/" + std::to_string(i) + "/template: " + fault;
   }
   return {};

@@ -7,6 +7,7 @@
 namespace kw {
 
 class ContentCatalog;
+class AnimatorController;
 class GameObject;
 class UnitData;
 
@@ -19,8 +20,12 @@ void BuildRiflemanTemplate(GameObject& root, UnitData& unit, std::string_view co
 // "unit/<country>/<kind>" split; false for any other name.
 bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind);
 
-// The first fault of the unit templates (a kind the game builds whose art lacks a clip or a
-// clip event its controller needs), as "<file>: <JSON path>: <what>"; empty when all is well.
+// The first fault of the unit templates (a kind the game builds with no template, or of a
+// country without soldier art), as "<file>: <JSON path>: <what>"; empty when all is well.
 std::string CheckUnitTemplates(const ContentCatalog& content, const std::string& label);
+
+// What the clips lack of the states and clip events the kind's controller needs ("no clip
+// \"Shoot\"", "clip \"Shoot\" has no event OnAim"); empty when nothing, or for a kind not built.
+std::string MissingClip(const AnimatorController& clips, std::string_view kind);
 
 }  // namespace kw

@@ -38,5 +38,31 @@ TEST(SkirmishTest, BothSidesLoseMenAndOneSeedGivesOneBattle) {
   EXPECT_NE(a.digest, c.digest);
 }
 
+TEST(RunReportTest, BattleKeysOnlyWhereThereIsABattle) {
+  GameHarness h(3);
+  auto loaded = LoadGameContent();
+  ASSERT_TRUE(loaded) << loaded.Error;
+  RegisterGameScenes(*loaded.Catalog);
+  h.LoadScene("Tutorial");
+  h.Step(10);
+  auto quiet = RunReport(h.engine());
+  std::vector<std::string> keys;
+  for (auto& [key, value] : quiet.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frames", "gameTime"}));
+  EXPECT_EQ(quiet["frames"], 10);
+
+  h.LoadScene(SkirmishSceneName);
+  h.RunFor(1);
+  auto battle = RunReport(h.engine());
+  keys.clear();
+  for (auto& [key, value] : battle.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "level", "frames", "gameTime", "outcome", "money", "unitsLost",
+                                            "unitsKilled", "alive", "digest"}));
+  EXPECT_EQ(battle["scene"], "Skirmish");
+  EXPECT_EQ(battle["outcome"], "running");
+  EXPECT_EQ(battle["alive"]["player"], 3);
+  EXPECT_EQ(battle["digest"].get<std::string>().size(), 16u);
+}
+
 }  // namespace
 }  // namespace kw

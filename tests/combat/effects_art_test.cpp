@@ -11,20 +11,28 @@
 namespace kw {
 namespace {
 
+// A picture's pixels, painted now if they were not (tests paint at the art's own size).
+Image PixelsOf(const Sprite& s) {
+  const SpriteSlot* slot = s.Resolve();
+  return slot->page->Pixels().Crop(slot->rect);
+}
+
 int OpaquePixels(const Sprite& s) {
+  const Image pixels = PixelsOf(s);
   int n = 0;
-  for (int y = s.rect.y; y < s.rect.yMax(); ++y)
-    for (int x = s.rect.x; x < s.rect.xMax(); ++x) n += s.page->Pixels().Pixel(x, y).a > 8;
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) n += pixels.Pixel(x, y).a > 8;
   return n;
 }
 
 // The mean x of the visible pixels, relative to the pivot, in pixels.
 float MeanXFromPivot(const Sprite& s) {
+  const Image pixels = PixelsOf(s);
   double sum = 0, weight = 0;
-  for (int y = s.rect.y; y < s.rect.yMax(); ++y)
-    for (int x = s.rect.x; x < s.rect.xMax(); ++x) {
-      const float a = s.page->Pixels().Pixel(x, y).a / 255.0f;
-      sum += a * (x - s.rect.x - s.pivot.x * s.rect.width);
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) {
+      const float a = pixels.Pixel(x, y).a / 255.0f;
+      sum += a * (x - s.pivot.x * pixels.Width());
       weight += a;
     }
   return weight > 0 ? static_cast<float>(sum / weight) : 0;
@@ -62,10 +70,10 @@ TEST(EffectsArt, TheTraceFliesHeadFirstAndDustFollowsTheShot) {
   ASSERT_TRUE(trace);
   EXPECT_EQ(trace.pivot, (Vector2{0, 0.5f}));
   EXPECT_NEAR(trace.WorldSize().x, 1.0f, 0.05f);
-  const Image& page = trace.page->Pixels();
-  const int mid = trace.rect.y + trace.rect.height / 2;
-  EXPECT_GT(page.Pixel(trace.rect.xMax() - 3, mid).a, 200) << "the head, away from the pivot, is bright";
-  EXPECT_LT(page.Pixel(trace.rect.x + 3, mid).a, 40) << "the tail fades out";
+  const Image pixels = PixelsOf(trace);
+  const int mid = pixels.Height() / 2;
+  EXPECT_GT(pixels.Pixel(pixels.Width() - 3, mid).a, 200) << "the head, away from the pivot, is bright";
+  EXPECT_LT(pixels.Pixel(3, mid).a, 40) << "the tail fades out";
 
   // Drawn for a shot travelling toward -x: the dirt flies on that way. The flame jet leaves its
   // pivot toward +x.

@@ -15,9 +15,12 @@ struct Count {
 
 Count Counted(const Sprite& s) {
   Count c;
-  for (int y = s.rect.y; y < s.rect.yMax(); ++y)
-    for (int x = s.rect.x; x < s.rect.xMax(); ++x) {
-      const Color32 px = s.page->Pixels().Pixel(x, y);
+  // The picture's pixels, painted now if they were not (tests paint at the art's own size).
+  const SpriteSlot* slot = s.Resolve();
+  const Image pixels = slot->page->Pixels().Crop(slot->rect);
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) {
+      const Color32 px = pixels.Pixel(x, y);
       c.opaque += px.a > 8;
       c.fire += px.a > 200 && px.r > 230 && px.g > 120 && px.b < 120;
     }

@@ -3,6 +3,7 @@
 #include "menus/army_menu_ui.h"
 #include "menus/level_selection_menu_ui.h"
 #include "menus/menu_shells_ui.h"
+#include "menus/settings_menu_ui.h"
 #include "menus/unit_country_container_ui.h"
 #include "menus/menu_test_support.h"
 #include "platform/core/application.h"
@@ -85,6 +86,25 @@ TEST_F(MenuNavigationTest, EscapeGoesBackOneMenuAndStopsAtTheTitle) {
   ClickAndExpect("Settings", "SettingsMenu");
   PressEscape();
   EXPECT_EQ(Shown(), "TitleMenu");
+}
+
+TEST_F(MenuNavigationTest, SettingsSwitchTheSoundAndReplayTheTutorial) {
+  OpenMainMenu();
+  ClickAndExpect("Settings", "SettingsMenu");
+  auto& settings = *OpenMenu()->GetComponent<SettingsMenuUI>();
+  EXPECT_TRUE(settings.SoundOnIcon()->ActiveSelf());
+  ASSERT_TRUE(Click("Sound"));
+  EXPECT_EQ(PlayerPrefs::GetInt("AudioEnabled", 1), 0);
+  EXPECT_FALSE(settings.SoundOnIcon()->ActiveSelf());
+  EXPECT_TRUE(settings.SoundOffIcon()->ActiveSelf());
+  // Shown again later, it shows the stored switch.
+  ClickAndExpect("Back", "TitleMenu");
+  ClickAndExpect("Settings", "SettingsMenu");
+  EXPECT_TRUE(settings.SoundOffIcon()->ActiveSelf());
+  ASSERT_TRUE(Click("Sound"));
+  EXPECT_EQ(PlayerPrefs::GetInt("AudioEnabled", 1), 1);
+  ASSERT_TRUE(Click("Tutorial"));
+  EXPECT_TRUE(h.RunUntil([] { return SceneManager::ActiveSceneName() == GameManager::TutorialSceneName; }, 2));
 }
 
 TEST_F(MenuNavigationTest, ThePlayButtonStartsTheChosenLevelInTheChosenMode) {

@@ -279,5 +279,125 @@ TEST_F(PhysicsComponentsTest, QueriesFilterByLayerAndTriggerAndKeepCreationOrder
   EXPECT_TRUE(Physics2D::OverlapCollider(area, foes).empty());
 }
 
+TEST_F(PhysicsComponentsTest, ReparentingAnywhereAboveUnderABodyRefreshesTheCollidersBody) {
+  // A pack with a sensor on its strap, lying as static scenery over a static trench: static
+  // scenery senses nothing.
+  Zone("trench", 0);
+  GameObject& pack = engine().CreateObject("pack");
+  GameObject& strap = engine().CreateObject("strap", &pack.transform());
+  GameObject& sensor = engine().CreateObject("sensor", &strap.transform());
+  auto& sensorCollider = sensor.AddComponent<BoxCollider2D>(Vector2{0.3f, 0.3f}, Vector2{}, true);
+  sensor.AddComponent<Recorder>(log);
+  GameObject& soldier = Unit("soldier", 0.8f);  // clear of the sensor
+  EXPECT_EQ(FixedSteps(), (Lines{"trench enter soldier", "soldier enter trench"}));
+
+  // Picked up: the sensor's own parent stays the same, but now a body carries it. It senses
+  // the trench, and never the soldier it belongs to.
+  pack.transform().SetParent(&soldier.transform());
+  EXPECT_EQ(sensorCollider.AttachedRigidbody(), soldier.GetComponent<Rigidbody2D>());
+  EXPECT_EQ(FixedSteps(), (Lines{"trench enter sensor", "sensor enter trench", "trench stay soldier", "soldier stay trench"}));
+
+  // Dropped again: static once more, so its pair with the trench ends.
+  pack.transform().SetParent(nullptr);
+  EXPECT_EQ(FixedSteps(), (Lines{"trench exit sensor", "sensor exit trench", "trench stay soldier", "soldier stay trench"}));
+}
+
+TEST_F(PhysicsComponentsTest, QueriesPlaceOnlyWhatChangedAndMissNoKindOfChange) {
+  constexpr int Player = 8, Enemy = 9;
+  std::vector<GameObject*> units;
+  for (int i = 0; i < 20; ++i) units.push_back(&Unit("u" + std::to_string(i), static_cast<float>(3 * i), Player));
+  auto& physics = engine().System<Physics2DSystem>();
+  auto foundAt = [&](float x, int layer) { return Physics2D::OverlapPoint({x, 0}, LayerMask::Layer(layer)); };
+  ASSERT_NE(foundAt(0, Player), nullptr);
+  physics.SyncTransforms();
+  EXPECT_EQ(physics.LastSyncCount(), 0u);
+
+  // A move places that one collider only.
+  units[1]->transform().SetPosition({100, 0, 0});
+  EXPECT_EQ(foundAt(100, Player), units[1]->GetComponent<Collider2D>());
+  EXPECT_EQ(physics.LastSyncCount(), 1u);
+
+  // Changes that move nothing still reach the shapes.
+  units[2]->SetLayer(Enemy);
+  EXPECT_EQ(foundAt(6, Player), nullptr);
+  EXPECT_NE(foundAt(6, Enemy), nullptr);
+  GameObject& arm = engine().CreateObject("arm", &units[3]->transform());
+  arm.transform().SetLocalPosition({0, 5, 0});
+  auto& armCollider = arm.AddComponent<CircleCollider2D>(0.2f);
+  units[3]->SetLayerRecursively(Enemy);
+  EXPECT_EQ(Physics2D::OverlapPoint({9, 5}, LayerMask::Layer(Enemy)), &armCollider);
+  arm.transform().SetParent(&units[4]->transform());  // the world place stays
+  EXPECT_EQ(Physics2D::OverlapPoint({9, 5}, LayerMask::Layer(Enemy)), &armCollider);
+  units[4]->transform().SetPosition({50, 0, 0});  // a parent's move carries it
+  EXPECT_EQ(Physics2D::OverlapPoint({50 - 3, 5}, LayerMask::Layer(Enemy)), &armCollider);
+  armCollider.SetRadius(2);
+  EXPECT_EQ(Physics2D::OverlapPoint({50 - 3, 6.5f}, LayerMask::Layer(Enemy)), &armCollider);
+
+  // Moved while switched off, found where it went once switched on.
+  auto* c5 = units[5]->GetComponent<Collider2D>();
+  c5->SetEnabled(false);
+  units[5]->transform().SetPosition({-40, 0, 0});
+  physics.SyncTransforms();
+  c5->SetEnabled(true);
+  EXPECT_EQ(foundAt(-40, Player), c5);
+}
+
+// Component classes and which trigger callbacks reach them.
+struct HearsNothing : Component {};
+struct HearsEnter : Component {
+  void OnTriggerEnter2D(Collider2D&) override {}
+};
+struct HearsEnterByInheritance : HearsEnter {};
+struct HearsExitPrivately : Component {
+ private:
+  void OnTriggerExit2D(Collider2D&) override {}
+};
+static_assert(TriggerCallbacksOf<HearsNothing>() == 0);
+static_assert(TriggerCallbacksOf<BoxCollider2D>() == 0);
+static_assert(TriggerCallbacksOf<HearsEnter>() == TriggerEnterCallback);
+static_assert(TriggerCallbacksOf<HearsEnterByInheritance>() == TriggerEnterCallback);
+static_assert(TriggerCallbacksOf<HearsExitPrivately>() == TriggerExitCallback);  // cannot be named: kept
+static_assert(TriggerCallbacksOf<Recorder>() == (TriggerEnterCallback | TriggerStayCallback | TriggerExitCallback));
+
+TEST_F(PhysicsComponentsTest, AHandlerAddedLaterHearsTheNextStep) {
+  // A soldier whose object hears nothing walks into a trench; a handler added while inside
+  // hears the stays from the next step on.
+  Zone("trench", 0);
+  GameObject& soldier = engine().CreateObject("soldier");
+  soldier.AddComponent<Rigidbody2D>();
+  soldier.AddComponent<BoxCollider2D>(Vector2{0.5f, 1});
+  EXPECT_EQ(FixedSteps(), (Lines{"trench enter soldier"}));
+  soldier.AddComponent<Recorder>(log);
+  EXPECT_EQ(FixedSteps(), (Lines{"trench stay soldier", "soldier stay trench"}));
+}
+
+TEST_F(PhysicsComponentsTest, ShapesFollowingTheirBodyLandExactlyWhereTheirTransformsAre) {
+  // A mirrored, turned, scaled body with a collider of its own and one on a child, moved by
+  // steps: every step the world's shapes equal those the colliders' Transforms give, bit for bit.
+  GameObject& soldier = engine().CreateObject("soldier");
+  soldier.transform().SetPosition({0.1f, 0.3f, 2});
+  soldier.transform().SetLocalEulerAngles({0, 180, 30});
+  soldier.transform().SetLocalScale({1.3f, 0.7f, 1});
+  auto& body = soldier.AddComponent<Rigidbody2D>();
+  auto& own = soldier.AddComponent<BoxCollider2D>(Vector2{0.4f, 1}, Vector2{0.13f, 0.5f});
+  GameObject& sensor = engine().CreateObject("sensor", &soldier.transform());
+  sensor.transform().SetLocalPosition({0.37f, 0.21f, 0.5f});
+  sensor.transform().SetLocalEulerAngles({0, 0, 17});
+  auto& child = sensor.AddComponent<CircleCollider2D>(0.3f, Vector2{0.05f, -0.11f}, true);
+  auto& physics = engine().System<Physics2DSystem>();
+  auto same = [&](const Collider2D& c) {
+    ShapeGeometry world = physics.World().Geometry(c.Shape());
+    ShapeGeometry own = c.Geometry(c.transform().WorldAffine2D());
+    return world.center == own.center && world.halfExtents == own.halfExtents && world.radius == own.radius;
+  };
+  for (int i = 0; i < 40; ++i) {
+    body.MovePosition(body.Position() + Vector2{0.0137f * static_cast<float>(i), -0.0071f});
+    if (i == 20) sensor.transform().SetLocalPosition({0.41f, 0.2f, 0});  // the child moves on its own
+    FixedSteps();
+    ASSERT_TRUE(same(own)) << i;
+    ASSERT_TRUE(same(child)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace kw

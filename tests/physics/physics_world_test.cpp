@@ -194,30 +194,40 @@ TEST_F(PhysicsWorldTest, QueriesFilterAndComeInCreationOrder) {
 }
 
 // The index must never change results: compare with testing every shape against every
-// other, with wide and narrow shapes that move, grow, switch off and go away.
+// other, with wide and narrow shapes that creep (sliding past neighbours), jump, grow, change
+// layer or trigger, switch off and go away, under a matrix that rules some layers out.
 // Few triggers and many take different paths through the index.
 class PhysicsWorldBruteForceTest : public PhysicsWorldTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(PhysicsWorldBruteForceTest, IndexAgreesWithBruteForce) {
   const float triggerShare = GetParam();
   std::mt19937 rng(1234);
-  std::uniform_real_distribution<float> x(-40, 40), y(-3, 3), size(0.1f, 3), unit(0, 1);
+  std::uniform_real_distribution<float> x(-40, 40), y(-3, 3), size(0.1f, 3), unit(0, 1), creep(-0.6f, 0.6f);
+  std::uniform_int_distribution<int> layer(0, 3);
   auto randomGeometry = [&] {
     float w = unit(rng) < 0.05f ? 80 : size(rng);
     return unit(rng) < 0.5f ? ShapeGeometry::Box({x(rng), y(rng)}, {w, size(rng)})
                             : ShapeGeometry::Circle({x(rng), y(rng)}, w * 0.5f);
   };
+  world.Matrix().SetIgnore(1, 2, true);
+  world.Matrix().SetIgnore(3, 3, true);
   std::vector<ShapeId> ids;
   for (int i = 0; i < 300; ++i)
     ids.push_back(world.Create({randomGeometry(), i % 4, unit(rng) < triggerShare, true, unit(rng) < 0.7f ? 1u + i % 50 : 0u,
                                 nullptr}));
 
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 30; ++round) {
     for (ShapeId& id : ids) {
       float r = unit(rng);
-      if (r < 0.3f) world.SetGeometry(id, randomGeometry());
-      else if (r < 0.33f) world.SetEnabled(id, !world.Enabled(id));
-      else if (r < 0.35f) {
+      if (r < 0.4f) {
+        ShapeGeometry g = world.Geometry(id);
+        g.center.x += creep(rng);
+        world.SetGeometry(id, g);
+      } else if (r < 0.5f) world.SetGeometry(id, randomGeometry());
+      else if (r < 0.53f) world.SetEnabled(id, !world.Enabled(id));
+      else if (r < 0.56f) world.SetLayer(id, layer(rng));
+      else if (r < 0.58f) world.SetTrigger(id, !world.IsTrigger(id));
+      else if (r < 0.6f) {
         world.Destroy(id);
         id = world.Create({randomGeometry(), 1, unit(rng) < triggerShare, true, 9, nullptr});
       }
@@ -232,7 +242,8 @@ TEST_P(PhysicsWorldBruteForceTest, IndexAgreesWithBruteForce) {
         bool trig = world.IsTrigger(a) || world.IsTrigger(b);
         bool moving = world.Body(a) != 0 || world.Body(b) != 0;
         bool sameBody = world.Body(a) != 0 && world.Body(a) == world.Body(b);
-        bool expected = trig && moving && !sameBody && ShapesOverlap(world.Geometry(a), world.Geometry(b));
+        bool layers = world.Matrix().Collides(world.Layer(a), world.Layer(b));
+        bool expected = trig && moving && !sameBody && layers && ShapesOverlap(world.Geometry(a), world.Geometry(b));
         ASSERT_EQ(world.Touching(a, b), expected) << "round " << round << " pair " << i << "," << j;
         expectedPairs += expected;
       }
@@ -240,19 +251,22 @@ TEST_P(PhysicsWorldBruteForceTest, IndexAgreesWithBruteForce) {
     EXPECT_EQ(world.PairCount(), expectedPairs);
 
     ShapeGeometry probe = randomGeometry();
-    std::vector<ShapeId> got, want;
-    world.OverlapGeometry(probe, {0b0101, true}, got);
-    for (ShapeId id : ids)
-      if (world.Enabled(id) && (world.Layer(id) == 0 || world.Layer(id) == 2) && ShapesOverlap(probe, world.Geometry(id)))
-        want.push_back(id);
-    std::sort(want.begin(), want.end(),
-              [&](ShapeId a, ShapeId b) { return world.CreationNumber(a) < world.CreationNumber(b); });
-    ASSERT_EQ(got, want) << "round " << round;
+    for (bool triggers : {true, false}) {
+      std::vector<ShapeId> got, want;
+      world.OverlapGeometry(probe, {0b0101, triggers}, got);
+      for (ShapeId id : ids)
+        if (world.Enabled(id) && (world.Layer(id) == 0 || world.Layer(id) == 2) && (triggers || !world.IsTrigger(id)) &&
+            ShapesOverlap(probe, world.Geometry(id)))
+          want.push_back(id);
+      std::sort(want.begin(), want.end(),
+                [&](ShapeId a, ShapeId b) { return world.CreationNumber(a) < world.CreationNumber(b); });
+      ASSERT_EQ(got, want) << "round " << round;
+    }
     if (round == 10) world.CompactCreationNumbers();  // keeps every order, so nothing above may change
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TriggerShares, PhysicsWorldBruteForceTest, ::testing::Values(0.05f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(TriggerShares, PhysicsWorldBruteForceTest, ::testing::Values(0.01f, 0.05f, 0.5f));
 
 }  // namespace
 }  // namespace kw

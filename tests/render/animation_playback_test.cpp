@@ -10,7 +10,7 @@ AnimationClip MakeClip(int frames, float rate, bool loop, std::vector<AnimationE
   AnimationClip clip;
   clip.name = "clip";
   clip.frames.resize(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) clip.frames[static_cast<size_t>(i)].rect = {i, 0, 1, 1};
+  for (int i = 0; i < frames; ++i) clip.frames[static_cast<size_t>(i)].size = {i + 1, 1};
   clip.frameRate = rate;
   clip.loop = loop;
   clip.events = std::move(events);

@@ -15,7 +15,8 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, int frames, float r
                                     std::vector<AnimationEvent> events = {}) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
-  for (int i = 0; i < frames; ++i) clip->frames.push_back(Sprite{nullptr, {i, 0, 1, 1}, {0.5f, 0.5f}, 100, {}});
+  // Frames told apart by their width: frame i is i + 1 wide.
+  for (int i = 0; i < frames; ++i) clip->frames.push_back(Sprite{nullptr, {i + 1, 1}, {0.5f, 0.5f}, 100, {}});
   clip->frameRate = rate;
   clip->loop = loop;
   clip->events = std::move(events);
@@ -35,6 +36,8 @@ class Shooter : public Component {
     aim = animator->AddEventHandler("OnAim", [this] { ++aims; });
   }
 };
+
+int FrameShown(const SpriteRenderer& renderer) { return renderer.Sprite().size.width - 1; }
 
 class AnimatorTest : public ::testing::Test {
  protected:
@@ -69,7 +72,7 @@ TEST_F(AnimatorTest, OneShotClipFiresItsEventsOnceAndHoldsItsLastFrame) {
   animator->Play("Shoot", 0, 0);
   harness.RunFor(2);
   EXPECT_EQ(shooter->shots, 2);
-  EXPECT_EQ(renderer->Sprite().rect.x, 5);
+  EXPECT_EQ(FrameShown(*renderer), 5);
   // A long frame that skips past both events still fires each once.
   animator->Play("Shoot", 0, 0);
   animator->Advance(0.45f);
@@ -87,7 +90,7 @@ TEST_F(AnimatorTest, SpeedZeroFreezesAndFiresNothingThenResumes) {
   animator->SetSpeed(0);
   harness.RunFor(2);
   EXPECT_EQ(shooter->shots, 0);
-  EXPECT_EQ(renderer->Sprite().rect.x, 0);
+  EXPECT_EQ(FrameShown(*renderer), 0);
   animator->SetSpeed(1);
   harness.RunFor(1);
   EXPECT_EQ(shooter->shots, 2);
@@ -103,12 +106,11 @@ TEST_F(AnimatorTest, SpeedScalesClipTime) {
 TEST_F(AnimatorTest, DisabledAnimatorFreezesButKeepsItsFrame) {
   animator->Play("Shoot", 0, 0);
   harness.RunFor(0.2);
-  int frame = renderer->Sprite().rect.x;
+  int frame = FrameShown(*renderer);
   EXPECT_GT(frame, 0);
   animator->SetEnabled(false);
   harness.RunFor(1);
-  EXPECT_EQ(renderer->Sprite().rect.x, frame);
-  EXPECT_TRUE(renderer->Sprite().rect.width > 0);
+  EXPECT_EQ(FrameShown(*renderer), frame);
   EXPECT_EQ(shooter->shots, 1);
 }
 

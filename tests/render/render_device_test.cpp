@@ -123,3 +123,112 @@ TEST(RenderDevice, SurfaceWritesAPngThatReadsBack) {
 
 }  // namespace
 }  // namespace kw
+
+#include "platform/render/screen_grade.h"
+
+namespace kw {
+namespace {
+
+// Sprites at their own size go straight into the surface as run-length blits, between SDL's
+// own draws: order, clip, mirroring and texture updates must hold as on SDL's path.
+TEST(RenderDevice, OneToOneBlitsKeepOrderClipMirrorAndUpdates) {
+  // Left two columns red, right two transparent.
+  Image image(4, 4, Color32(0, 0, 0, 0));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 2; ++x) image.SetPixel(x, y, Color32(255, 0, 0));
+  SdlSurfaceDevice device({8, 8});
+  const TextureId tex = device.CreateTexture(image);
+  auto quad = [&](float x, float y, bool mirrored) {
+    float l = x, r = x + 4;
+    if (mirrored) std::swap(l, r);
+    const Vector2 corners[4] = {{l, y}, {r, y}, {r, y + 4}, {l, y + 4}};
+    DrawQuad(device, tex, corners, {0, 0, 1, 1}, Color::white());
+  };
+  device.BeginFrame(Color::Rgba8(100, 100, 100));
+  FillRect(device, {0, 0, 8, 4}, Color(1, 1, 1, 0.5f));  // under the sprite
+  quad(0, 0, false);
+  quad(4, 0, true);
+  FillRect(device, {0, 0, 8, 8}, Color(0.5f, 0.5f, 0.5f), BlendMode::Multiply);  // over it
+  device.SetClipRect(PixelRect{0, 4, 1, 4});
+  quad(0, 4, false);
+  device.EndFrame();
+  ExpectNear(device.PixelAt(0, 0), {128, 0, 0});
+  ExpectNear(device.PixelAt(3, 0), {89, 89, 89});  // half white over grey, halved
+  ExpectNear(device.PixelAt(7, 0), {128, 0, 0});   // the mirror's red is on its right
+  ExpectNear(device.PixelAt(4, 0), {89, 89, 89});
+  ExpectNear(device.PixelAt(0, 5), {255, 0, 0});   // inside the clip
+  ExpectNear(device.PixelAt(1, 5), {50, 50, 50});  // outside it
+
+  // New pixels in a region, then a whole new picture, both reach the next blits.
+  device.UpdateTexture(tex, Image(2, 4, Color32(0, 255, 0)), PixelRect{0, 0, 2, 4});
+  device.BeginFrame(Color::black());
+  quad(0, 0, false);
+  quad(4, 0, true);
+  ExpectNear(device.PixelAt(0, 0), {0, 255, 0});
+  ExpectNear(device.PixelAt(7, 0), {0, 255, 0});
+  device.UpdateTexture(tex, Image(4, 4, Color32(0, 0, 255)));
+  quad(0, 4, false);
+  device.EndFrame();
+  ExpectNear(device.PixelAt(3, 5), {0, 0, 255});
+}
+
+// Draws through an SDL surface but cannot grade in one pass, as a GPU device.
+class QuadsOnly final : public RenderDevice {
+ public:
+  explicit QuadsOnly(SdlSurfaceDevice& inner) : _inner(inner) {}
+  PixelSize OutputSize() const override { return _inner.OutputSize(); }
+  TextureId CreateTexture(const Image& image, TextureFilter filter) override { return _inner.CreateTexture(image, filter); }
+  void UpdateTexture(TextureId t, const Image& image) override { _inner.UpdateTexture(t, image); }
+  void UpdateTexture(TextureId t, const Image& p, PixelRect r) override { _inner.UpdateTexture(t, p, r); }
+  void DestroyTexture(TextureId t) override { _inner.DestroyTexture(t); }
+  PixelSize TextureSize(TextureId t) const override { return _inner.TextureSize(t); }
+  void BeginFrame(Color clear) override { _inner.BeginFrame(clear); }
+  void DrawTriangles(TextureId t, std::span<const Vertex> v, std::span<const int> i, BlendMode b) override {
+    _inner.DrawTriangles(t, v, i, b);
+  }
+  void SetClipRect(std::optional<PixelRect> clip) override { _inner.SetClipRect(clip); }
+  void EndFrame() override { _inner.EndFrame(); }
+
+ private:
+  SdlSurfaceDevice& _inner;
+};
+
+TEST(ScreenGrade, OnePassOnTheSurfaceMatchesTheFullScreenQuads) {
+  // Every level of every channel under the grade: a ramp across, another down.
+  Image ramp(256, 96);
+  for (int y = 0; y < ramp.Height(); ++y)
+    for (int x = 0; x < ramp.Width(); ++x)
+      ramp.SetPixel(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(y * 2)));
+  ScreenGrade grade;
+  grade.multiply = Color(0.55f, 0.62f, 0.85f);
+  grade.add = Color(0.2f, 0.3f, 0.8f, 0.1f);
+  grade.vignette = 0.65f;
+  grade.vignetteColor = Color(0.1f, 0, 0.2f);
+  grade.vignetteRadius = 0.45f;
+  Image pictures[2];
+  for (int onePass = 0; onePass < 2; ++onePass) {
+    SdlSurfaceDevice surface({ramp.Width(), ramp.Height()});
+    QuadsOnly quads(surface);
+    RenderDevice& device = onePass ? static_cast<RenderDevice&>(surface) : quads;
+    device.BeginFrame(Color::black());
+    const TextureId t = device.CreateTexture(ramp);
+    const Vector2 corners[4] = {{0, 0}, {256, 0}, {256, 96}, {0, 96}};
+    DrawQuad(device, t, corners, {0, 0, 1, 1}, Color::white(), BlendMode::Opaque);
+    ScreenGradePainter painter;
+    painter.Draw(device, grade);
+    device.EndFrame();
+    pictures[onePass] = surface.Snapshot();
+  }
+  int worst = 0;
+  for (int y = 0; y < ramp.Height(); ++y)
+    for (int x = 0; x < ramp.Width(); ++x) {
+      const Color32 a = pictures[0].Pixel(x, y), b = pictures[1].Pixel(x, y);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  // The quads' vignette is a small stretched texture: a level or two apart at most.
+  EXPECT_LE(worst, 3);
+  EXPECT_NE(pictures[1].Pixel(0, 0), pictures[1].Pixel(128, 48));
+}
+
+}  // namespace
+}  // namespace kw

@@ -144,7 +144,7 @@ TEST(NineSlice, CornersKeepTheirSizeAndTheCentreStretches) {
   EXPECT_EQ(quads[4].corners[0], Vector2(10, 10));     // the centre
   EXPECT_EQ(quads[4].corners[2], Vector2(190, 40));
   Sprite panel = atlas.Get("panel");
-  float texel = 1.0f / panel.page->Pixels().Width();
+  float texel = 1.0f / panel.Page()->Pixels().Width();
   EXPECT_NEAR(quads[4].uv.width, 10 * texel, 1e-6);   // the middle third of the picture
   // Smaller than its borders: they shrink together, nothing inverts.
   auto tiny = NineSliceQuads(panel, {0, 0, 10, 40});

@@ -9,6 +9,9 @@
 #include "platform/render/sdl_render_device.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_renderer.h"
+#include "platform/render/null_render_device.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_factory.h"
 
 namespace kw {
 namespace {
@@ -148,9 +151,53 @@ TEST_P(SpriteScene, WorldBoundsFollowTheTransform) {
   EXPECT_NEAR(b.extents.y, 1.0f, 1e-5);
 }
 
+TEST_P(SpriteScene, DrawOffsetMovesWhereObjectsAreDrawnNotWhereTheyAre) {
+  SpriteRenderer& sr = Make("red", {0, 0, 0});
+  Renderer().SetDrawOffset([&](const Transform& t) { return &t == &sr.transform() ? Vector2{3, 1} : Vector2{}; });
+  Make("blue", {-3, 0, 0});
+  Draw();
+  ExpectNear(At(0, 0), kBack);
+  ExpectNear(At(3, 1), kRed);
+  ExpectNear(At(-3, 0), kBlue);
+  EXPECT_NEAR(sr.transform().Position().x, 0, 1e-6);
+  Renderer().SetDrawOffset(nullptr);
+}
+
 // Both ways the software device draws: blits for quads that are not turned, and triangles.
 INSTANTIATE_TEST_SUITE_P(DrawPaths, SpriteScene, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Blits" : "Triangles"; });
+
+// Recipe art reaches the screen at its own pixel size: world art at the camera's pixels per
+// unit, interface art at the canvas's scale, both following the window as it is resized.
+TEST(ArtScale, RecipesArePaintedForTheWindowAndFollowItsSize) {
+  GameHarness harness;
+  NullRenderDevice device({1280, 720});
+  Renderer().SetDevice(&device);
+  CreateObject("Main Camera").AddComponent<Camera>();
+  AtlasBuilder world, ui(ArtSpace::Canvas);
+  world.Add("tile", {64, 64}, [](Painter& p) { p.Clear(Color::red()); }, {{0.5f, 0.5f}, 64, {}});
+  ui.Add("icon", {120, 60}, [](Painter& p) { p.Clear(Color::blue()); });
+  SpriteAtlas worldArt = world.Build(), uiArt = ui.Build();
+  CreateObject("Tile").AddComponent<SpriteRenderer>().SetSprite(worldArt.Get("tile"));
+  GameObject& canvas = ui::CreateCanvas("Canvas");
+  ui::Image& icon = ui::CreateImage("Icon", canvas.transform(), uiArt.Get("icon"), Color::white(), {120, 60});
+
+  struct Case {
+    PixelSize window;
+    int tile, iconWidth;
+  };
+  for (Case c : {Case{{1280, 720}, 72, 80}, Case{{1920, 1080}, 108, 120}, Case{{800, 450}, 45, 50}}) {
+    SCOPED_TRACE(c.window.height);
+    device.SetOutputSize(c.window);
+    harness.Step();
+    EXPECT_EQ(worldArt.Get("tile").Resolve()->rect.width, c.tile);
+    EXPECT_EQ(icon.Sprite().Resolve()->rect.width, c.iconWidth);
+    EXPECT_FLOAT_EQ(worldArt.Get("tile").WorldSize().x, 1.0f);
+  }
+  Renderer().SetDevice(nullptr);
+  AtlasScale::SetTarget(ArtSpace::World, 0);
+  AtlasScale::SetTarget(ArtSpace::Canvas, 0);
+}
 
 }  // namespace
 }  // namespace kw

@@ -36,13 +36,19 @@ const Sprite& FrameAtTime(const AnimationClip& clip, float t) {
   return clip.frames[static_cast<size_t>(clip.FrameAt(t))];
 }
 
+// A frame's pixels, painted now if they were not (tests paint at the art's own size).
+Image PixelsOf(const Sprite& s) {
+  const SpriteSlot* slot = s.Resolve();
+  return slot->page->Pixels().Crop(slot->rect);
+}
+
 // Pixels of a muzzle flash's hot colours in a frame.
 int FlashPixels(const Sprite& s) {
   int n = 0;
-  const Image& page = s.page->Pixels();
-  for (int y = s.rect.y; y < s.rect.yMax(); ++y)
-    for (int x = s.rect.x; x < s.rect.xMax(); ++x) {
-      Color32 c = page.Pixel(x, y);
+  const Image pixels = PixelsOf(s);
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) {
+      Color32 c = pixels.Pixel(x, y);
       if (c.a > 200 && c.r > 240 && c.g > 140 && c.b < 130) ++n;
     }
   return n;
@@ -182,11 +188,16 @@ TEST(SoldierArt, PaintsACountryAndKindOnFirstUseAndNeverAgain) {
   SoldierPoints("rifleman");
   EXPECT_EQ(PaintedSoldierFrames(), before) << "registering scenes or asking for points painted frames";
 
-  // An unknown country falls back to a neutral look; nothing else has asked for it.
+  // An unknown country falls back to a neutral look; nothing else has asked for it. Its frames
+  // are painted when first drawn, each once.
   auto first = SoldierAnimations("nowhere", "rifleman");
-  std::set<std::pair<const void*, int>> distinct;
+  EXPECT_EQ(PaintedSoldierFrames(), before);
+  std::set<const SpriteSlot*> distinct;
   for (const auto& state : first->States())
-    for (const Sprite& s : state.clip->frames) distinct.insert({s.page.get(), s.rect.x * 100000 + s.rect.y});
+    for (const Sprite& s : state.clip->frames) {
+      s.Resolve();
+      distinct.insert(s.slot.get());
+    }
   EXPECT_EQ(PaintedSoldierFrames() - before, static_cast<int>(distinct.size()));
 
   const int afterFirst = PaintedSoldierFrames();
@@ -202,11 +213,11 @@ struct Measure {
 
 Measure Measured(const Sprite& s) {
   Measure m;
-  const Image& page = s.page->Pixels();
+  const Image pixels = PixelsOf(s);
   float r = 0, g = 0, b = 0;
-  for (int y = s.rect.y; y < s.rect.yMax(); ++y)
-    for (int x = s.rect.x; x < s.rect.xMax(); ++x) {
-      const Color32 c = page.Pixel(x, y);
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) {
+      const Color32 c = pixels.Pixel(x, y);
       const bool solid = c.a > 128;
       m.opaque.push_back(solid);
       if (!solid) continue;
@@ -236,15 +247,15 @@ TEST(SoldierArt, OpposingCountriesDifferInHueAndInOutline) {
 TEST(SoldierArt, StandsAboutOneUnitTallWithTheMuzzleAheadAtTheShoulder) {
   const Measure m = Measured(Clip(*SoldierAnimations("aldmark", "rifleman"), "Idle").frames[0]);
   const Sprite& s = Clip(*SoldierAnimations("aldmark", "rifleman"), "Idle").frames[0];
-  int top = s.rect.height;
-  for (int y = 0; y < s.rect.height && top == s.rect.height; ++y)
-    for (int x = 0; x < s.rect.width; ++x)
-      if (m.opaque[static_cast<size_t>(y * s.rect.width + x)]) {
+  int top = s.size.height;
+  for (int y = 0; y < s.size.height && top == s.size.height; ++y)
+    for (int x = 0; x < s.size.width; ++x)
+      if (m.opaque[static_cast<size_t>(y * s.size.width + x)]) {
         top = y;
         break;
       }
   // The bayonet rises above the helmet; the man himself is a little under a unit.
-  const float height = (s.rect.height - top) / s.pixelsPerUnit;
+  const float height = (s.size.height - top) / s.pixelsPerUnit;
   EXPECT_GT(height, 0.85f);
   EXPECT_LT(height, 1.12f);
 

@@ -12,10 +12,17 @@
 namespace kw {
 namespace {
 
+// A picture's pixels, painted now if they were not (tests paint at the art's own size).
+Image PixelsOf(const Sprite& s) {
+  const SpriteSlot* slot = s.Resolve();
+  return slot->page->Pixels().Crop(slot->rect);
+}
+
 int Opaque(const Sprite& s) {
+  const Image pixels = PixelsOf(s);
   int n = 0;
-  for (int y = s.rect.y; y < s.rect.yMax(); ++y)
-    for (int x = s.rect.x; x < s.rect.xMax(); ++x) n += s.page->Pixels().Pixel(x, y).a > 128;
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) n += pixels.Pixel(x, y).a > 128;
   return n;
 }
 
@@ -30,12 +37,12 @@ TEST(UnitPictures, EveryUnitOfTheContentHasItsIconAndPicture) {
     const Sprite i = UnitArt(icon), p = UnitArt(picture);
     ASSERT_TRUE(i);
     ASSERT_TRUE(p);
-    EXPECT_EQ(i.rect.width, 128);
-    EXPECT_EQ(p.rect.width, 256);
+    EXPECT_EQ(i.size.width, 128);
+    EXPECT_EQ(p.size.width, 256);
     // The figure fills its square without spilling: a good part painted, the corners clear.
     EXPECT_GT(Opaque(i), 128 * 128 / 10);
     EXPECT_GT(Opaque(p), 256 * 256 / 10);
-    EXPECT_EQ(i.page->Pixels().Pixel(i.rect.x + 1, i.rect.y + 1).a, 0);
+    EXPECT_EQ(PixelsOf(i).Pixel(1, 1).a, 0);
   }
 }
 

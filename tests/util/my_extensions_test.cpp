@@ -111,7 +111,7 @@ TEST_F(RandomPositionTest, ShuffleKeepsTheElementsAndFollowsTheSeed) {
 std::shared_ptr<AnimationClip> Clip(const std::string& name, int frames, float rate) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
-  for (int i = 0; i < frames; ++i) clip->frames.push_back(Sprite{nullptr, {i, 0, 1, 1}, {0.5f, 0.5f}, 100, {}});
+  for (int i = 0; i < frames; ++i) clip->frames.push_back(Sprite{nullptr, {i + 1, 1}, {0.5f, 0.5f}, 100, {}});
   clip->frameRate = rate;
   return clip;
 }

@@ -8,6 +8,7 @@
 // and from then on skips every component of that class. The base steps are private for that
 // reason: an override cannot call them (there is nothing in them to call).
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -59,10 +60,12 @@ class Component : public Object {
   void StopRoutine(RoutineHandle& handle);
   void StopAllRoutines();
 
-  // Trigger callbacks from the physics step.
+  // Trigger callbacks from the physics step; they reach only components whose class overrides them.
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // Which of them this component's class overrides (TriggerCallback bits).
+  uint8_t TriggerCallbacks() const { return _triggerCallbacks; }
 
  protected:
   virtual void Awake() {}
@@ -96,7 +99,22 @@ class Component : public Object {
   bool _live = false;
   bool _pendingStart = false;
   bool _destroying = false;
+  uint8_t _triggerCallbacks = 0x7;  // set by AddComponent from the class
   std::vector<uint64_t> _routines;
 };
+
+enum TriggerCallback : uint8_t { TriggerEnterCallback = 1, TriggerStayCallback = 2, TriggerExitCallback = 4 };
+
+// The trigger callbacks T or a class between it and Component declares. A callback T cannot
+// name plainly (hidden, overloaded) counts as declared, so none is ever dropped.
+template <class T>
+constexpr uint8_t TriggerCallbacksOf() {
+  using Base = void (Component::*)(Collider2D&);
+  uint8_t bits = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Base>; }) bits |= TriggerEnterCallback;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Base>; }) bits |= TriggerStayCallback;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Base>; }) bits |= TriggerExitCallback;
+  return bits;
+}
 
 }  // namespace kw

@@ -345,6 +345,8 @@ void Engine::Tick(double realDeltaSeconds) {
   // 2. fixed steps, from scaled time only
   _fixedAccumulator += _time.deltaTime;
   RunFixedSteps();
+  _time.fixedStepFraction =
+      _time.fixedDeltaTime > 0 ? static_cast<float>(std::clamp(_fixedAccumulator / _time.fixedDeltaTime, 0.0, 1.0)) : 0;
 
   // 3. Start, then Update
   RunStarts();

@@ -10,7 +10,7 @@ GameObject::GameObject(Engine& engine, std::string name)
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayerRecursively(int layer) {
-  _layer = layer;
+  SetLayer(layer);
   for (Transform* child : _transform.Children()) child->gameObject().SetLayerRecursively(layer);
 }
 

@@ -22,7 +22,11 @@ class GameObject : public Object {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    _transform.NotifyObservers(TransformLayer);
+  }
   // Sets the layer of this object and all its descendants.
   void SetLayerRecursively(int layer);
 
@@ -41,7 +45,11 @@ class GameObject : public Object {
   T& AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
+    ref._triggerCallbacks = TriggerCallbacksOf<T>();
+    const uint8_t gained = ref._triggerCallbacks & ~_triggerCallbacks;
+    _triggerCallbacks |= ref._triggerCallbacks;
     Attach(std::move(owned), detail::ClassFrameSteps<T>());
+    if (gained) _transform.NotifyObservers(TransformTriggerCallbacks);
     return ref;
   }
 
@@ -86,6 +94,8 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  // The trigger callbacks some component of this object has ever overridden (TriggerCallback bits).
+  uint8_t TriggerCallbacks() const { return _triggerCallbacks; }
 
  private:
   friend class Engine;
@@ -109,6 +119,7 @@ class GameObject : public Object {
   uint64_t _instanceId = 0;
   size_t _storeIndex = 0;
   int _layer = 0;
+  uint8_t _triggerCallbacks = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroying = false;

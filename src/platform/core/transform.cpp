@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
 namespace kw {
@@ -16,10 +17,39 @@ float Wrap360(float deg) {
 }
 }  // namespace
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(uint8_t changes) {
   _dirty = true;
   ++_version;
-  for (Transform* child : _children) child->MarkDirty();
+  NotifyObservers(changes);
+  for (Transform* child : _children) child->MarkDirty(changes);
+}
+
+void Transform::AddObserver(TransformObserver& observer) {
+  if (!_observer)
+    _observer = &observer;
+  else
+    _moreObservers.push_back(&observer);
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+  if (_observer == &observer) {
+    _observer = nullptr;
+    if (!_moreObservers.empty()) {
+      _observer = _moreObservers.front();
+      _moreObservers.erase(_moreObservers.begin());
+    }
+    return;
+  }
+  std::erase(_moreObservers, &observer);
+}
+
+Vector2 Transform::DrawOffset() const {
+  for (const Transform* t = this; t; t = t->_parent) {
+    if (!t->_hasDrawLag) continue;
+    if (t->_version != t->_drawLagVersion) return {};
+    return t->_drawLag * (1.0f - _owner->engine().Clock().fixedStepFraction);
+  }
+  return {};
 }
 
 const Matrix3x4& Transform::WorldMatrix() const {
@@ -131,7 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     _localPosition = parent ? parent->WorldMatrix().Inverse().MultiplyPoint(world) : world;
   }
-  MarkDirty();
+  MarkDirty(TransformPlacement | TransformParents);
   _owner->RefreshActive();
 }
 

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object, composed through the parent chain.
 // Euler angles are degrees; y = 180 mirrors the object and its children about the vertical
 // axis, z turns it in the picture plane. Local angles read back exactly as they were set.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,24 @@ namespace kw {
 class GameObject;
 
 enum class Space { Self, World };
+
+// What may have changed for a TransformObserver, as bits.
+enum TransformChange : uint8_t {
+  TransformPlacement = 1,  // the world matrix: a move, turn or scale here or above
+  TransformParents = 2,    // the chain of parents above (comes with TransformPlacement)
+  TransformLayer = 4,      // the object's layer
+  TransformTriggerCallbacks = 8,  // the object gained a component that hears trigger callbacks
+};
+
+// Told of changes to a transform, so caches (the physics' shapes) follow only what changed.
+// Calls come in the middle of the change: read nothing of the tree, add or remove no observer.
+class TransformObserver {
+ public:
+  virtual void OnTransformChanged(uint8_t changes) = 0;
+
+ protected:
+  ~TransformObserver() = default;
+};
 
 class Transform {
  public:
@@ -64,23 +83,54 @@ class Transform {
   // Bumped whenever this transform's world matrix may have changed.
   unsigned Version() const { return _version; }
 
+  void AddObserver(TransformObserver& observer);
+  void RemoveObserver(TransformObserver& observer);
+  void NotifyObservers(uint8_t changes) const {
+    if (!_observer) return;
+    _observer->OnTransformChanged(changes);
+    for (TransformObserver* o : _moreObservers) o->OnTransformChanged(changes);
+  }
+
+  // Drawing only: a body moved in fixed steps is drawn between its last two steps. The lag is
+  // where the object stood one step ago relative to where it stands; its children share it.
+  // It holds until the transform next changes.
+  void SetDrawLag(Vector2 lag) {
+    _drawLag = lag;
+    _drawLagVersion = _version;
+    _hasDrawLag = true;
+  }
+  void ClearDrawLag() {
+    _drawLag = {};
+    _hasDrawLag = false;
+  }
+  // Where drawing shows this object relative to where it is: the lag of this transform or its
+  // nearest ancestor that has one, times the part of the fixed step still to come; nothing
+  // once that transform has changed since its lag was set.
+  Vector2 DrawOffset() const;
+
  private:
   friend class GameObject;
   friend class Engine;
-  void MarkDirty();
+  void MarkDirty(uint8_t changes = TransformPlacement);
   void DetachFromParent();
 
+  // What a move reads and writes comes first, so it touches as few cache lines as it can.
   GameObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  TransformObserver* _observer = nullptr;  // most transforms have one at most: no list to visit
   Vector3 _localPosition;
+  unsigned _version = 0;
+  mutable bool _dirty = true;
+  mutable bool _rotationScaleDirty = true;
+  bool _hasDrawLag = false;
+  Vector2 _drawLag;
+  unsigned _drawLagVersion = 0;
+  std::vector<TransformObserver*> _moreObservers;
   Vector3 _localEuler;
   Vector3 _localScale{1, 1, 1};
   mutable Matrix3x4 _world;
   mutable Matrix3x4 _localRotationScale;  // cached: most moves change only the position
-  mutable bool _dirty = true;
-  mutable bool _rotationScaleDirty = true;
-  unsigned _version = 0;
 };
 
 }  // namespace kw

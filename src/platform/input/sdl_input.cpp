@@ -42,8 +42,9 @@ void SdlInputFeed::Feed(InputState& input, const SDL_Event& e, int w, int h) {
     }
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
-      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      input.QueueWheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+      // As the system gives them: with "natural" scrolling the system has flipped them already,
+      // and lists should follow the player's choice.
+      input.QueueWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
       break;
     }
     case SDL_TEXTINPUT: input.QueueText(e.text.text); break;

@@ -11,12 +11,49 @@ namespace kw {
 
 Collider2D::~Collider2D() {
   // Normally gone with OnDestroy; this covers a collider torn down without one.
-  if (_system && _shape.Valid()) _system->World().Destroy(_shape);
+  if (_system && _shape.Valid()) _system->RemoveCollider(*this, true);
+}
+
+void Collider2D::OnTransformChanged(uint8_t changes) {
+  if (changes == TransformPlacement && _changes == 0 && _rigid && _body->_applying) {
+    // Only the body moved, and only by a translation: follow it.
+    const Vector2 t = _body->_applyingTo;
+    _system->World().MoveShape(
+        _shape, {_rigidOffset.x + (_rigidLink.x + t.x), _rigidOffset.y + (_rigidLink.y + t.y)});
+    return;
+  }
+  if (changes & TransformTriggerCallbacks) {
+    if (_system && _shape.Valid()) _system->World().SetUserFlags(_shape, gameObject().TriggerCallbacks());
+    changes &= ~TransformTriggerCallbacks;
+    if (!changes) return;
+  }
+  _changes |= changes;
+  if (_system && _shape.Valid()) _system->ColliderChanged(*this);
+}
+
+void Collider2D::KeepRigidPlacement(const Affine2D& world) {
+  _rigid = false;
+  if (!_body) return;
+  const Transform& body = _body->transform();
+  const Transform& own = transform();
+  if (body.Parent() || (&own != &body && own.Parent() != &body)) return;
+  Affine2D turn = world;
+  turn.tx = turn.ty = 0;
+  _rigidOffset = Geometry(turn).center;
+  _rigidLink = {};
+  if (&own != &body) {
+    // The child's world translation is the body's matrix times its local position, summed
+    // term by term with the body's translation last.
+    const Matrix3x4& m = body.WorldMatrix();
+    const Vector3 l = own.LocalPosition();
+    _rigidLink = {m.m[0][0] * l.x + m.m[0][1] * l.y + m.m[0][2] * l.z, m.m[1][0] * l.x + m.m[1][1] * l.y + m.m[1][2] * l.z};
+  }
+  _rigid = true;
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
   _offset = offset;
-  _shapeChanged = true;
+  MarkShapeChanged();
 }
 
 void Collider2D::SetIsTrigger(bool isTrigger) {

@@ -10,6 +10,7 @@
 #include "platform/core/affine.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/transform.h"
 #include "platform/physics/physics_world.h"
 
 namespace kw {
@@ -17,7 +18,7 @@ namespace kw {
 class Physics2DSystem;
 class Rigidbody2D;
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformObserver {
  public:
   ~Collider2D() override;
 
@@ -43,21 +44,32 @@ class Collider2D : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   // Size or radius changed.
-  void MarkShapeChanged() { _shapeChanged = true; }
+  void MarkShapeChanged() { OnTransformChanged(ShapeChanged); }
 
  private:
   friend class Physics2DSystem;
+  static constexpr uint8_t ShapeChanged = 0x80;  // beside the TransformChange bits
+  static constexpr size_t NotQueued = ~size_t{0};
 
+  void OnTransformChanged(uint8_t changes) override;
+  // After a full placement: whether the shape can follow its body's moves alone, and how.
+  void KeepRigidPlacement(const Affine2D& world);
+
+  // A body's move reads the first few, so they sit together.
   Physics2DSystem* _system = nullptr;
-  ShapeId _shape;
-  Vector2 _offset;
   Rigidbody2D* _body = nullptr;
-  Transform* _bodyParentSeen = nullptr;  // parent when _body was looked up
-  size_t _systemIndex = 0;
-  unsigned _syncedVersion = 0;
-  int _syncedLayer = 0;
+  ShapeId _shape;
+  uint8_t _changes = 0;  // since the last sync
+  // Set while the shape sits on a root body's transform or a child of it: a move of the body
+  // alone then shifts the shape without a world matrix. The centre is rebuilt in the order the
+  // matrices add up, so it comes out exactly as a full placement would.
+  bool _rigid = false;
   bool _isTrigger = false;
-  bool _shapeChanged = true;
+  Vector2 _rigidOffset;  // the offset as the collider's matrix turns it
+  Vector2 _rigidLink;    // the collider's place on the body, as the body turns it
+  Vector2 _offset;
+  size_t _systemIndex = 0;
+  size_t _changedIndex = NotQueued;  // place in the system's list of changed colliders
 };
 
 class BoxCollider2D : public Collider2D {

@@ -35,7 +35,9 @@ class ContactDispatcher {
 
   // Whether a and b still touch; cheap for the pair being delivered.
   bool StillTouching(ShapeId a, ShapeId b) const {
-    return _stepping ? _world.TouchingSince(a, b, _stepStamp) : _world.Touching(a, b);
+    if (!_stepping) return _world.Touching(a, b);
+    // Nothing has ended since the step: every pair it reported still touches.
+    return _world.EndStamp() == _stepStamp || _world.TouchingSince(a, b, _stepStamp);
   }
 
   void SetEnabled(ShapeId id, bool enabled);

@@ -10,8 +10,6 @@ namespace {
 
 const ShapeGeometry DeadGeometry{};
 
-bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
-
 }  // namespace
 
 const PhysicsWorld::Slot* PhysicsWorld::Find(ShapeId id) const {
@@ -40,9 +38,11 @@ ShapeId PhysicsWorld::Create(const ShapeDef& def) {
   s.alive = true;
   s.enabled = def.enabled;
   s.isTrigger = def.isTrigger;
+  s.moved = false;
+  s.userFlags = 0;
   ++_alive;
   if (s.enabled) {
-    _index.Insert(index, s.geometry.Bounds(), s.isTrigger);
+    _index.Insert(index, s.geometry.Bounds(), s.layer, s.isTrigger);
   }
   return {index, s.generation};
 }
@@ -66,9 +66,24 @@ void PhysicsWorld::SetGeometry(ShapeId id, const ShapeGeometry& g) {
   Slot* s = Find(id);
   if (!s) return;
   s->geometry = g;
-  if (s->enabled) {
-    _index.Update(id.index, g.Bounds());
+  MarkMoved(id.index, *s);
+}
+
+void PhysicsWorld::MoveShape(ShapeId id, Vector2 center) {
+  Slot* s = Find(id);
+  if (!s) return;
+  s->geometry.center = center;
+  MarkMoved(id.index, *s);
+}
+
+void PhysicsWorld::FlushMoves() const {
+  for (uint32_t i : _moved) {
+    const Slot& s = _slots[i];
+    if (!s.moved) continue;
+    s.moved = false;
+    if (s.alive && s.enabled) _index.Update(i, s.geometry.Bounds());
   }
+  _moved.clear();
 }
 
 void PhysicsWorld::SetEnabled(ShapeId id, bool enabled, std::vector<ContactEvent>* exits) {
@@ -76,7 +91,7 @@ void PhysicsWorld::SetEnabled(ShapeId id, bool enabled, std::vector<ContactEvent
   if (!s || s->enabled == enabled) return;
   s->enabled = enabled;
   if (enabled) {
-    _index.Insert(id.index, s->geometry.Bounds(), s->isTrigger);
+    _index.Insert(id.index, s->geometry.Bounds(), s->layer, s->isTrigger);
   } else {
     EndPairsOf(id, exits);
     _index.Remove(id.index);
@@ -84,12 +99,15 @@ void PhysicsWorld::SetEnabled(ShapeId id, bool enabled, std::vector<ContactEvent
 }
 
 void PhysicsWorld::SetLayer(ShapeId id, int layer) {
-  if (Slot* s = Find(id)) s->layer = layer;
+  if (Slot* s = Find(id)) {
+    s->layer = layer;
+    _index.SetGroup(id.index, layer, s->isTrigger);
+  }
 }
 void PhysicsWorld::SetTrigger(ShapeId id, bool isTrigger) {
   if (Slot* s = Find(id)) {
     s->isTrigger = isTrigger;
-    _index.SetSensing(id.index, isTrigger);
+    _index.SetGroup(id.index, s->layer, isTrigger);
   }
 }
 void PhysicsWorld::SetBody(ShapeId id, uint32_t body) {
@@ -120,47 +138,61 @@ void* PhysicsWorld::UserData(ShapeId id) const {
   const Slot* s = Find(id);
   return s ? s->userData : nullptr;
 }
+void* PhysicsWorld::UserData(ShapeId id, uint8_t& flags) const {
+  const Slot* s = Find(id);
+  flags = s ? s->userFlags : 0;
+  return s ? s->userData : nullptr;
+}
+uint8_t PhysicsWorld::UserFlags(ShapeId id) const {
+  const Slot* s = Find(id);
+  return s ? s->userFlags : 0;
+}
+void PhysicsWorld::SetUserFlags(ShapeId id, uint8_t flags) {
+  if (Slot* s = Find(id)) s->userFlags = flags;
+}
 uint64_t PhysicsWorld::CreationNumber(ShapeId id) const {
   const Slot* s = Find(id);
   return s ? s->creation : 0;
 }
 
-bool PhysicsWorld::MayTouch(const Slot& s, const Slot& o) const {
-  if (!s.isTrigger && !o.isTrigger) return false;
-  if (s.body == 0 && o.body == 0) return false;
-  if (s.body != 0 && s.body == o.body) return false;
-  return _matrix.Collides(s.layer, o.layer);
-}
+// The index has already kept to the layer matrix and the need for a trigger; what is left:
+// static scenery never senses static scenery, nor the parts of one body each other.
+bool PhysicsWorld::MayTouch(const Slot& s, const Slot& o) { return (s.body | o.body) != 0 && s.body != o.body; }
 
 void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
-  _scratch.clear();
-  _index.SweepPairs([&](uint32_t i, uint32_t j) {
+  FlushMoves();
+  // Written by index into room made ahead: these lists run to thousands a step.
+  size_t found = 0;
+  _index.SweepPairs(_matrix, [&](uint32_t i, uint32_t j) {
     const Slot& s = _slots[i];
     const Slot& o = _slots[j];
     if (!MayTouch(s, o) || !ShapesOverlap(s.geometry, o.geometry)) return;
-    ShapeId si{i, s.generation}, oi{j, o.generation};
-    if (s.creation < o.creation)
-      _scratch.push_back({PairKey(s.creation, o.creation), si, oi});
-    else
-      _scratch.push_back({PairKey(o.creation, s.creation), oi, si});
+    if (found == _scratch.size()) _scratch.resize(2 * found + 64);
+    const ShapeId si{i, s.generation}, oi{j, o.generation};
+    _scratch[found++] = s.creation < o.creation ? Pair{PairKey(s.creation, o.creation), si, oi}
+                                                : Pair{PairKey(o.creation, s.creation), oi, si};
   });
+  _scratch.resize(found);
   RadixSortByKey(_scratch, _sortBuffer, [](const Pair& p) { return p.key; });
 
   // Exits go out before enters and stays, so a shape leaves one volume before it is told
   // about the next.
+  size_t out = events.size();
+  events.resize(out + _pairs.size() + _scratch.size());
   size_t i = 0, j = 0;
   while (i < _pairs.size()) {
     while (j < _scratch.size() && _scratch[j].Key() < _pairs[i].Key()) ++j;
     if (j == _scratch.size() || _pairs[i].Key() < _scratch[j].Key())
-      events.push_back({ContactPhase::Exit, _pairs[i].a, _pairs[i].b});
+      events[out++] = {ContactPhase::Exit, _pairs[i].a, _pairs[i].b};
     ++i;
   }
   i = 0;
   for (const Pair& p : _scratch) {
     while (i < _pairs.size() && _pairs[i].Key() < p.Key()) ++i;
-    bool stays = i < _pairs.size() && _pairs[i].Key() == p.Key();
-    events.push_back({stays ? ContactPhase::Stay : ContactPhase::Enter, p.a, p.b});
+    const bool stays = i < _pairs.size() && _pairs[i].Key() == p.Key();
+    events[out++] = {stays ? ContactPhase::Stay : ContactPhase::Enter, p.a, p.b};
   }
+  events.resize(out);
   std::swap(_pairs, _scratch);
 }
 
@@ -200,9 +232,9 @@ void PhysicsWorld::SortByCreation(std::vector<ShapeId>& out, size_t from) const 
 
 void PhysicsWorld::OverlapGeometry(const ShapeGeometry& g, QueryFilter filter, std::vector<ShapeId>& out) const {
   size_t from = out.size();
-  _index.Query(g.Bounds(), [&](uint32_t j) {
+  FlushMoves();
+  _index.Query(g.Bounds(), filter.layerMask, filter.includeTriggers, [&](uint32_t j) {
     const Slot& o = _slots[j];
-    if (!InMask(filter.layerMask, o.layer) || (o.isTrigger && !filter.includeTriggers)) return;
     if (ShapesOverlap(g, o.geometry)) out.push_back({j, o.generation});
   });
   SortByCreation(out, from);
@@ -219,9 +251,9 @@ void PhysicsWorld::OverlapShape(ShapeId id, QueryFilter filter, std::vector<Shap
 
 void PhysicsWorld::OverlapPointAll(Vector2 p, QueryFilter filter, std::vector<ShapeId>& out) const {
   size_t from = out.size();
-  _index.Query(Aabb{p.x, p.y, p.x, p.y}, [&](uint32_t j) {
+  FlushMoves();
+  _index.Query(Aabb{p.x, p.y, p.x, p.y}, filter.layerMask, filter.includeTriggers, [&](uint32_t j) {
     const Slot& o = _slots[j];
-    if (!InMask(filter.layerMask, o.layer) || (o.isTrigger && !filter.includeTriggers)) return;
     if (ShapeContains(o.geometry, p)) out.push_back({j, o.generation});
   });
   SortByCreation(out, from);
@@ -230,9 +262,9 @@ void PhysicsWorld::OverlapPointAll(Vector2 p, QueryFilter filter, std::vector<Sh
 ShapeId PhysicsWorld::OverlapPoint(Vector2 p, QueryFilter filter) const {
   ShapeId best;
   uint64_t bestCreation = 0;
-  _index.Query(Aabb{p.x, p.y, p.x, p.y}, [&](uint32_t j) {
+  FlushMoves();
+  _index.Query(Aabb{p.x, p.y, p.x, p.y}, filter.layerMask, filter.includeTriggers, [&](uint32_t j) {
     const Slot& o = _slots[j];
-    if (!InMask(filter.layerMask, o.layer) || (o.isTrigger && !filter.includeTriggers)) return;
     if (!ShapeContains(o.geometry, p)) return;
     if (!best.Valid() || o.creation < bestCreation) {
       best = {j, o.generation};

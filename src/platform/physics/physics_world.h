@@ -69,6 +69,8 @@ class PhysicsWorld {
   size_t Count() const { return _alive; }
 
   void SetGeometry(ShapeId id, const ShapeGeometry& g);
+  // The same shape, moved to another centre.
+  void MoveShape(ShapeId id, Vector2 center);
   void SetEnabled(ShapeId id, bool enabled, std::vector<ContactEvent>* exits = nullptr);
   void SetLayer(ShapeId id, int layer);
   void SetTrigger(ShapeId id, bool isTrigger);
@@ -82,6 +84,10 @@ class PhysicsWorld {
   int Layer(ShapeId id) const;
   uint32_t Body(ShapeId id) const;
   void* UserData(ShapeId id) const;
+  // A byte the owner keeps beside the shape (the physics: which callbacks its side hears).
+  uint8_t UserFlags(ShapeId id) const;
+  void* UserData(ShapeId id, uint8_t& flags) const;  // both at once
+  void SetUserFlags(ShapeId id, uint8_t flags);
   // Only the order of creation numbers means anything: they are renumbered densely when
   // they would run out (after four billion shapes), which keeps every order.
   uint64_t CreationNumber(ShapeId id) const;
@@ -126,6 +132,8 @@ class PhysicsWorld {
     bool alive = false;
     bool enabled = false;
     bool isTrigger = false;
+    uint8_t userFlags = 0;
+    mutable bool moved = false;  // in _moved
   };
   struct Pair {
     uint64_t key;  // older creation number above younger: the sort key
@@ -135,10 +143,19 @@ class PhysicsWorld {
 
   const Slot* Find(ShapeId id) const;
   Slot* Find(ShapeId id) { return const_cast<Slot*>(std::as_const(*this).Find(id)); }
+  void MarkMoved(uint32_t index, const Slot& s) {
+    if (s.enabled && !s.moved) {
+      s.moved = true;
+      _moved.push_back(index);
+    }
+  }
   static uint64_t PairKey(uint32_t older, uint32_t younger) { return (uint64_t{older} << 32) | younger; }
-  bool MayTouch(const Slot& s, const Slot& o) const;
+  static bool MayTouch(const Slot& s, const Slot& o);
   void EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits);
   void SortByCreation(std::vector<ShapeId>& out, size_t from) const;
+  // Brings the index up to date with the shapes moved since: in one tight pass rather than
+  // one by one in the middle of the game objects' work.
+  void FlushMoves() const;
 
   std::vector<Slot> _slots;
   std::vector<uint32_t> _free;
@@ -146,7 +163,8 @@ class PhysicsWorld {
   uint32_t _nextCreation = 1;
   uint64_t _endStamp = 0;
   LayerCollisionMatrix _matrix;
-  SweepIndex _index;
+  mutable SweepIndex _index;
+  mutable std::vector<uint32_t> _moved;
   std::vector<Pair> _pairs;  // sorted by Key()
   std::vector<Pair> _scratch;
   std::vector<Pair> _sortBuffer;

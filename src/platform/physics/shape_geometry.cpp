@@ -13,8 +13,7 @@ bool BoxCircle(const ShapeGeometry& box, const ShapeGeometry& circle) {
 
 }  // namespace
 
-bool ShapesOverlap(const ShapeGeometry& a, const ShapeGeometry& b) {
-  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return a.Bounds().Overlaps(b.Bounds());
+bool ShapesOverlapMixed(const ShapeGeometry& a, const ShapeGeometry& b) {
   if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
     float r = a.radius + b.radius;
     return (a.center - b.center).SqrMagnitude() <= r * r;

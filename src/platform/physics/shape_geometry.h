@@ -35,7 +35,12 @@ struct ShapeGeometry {
   }
 };
 
-bool ShapesOverlap(const ShapeGeometry& a, const ShapeGeometry& b);
+bool ShapesOverlapMixed(const ShapeGeometry& a, const ShapeGeometry& b);
+// Boxes, the common case, stay inline.
+inline bool ShapesOverlap(const ShapeGeometry& a, const ShapeGeometry& b) {
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return a.Bounds().Overlaps(b.Bounds());
+  return ShapesOverlapMixed(a, b);
+}
 bool ShapeContains(const ShapeGeometry& s, Vector2 p);
 
 }  // namespace kw

@@ -21,10 +21,18 @@ Paint Paint::Linear(Vector2 from, Vector2 to, std::vector<GradientStop> stops) {
   return p;
 }
 
-Painter::Painter(int width, int height) : _width(std::max(1, width)), _height(std::max(1, height)) {
-  _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+Painter::Painter(int width, int height) : Painter(PixelSize{width, height}, PixelSize{width, height}) {}
+
+Painter::Painter(PixelSize logicalSize, PixelSize pixelSize)
+    : _width(std::max(1, logicalSize.width)),
+      _height(std::max(1, logicalSize.height)),
+      _pixelWidth(std::max(1, pixelSize.width)),
+      _pixelHeight(std::max(1, pixelSize.height)) {
+  _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _pixelWidth, _pixelHeight);
   _cr = cairo_create(_surface);
   cairo_set_antialias(_cr, CAIRO_ANTIALIAS_GOOD);
+  if (_pixelWidth != _width || _pixelHeight != _height)
+    cairo_scale(_cr, static_cast<double>(_pixelWidth) / _width, static_cast<double>(_pixelHeight) / _height);
   Clear();
 }
 
@@ -170,40 +178,59 @@ void Painter::Line(Vector2 from, Vector2 to, const Paint& paint, float width, Li
 }
 
 void Painter::FillNoise(Rect rect, Color low, Color high, float cellSize, uint32_t seed, int octaves) {
-  int w = static_cast<int>(std::ceil(rect.width)), h = static_cast<int>(std::ceil(rect.height));
-  if (w <= 0 || h <= 0) return;
   cellSize = std::max(cellSize, 0.5f);
-  cairo_surface_t* noise = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_surface_flush(noise);
-  auto* data = cairo_image_surface_get_data(noise);
-  int stride = cairo_image_surface_get_stride(noise);
+  // Sampled at the logical points it always was, so it is the same picture at any scale, and as
+  // fine as the pixels it is painted into.
+  FillSampled(rect, 0, [&](Vector2 p) {
+    return Color::Lerp(low, high, FractalNoise2D(p.x / cellSize, p.y / cellSize, seed, octaves));
+  });
+}
+
+void Painter::FillField(Rect rect, const std::function<Color(Vector2)>& colourAt) { FillSampled(rect, 0.5f, colourAt); }
+
+void Painter::FillSampled(Rect rect, float offset, const std::function<Color(Vector2)>& colourAt) {
+  if (std::ceil(rect.width) <= 0 || std::ceil(rect.height) <= 0) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(_cr, &m);
+  const double sx = std::max(1e-3, std::hypot(m.xx, m.yx)), sy = std::max(1e-3, std::hypot(m.xy, m.yy));
+  const int w = std::max(1, static_cast<int>(std::ceil(std::ceil(rect.width) * sx - 1e-3)));
+  const int h = std::max(1, static_cast<int>(std::ceil(std::ceil(rect.height) * sy - 1e-3)));
+  cairo_surface_t* field = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_flush(field);
+  auto* data = cairo_image_surface_get_data(field);
+  int stride = cairo_image_surface_get_stride(field);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
-      float n = FractalNoise2D((rect.x + x) / cellSize, (rect.y + y) / cellSize, seed, octaves);
-      Color c = Color::Lerp(low, high, n);
+      Color c = colourAt({rect.x + static_cast<float>((x + offset) / sx), rect.y + static_cast<float>((y + offset) / sy)});
       // Cairo wants premultiplied ARGB in a native-endian word.
       uint32_t a = c.A8();
       auto pm = [a](float v) { return static_cast<uint32_t>(std::lround(Mathf::Clamp01(v) * a)); };
       row[x] = (a << 24) | (pm(c.r) << 16) | (pm(c.g) << 8) | pm(c.b);
     }
   }
-  cairo_surface_mark_dirty(noise);
-  cairo_set_source_surface(_cr, noise, rect.x, rect.y);
-  cairo_rectangle(_cr, rect.x, rect.y, w, h);
+  cairo_surface_mark_dirty(field);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(field);
+  cairo_matrix_t toField;
+  cairo_matrix_init_scale(&toField, sx, sy);
+  cairo_matrix_translate(&toField, -rect.x, -rect.y);
+  cairo_pattern_set_matrix(pattern, &toField);
+  cairo_set_source(_cr, pattern);
+  cairo_rectangle(_cr, rect.x, rect.y, std::ceil(rect.width), std::ceil(rect.height));
   cairo_fill(_cr);
-  cairo_surface_destroy(noise);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(field);
 }
 
 Image Painter::ToImage() const {
   cairo_surface_flush(_surface);
   const auto* data = cairo_image_surface_get_data(_surface);
   int stride = cairo_image_surface_get_stride(_surface);
-  Image out(_width, _height);
+  Image out(_pixelWidth, _pixelHeight);
   uint8_t* dst = out.Data();
-  for (int y = 0; y < _height; ++y) {
+  for (int y = 0; y < _pixelHeight; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < _width; ++x, dst += 4) {
+    for (int x = 0; x < _pixelWidth; ++x, dst += 4) {
       uint32_t px = row[x];
       uint32_t a = px >> 24;
       if (a == 0) {

@@ -5,6 +5,7 @@
 //
 // Coordinates are image pixels, origin top-left, y down. Colours are straight alpha.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -60,12 +61,19 @@ enum class Composite {
 class Painter {
  public:
   Painter(int width, int height);  // starts transparent
+  // A canvas of logical size drawn into pixels at another scale: the picture is laid out in
+  // logical pixels (Width(), Height(), every coordinate and stroke width) and comes out
+  // pixelSize large. How atlases paint recipes for the screen's scale.
+  Painter(PixelSize logicalSize, PixelSize pixelSize);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  // Logical size, what a picture is laid out against.
   int Width() const { return _width; }
   int Height() const { return _height; }
+  // Size of the image ToImage() gives.
+  PixelSize OutputSize() const { return {_pixelWidth, _pixelHeight}; }
 
   void Clear(Color color = Color::clear());
 
@@ -93,6 +101,10 @@ class Painter {
   // pixels. With Composite::Atop it textures what is already painted and keeps its outline.
   void FillNoise(Rect rect, Color low, Color high, float cellSize, uint32_t seed, int octaves = 3);
 
+  // Any picture given as a colour per point: colourAt is asked at the centre of every output
+  // pixel of rect, in logical coordinates, and the result is painted like any fill.
+  void FillField(Rect rect, const std::function<Color(Vector2)>& colourAt);
+
   Image ToImage() const;
 
  private:
@@ -101,8 +113,12 @@ class Painter {
   void EllipsePath(Vector2 center, Vector2 radii);
   void FillPath(const Paint& paint);
   void StrokePath(const Paint& paint, StrokeStyle style);
+  // Paints rect from colours sampled once per output pixel: at logical point
+  // (rect.x + (x + offset) / sx, rect.y + (y + offset) / sy) for output column x and row y.
+  void FillSampled(Rect rect, float offset, const std::function<Color(Vector2)>& colourAt);
 
   int _width, _height;
+  int _pixelWidth, _pixelHeight;
   cairo_surface_t* _surface = nullptr;
   cairo_t* _cr = nullptr;
 };

@@ -36,14 +36,17 @@ struct Vertex {
 
 class RenderDevice {
  public:
-  RenderDevice() : _serial(NextSerial()) {}
-  virtual ~RenderDevice() = default;
+  RenderDevice();
+  virtual ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
 
   // Unique per device in the process, so caches of texture ids can tell devices apart even
   // when a new one is built where an old one was.
   uint64_t Serial() const { return _serial; }
+  // The device of that serial while it lives, else null: lets a cache that outlives its
+  // device free its textures only where they still exist. Drawing thread only.
+  static RenderDevice* Alive(uint64_t serial);
 
   // Size of what is drawn into, in pixels; follows window resizes.
   virtual PixelSize OutputSize() const = 0;
@@ -52,6 +55,8 @@ class RenderDevice {
   virtual TextureId CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) = 0;
   // The image must have the texture's size.
   virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
+  // Replaces a region: pixels holds its new content, at the region's size.
+  virtual void UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual PixelSize TextureSize(TextureId texture) const = 0;
 
@@ -66,6 +71,20 @@ class RenderDevice {
   // Ends the frame: shows it in a window, or leaves it in the target surface.
   virtual void EndFrame() = 0;
 
+  // A whole-output grade in one pass, for a device that can reach its pixels: each pixel
+  // becomes min(1, pixel x multiply + add) (add's rgb already scaled by its alpha), then is
+  // blended toward shadeColor by shadeAmount x shade, where shade is an output-sized map of
+  // 0..255, row by row (null: no shading). False when the device cannot; the caller then draws
+  // the same as full-screen quads.
+  struct GradePass {
+    Color multiply = Color::white();
+    Color add = Color(0, 0, 0, 0);
+    Color shadeColor = Color::black();
+    float shadeAmount = 0;
+    const uint8_t* shade = nullptr;
+  };
+  virtual bool ApplyGrade(const GradePass&) { return false; }
+
   // Counters since the last BeginFrame, for benchmarks and tests.
   struct Stats {
     int drawCalls = 0;
@@ -77,10 +96,6 @@ class RenderDevice {
   Stats _stats;
 
  private:
-  static uint64_t NextSerial() {
-    static uint64_t next = 0;
-    return ++next;
-  }
   uint64_t _serial;
 };
 

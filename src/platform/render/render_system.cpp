@@ -8,6 +8,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/screen_grade_volume.h"
 #include "platform/render/world_drawable.h"
+#include "platform/sprite/atlas_scale.h"
 
 namespace kw {
 
@@ -89,6 +90,8 @@ void RenderSystem::Render() {
 void RenderSystem::DrawFrame() {
   if (!_device) return;
   OrthoView view = CurrentView();
+  // World art is painted for the main camera's pixels per unit, so it draws 1:1.
+  if (MainCamera()) AtlasScale::SetTarget(ArtSpace::World, view.PixelsPerUnit());
   const ScreenGrade* grade = ActiveGrade();
   float desaturation = grade ? grade->desaturation : 0;
   Camera* cam = MainCamera();

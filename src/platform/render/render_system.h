@@ -41,6 +41,9 @@ class RenderSystem final : public EngineSystem {
   // Drawn after the world and the grade, before the frame ends, in subscription order.
   Event<RenderDevice&>& OnDrawOverlay() { return _overlay; }
 
+  // Where objects are drawn relative to their transforms (see SpriteBatch::SetDrawOffset).
+  void SetDrawOffset(SpriteBatch::DrawOffsetFn fn) { _batch.SetDrawOffset(std::move(fn)); }
+
   // Built-in sprites for particles and plain shapes.
   const Sprite& WhiteSprite() const { return _white; }
   const Sprite& SoftDotSprite() const { return _softDot; }

@@ -24,15 +24,21 @@ struct ScreenGrade {
   }
 };
 
-// Draws the full-screen passes of a grade. Keeps the vignette texture per device.
+// Draws the full-screen passes of a grade: in one pass where the device can (the software
+// surface), else as a multiply, an add and a vignette quad. Keeps the vignette per device.
 class ScreenGradePainter {
  public:
   void Draw(RenderDevice& device, const ScreenGrade& grade);
 
  private:
+  const uint8_t* ShadeMap(PixelSize size, float radius);
+
   uint64_t _deviceSerial = 0;
   TextureId _vignette = kNoTexture;
   float _vignetteRadius = -1;
+  std::vector<uint8_t> _shade;  // the vignette at output size, for the one-pass grade
+  PixelSize _shadeSize;
+  float _shadeRadius = -1;
 };
 
 }  // namespace kw

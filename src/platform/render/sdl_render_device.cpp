@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -39,10 +44,16 @@ SdlRenderDevice::~SdlRenderDevice() { DestroyRenderer(); }
 
 void SdlRenderDevice::Attach(SDL_Renderer* renderer) { _renderer = renderer; }
 
+void SdlRenderDevice::FlushQueued() {
+  if (_queued) SDL_RenderFlush(_renderer);
+  _queued = false;
+}
+
 void SdlRenderDevice::DestroyRenderer() {
   for (auto& [id, tex] : _textures) {
     SDL_DestroyTexture(tex.texture);
     if (tex.mirrored) SDL_DestroyTexture(tex.mirrored);
+    ForgetRuns(tex, nullptr);
   }
   _textures.clear();
   if (_white) SDL_DestroyTexture(_white);
@@ -80,7 +91,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image, TextureFilter filte
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   TextureId id = _nextId++;
-  _textures[id] = Texture{tex, image.Size(), {}, nullptr};
+  _textures[id] = Texture{tex, image.Size(), {}, nullptr, {}};
   UpdateTexture(id, image);
   return id;
 }
@@ -92,11 +103,39 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
   SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
                     SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Pitch());
   SDL_UpdateTexture(it->second.texture, nullptr, argb.data(), image.Pitch());
+  ForgetRuns(it->second, nullptr);
   if (_blitQuads) {
     it->second.argb = std::move(argb);
     if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
     it->second.mirrored = nullptr;
   }
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) {
+  auto it = _textures.find(texture);
+  if (it == _textures.end() || pixels.Size() != PixelSize{region.width, region.height} || pixels.Empty()) return;
+  Texture& t = it->second;
+  if (region.x < 0 || region.y < 0 || region.xMax() > t.size.width || region.yMax() > t.size.height) return;
+  std::vector<uint8_t> argb(static_cast<size_t>(pixels.Pitch()) * pixels.Height());
+  SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(), pixels.Pitch(),
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), pixels.Pitch());
+  const SDL_Rect r{region.x, region.y, region.width, region.height};
+  SDL_UpdateTexture(t.texture, &r, argb.data(), pixels.Pitch());
+  ForgetRuns(t, &region);
+  if (t.argb.empty()) return;
+  const int w = t.size.width;
+  auto* whole = reinterpret_cast<Uint32*>(t.argb.data());
+  const auto* rows = reinterpret_cast<const Uint32*>(argb.data());
+  for (int y = 0; y < region.height; ++y)
+    std::memcpy(whole + static_cast<size_t>(region.y + y) * w + region.x, rows + static_cast<size_t>(y) * region.width,
+                static_cast<size_t>(region.width) * 4);
+  if (!t.mirrored) return;
+  std::vector<Uint32> flipped(static_cast<size_t>(region.width) * region.height);
+  for (int y = 0; y < region.height; ++y)
+    for (int x = 0; x < region.width; ++x)
+      flipped[static_cast<size_t>(y) * region.width + (region.width - 1 - x)] = rows[static_cast<size_t>(y) * region.width + x];
+  const SDL_Rect m{w - region.xMax(), region.y, region.width, region.height};
+  SDL_UpdateTexture(t.mirrored, &m, flipped.data(), region.width * 4);
 }
 
 SDL_Texture* SdlRenderDevice::Mirrored(Texture& t) {
@@ -115,11 +154,18 @@ SDL_Texture* SdlRenderDevice::Mirrored(Texture& t) {
   return t.mirrored;
 }
 
+SDL_Texture* SdlRenderDevice::NativeTexture(TextureId texture, bool mirrored) {
+  auto it = _textures.find(texture);
+  if (it == _textures.end()) return nullptr;
+  return mirrored ? Mirrored(it->second) : it->second.texture;
+}
+
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
   auto it = _textures.find(texture);
   if (it == _textures.end()) return;
   SDL_DestroyTexture(it->second.texture);
   if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
+  ForgetRuns(it->second, nullptr);
   _textures.erase(it);
 }
 
@@ -134,6 +180,8 @@ void SdlRenderDevice::BeginFrame(Color clear) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, clear.R8(), clear.G8(), clear.B8(), clear.A8());
   SDL_RenderClear(_renderer);
+  _clip.reset();
+  _queued = true;
 }
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -163,9 +211,11 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
   _stats.drawCalls++;
   _stats.triangles += count / 3;
   if (_blitQuads && entry && !indices.empty() && indices.size() % 6 == 0) {
-    BlitQuads(*entry, vertices, indices);
+    BlitQuads(*entry, vertices, indices, blend);
     return;
   }
+  if (_blitQuads && !entry && FillQuads(vertices, indices, blend)) return;
+  _queued = true;
   SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      indices.empty() ? 0 : count);
@@ -196,28 +246,124 @@ bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rec
   if ((dx > 0) != (du > 0)) f |= SDL_FLIP_HORIZONTAL;
   if ((dy > 0) != (dv > 0)) f |= SDL_FLIP_VERTICAL;
   flip = static_cast<SDL_RendererFlip>(f);
-  // Round the edges, not the size, so neighbouring tiles meet without a gap.
-  auto x0 = std::lround(std::min(a.position.x, b.position.x)), x1 = std::lround(std::max(a.position.x, b.position.x));
-  auto y0 = std::lround(std::min(a.position.y, d.position.y)), y1 = std::lround(std::max(a.position.y, d.position.y));
-  dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
   auto u0 = std::lround(std::min(a.uv.x, b.uv.x) * texW), u1 = std::lround(std::max(a.uv.x, b.uv.x) * texW);
   auto v0 = std::lround(std::min(a.uv.y, d.uv.y) * texH), v1 = std::lround(std::max(a.uv.y, d.uv.y) * texH);
   src = {static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0), static_cast<int>(v1 - v0)};
+  const float left = std::min(a.position.x, b.position.x), right = std::max(a.position.x, b.position.x);
+  const float top = std::min(a.position.y, d.position.y), bottom = std::max(a.position.y, d.position.y);
+  // Art painted for the screen's scale is within a pixel of its region's size: draw it 1:1 at
+  // the nearest pixel, since a one-pixel stretch costs SDL a whole scaling pass. Otherwise round
+  // the edges, not the size, so neighbouring tiles meet without a gap.
+  if (std::fabs(right - left - src.w) <= 1.0f && std::fabs(bottom - top - src.h) <= 1.0f) {
+    dst = {static_cast<int>(std::lround((left + right - src.w) * 0.5f)),
+           static_cast<int>(std::lround((top + bottom - src.h) * 0.5f)), src.w, src.h};
+  } else {
+    auto x0 = std::lround(left), x1 = std::lround(right), y0 = std::lround(top), y1 = std::lround(bottom);
+    dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  }
   color = a.color;
   return dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0;
 }
 
 }  // namespace
 
-void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices, std::span<const int> indices) {
+namespace {
+
+uint64_t RunsKey(const SDL_Rect& r, bool mirrored) {
+  return (uint64_t(uint16_t(r.x)) << 48) | (uint64_t(uint16_t(r.y)) << 32) | (uint64_t(uint16_t(r.w)) << 16) |
+         (uint64_t(uint16_t(r.h)) << 1) | (mirrored ? 1u : 0u);
+}
+
+}  // namespace
+
+SDL_Surface* SdlRenderDevice::Runs(Texture& t, const SDL_Rect& src, bool mirrored) {
+  if (t.argb.empty() || src.x < 0 || src.y < 0 || src.x + src.w > t.size.width || src.y + src.h > t.size.height)
+    return nullptr;
+  const uint64_t key = RunsKey(src, mirrored);
+  if (auto it = t.runs.find(key); it != t.runs.end()) return it->second;
+  SDL_Surface* runs = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!runs) return nullptr;
+  const auto* from = reinterpret_cast<const Uint32*>(t.argb.data());
+  for (int y = 0; y < src.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(runs->pixels) + static_cast<size_t>(y) * runs->pitch);
+    const Uint32* in = from + static_cast<size_t>(src.y + y) * t.size.width + src.x;
+    if (mirrored) {
+      for (int x = 0; x < src.w; ++x) row[x] = in[src.w - 1 - x];
+    } else {
+      std::memcpy(row, in, static_cast<size_t>(src.w) * 4);
+    }
+  }
+  SDL_SetSurfaceBlendMode(runs, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(runs, 1);
+  t.runs[key] = runs;
+  return runs;
+}
+
+void SdlRenderDevice::ForgetRuns(Texture& t, const PixelRect* region) {
+  for (auto it = t.runs.begin(); it != t.runs.end();) {
+    bool stale = region == nullptr;
+    if (!stale) {
+      const int x = static_cast<int>(uint16_t(it->first >> 48)), y = static_cast<int>(uint16_t(it->first >> 32));
+      const int w = static_cast<int>(uint16_t(it->first >> 16)), h = static_cast<int>(uint16_t(it->first >> 1) & 0x7FFF);
+      const bool mirrored = it->first & 1;
+      // A mirrored region was cut from the page's own columns w - x - width onward.
+      const int px = mirrored ? t.size.width - x - w : x;
+      stale = px < region->xMax() && region->x < px + w && y < region->yMax() && region->y < y + h;
+    }
+    if (stale) {
+      SDL_FreeSurface(it->second);
+      it = t.runs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool SdlRenderDevice::FillQuads(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend) {
+  // Plain rectangles of one colour (grades, flat panels) are filled, not rasterised as
+  // triangles; only for the blends SDL fills exactly like it blends a texel.
+  if (indices.empty() || indices.size() % 6 != 0 || (blend != BlendMode::Multiply && blend != BlendMode::Additive))
+    return false;
+  std::vector<SDL_Rect> rects;
+  Color32 color;
+  for (size_t i = 0; i < indices.size(); i += 6) {
+    const int* q = indices.data() + i;
+    if (q[3] != q[0] || q[4] != q[2]) return false;
+    const Vertex &a = vertices[static_cast<size_t>(q[0])], &b = vertices[static_cast<size_t>(q[1])],
+                 &c = vertices[static_cast<size_t>(q[2])], &d = vertices[static_cast<size_t>(q[5])];
+    if (a.position.y != b.position.y || b.position.x != c.position.x || c.position.y != d.position.y ||
+        d.position.x != a.position.x)
+      return false;
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color) || (i > 0 && !(a.color == color))) return false;
+    color = a.color;
+    const auto x0 = std::lround(std::min(a.position.x, b.position.x)), x1 = std::lround(std::max(a.position.x, b.position.x));
+    const auto y0 = std::lround(std::min(a.position.y, d.position.y)), y1 = std::lround(std::max(a.position.y, d.position.y));
+    rects.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
+  }
+  // As a texel would: additive light scaled by its alpha, a multiply ignoring it.
+  if (blend == BlendMode::Additive)
+    color = {static_cast<uint8_t>(color.r * color.a / 255), static_cast<uint8_t>(color.g * color.a / 255),
+             static_cast<uint8_t>(color.b * color.a / 255), 255};
+  SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
+  SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
+  SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
+  _queued = true;
+  return true;
+}
+
+void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices, std::span<const int> indices,
+                                BlendMode blend) {
   SDL_Texture* tex = entry.texture;
   const int texW = entry.size.width, texH = entry.size.height;
   size_t pending = 0;  // start of the quads not yet drawn as geometry
   auto flushGeometry = [&](size_t end) {
-    if (end > pending)
+    if (end > pending) {
       SDL_RenderGeometry(_renderer, tex, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                          static_cast<int>(vertices.size()), indices.data() + pending, static_cast<int>(end - pending));
+      _queued = true;
+    }
   };
+  bool clipSet = false;
   for (size_t i = 0; i < indices.size(); i += 6) {
     SDL_Rect src, dst;
     SDL_RendererFlip flip;
@@ -225,6 +371,23 @@ void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices
     if (!AsBlit(vertices, indices.data() + i, texW, texH, src, dst, flip, color)) continue;
     flushGeometry(i);
     pending = i + 6;
+    // A plain 1:1 blend, what nearly every sprite drawn at the screen's scale is, goes straight
+    // into the target as a run-length blit: transparent runs skipped, opaque runs copied, only
+    // the edges blended, several times faster than SDL's per-pixel blend of the whole rectangle.
+    if (_target && blend == BlendMode::Alpha && color == Color32(255, 255, 255, 255) && src.w == dst.w &&
+        src.h == dst.h && (flip == SDL_FLIP_NONE || flip == SDL_FLIP_HORIZONTAL)) {
+      if (SDL_Surface* runs = Runs(entry, src, flip == SDL_FLIP_HORIZONTAL)) {
+        FlushQueued();
+        if (!clipSet) {
+          SDL_Rect clip{};
+          if (_clip) clip = {_clip->x, _clip->y, std::max(0, _clip->width), std::max(0, _clip->height)};
+          SDL_SetClipRect(_target, _clip ? &clip : nullptr);
+          clipSet = true;
+        }
+        SDL_BlitSurface(runs, nullptr, _target, &dst);
+        continue;
+      }
+    }
     SDL_Texture* from = tex;
     // A left-right mirror is a plain blit from the mirrored copy; SDL's own flip is slow here.
     if (flip == SDL_FLIP_HORIZONTAL) {
@@ -241,6 +404,7 @@ void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices
     SDL_SetTextureAlphaMod(from, color.a);
     if (flip == SDL_FLIP_NONE) SDL_RenderCopy(_renderer, from, &src, &dst);
     else SDL_RenderCopyEx(_renderer, from, &src, &dst, 0, nullptr, flip);
+    _queued = true;
   }
   flushGeometry(indices.size());
   SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -252,6 +416,7 @@ void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices
 }
 
 void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
+  _clip = clip;
   if (!clip) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
@@ -260,9 +425,82 @@ void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
   SDL_RenderSetClipRect(_renderer, &r);
 }
 
+bool SdlRenderDevice::ApplyGrade(const GradePass& pass) {
+  if (!_target || _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  FlushQueued();
+  // Each channel: c = min(255, c x mul / 255 + add), rounded down as SDL's own multiply and add
+  // passes round; then, where shaded, c = (c x (256 - s) + shade x s + 128) / 256 with s the
+  // shade's share out of 256. Alpha is kept. Memory order of ARGB8888: B, G, R, A.
+  const int mul[3] = {pass.multiply.B8(), pass.multiply.G8(), pass.multiply.R8()};
+  const int add[3] = {pass.add.B8(), pass.add.G8(), pass.add.R8()};
+  const int shadeC[3] = {pass.shadeColor.B8(), pass.shadeColor.G8(), pass.shadeColor.R8()};
+  const int amount = pass.shade ? static_cast<int>(std::lround(Mathf::Clamp01(pass.shadeAmount) * 256 * 256 / 255)) : 0;
+  std::array<uint16_t, 256> share;
+  for (int t = 0; t < 256; ++t) share[static_cast<size_t>(t)] = static_cast<uint16_t>((t * amount + 128) >> 8);
+  std::array<std::array<uint8_t, 256>, 3> tone;
+  for (int c = 0; c < 3; ++c)
+    for (int v = 0; v < 256; ++v)
+      tone[static_cast<size_t>(c)][static_cast<size_t>(v)] = static_cast<uint8_t>(std::min(255, v * mul[c] / 255 + add[c]));
+  auto gradeOne = [&](Uint32 p, int t) {
+    int ch[3] = {tone[0][p & 0xFF], tone[1][(p >> 8) & 0xFF], tone[2][(p >> 16) & 0xFF]};
+    if (t) {
+      const int s = share[static_cast<size_t>(t)];
+      for (int c = 0; c < 3; ++c) ch[c] = (ch[c] * (256 - s) + shadeC[c] * s + 128) >> 8;
+    }
+    return (p & 0xFF000000u) | (Uint32(ch[2]) << 16) | (Uint32(ch[1]) << 8) | Uint32(ch[0]);
+  };
+  SDL_LockSurface(_target);
+  const int w = _target->w, h = _target->h;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes; x / 255 as (x + 1 + (x >> 8)) >> 8, exact here.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mulv = _mm_setr_epi16(short(mul[0]), short(mul[1]), short(mul[2]), 255, short(mul[0]), short(mul[1]),
+                                      short(mul[2]), 255);
+  const __m128i addv = _mm_setr_epi16(short(add[0]), short(add[1]), short(add[2]), 0, short(add[0]), short(add[1]),
+                                      short(add[2]), 0);
+  const __m128i shadev = _mm_setr_epi16(short(shadeC[0]), short(shadeC[1]), short(shadeC[2]), 0, short(shadeC[0]),
+                                        short(shadeC[1]), short(shadeC[2]), 0);
+  const __m128i one = _mm_set1_epi16(1), full = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  const __m128i max = _mm_set1_epi16(255), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto toneOf = [&](__m128i v) {
+    const __m128i x = _mm_mullo_epi16(v, mulv);
+    return _mm_min_epi16(_mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8), addv), max);
+  };
+  auto shadeOf = [&](__m128i v, int s0, int s1) {
+    const __m128i sv = _mm_setr_epi16(short(s0), short(s0), short(s0), short(s0), short(s1), short(s1), short(s1), short(s1));
+    const __m128i kept = _mm_mullo_epi16(v, _mm_sub_epi16(full, sv)), gained = _mm_mullo_epi16(shadev, sv);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, gained), half), 8);
+  };
+#endif
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(_target->pixels) + static_cast<size_t>(y) * _target->pitch);
+    const uint8_t* shade = pass.shade ? pass.shade + static_cast<size_t>(y) * w : nullptr;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= w; x += 4) {
+      const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = toneOf(_mm_unpacklo_epi8(px, zero)), hi = toneOf(_mm_unpackhi_epi8(px, zero));
+      if (shade) {
+        const uint8_t* t = shade + x;
+        if (t[0] | t[1] | t[2] | t[3]) {
+          lo = shadeOf(lo, share[t[0]], share[t[1]]);
+          hi = shadeOf(hi, share[t[2]], share[t[3]]);
+        }
+      }
+      const __m128i out = _mm_or_si128(_mm_andnot_si128(alpha, _mm_packus_epi16(lo, hi)), _mm_and_si128(px, alpha));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+    }
+#endif
+    for (; x < w; ++x) row[x] = gradeOne(row[x], shade ? shade[x] : 0);
+  }
+  SDL_UnlockSurface(_target);
+  return true;
+}
+
 void SdlRenderDevice::EndFrame() {
   if (_present) SDL_RenderPresent(_renderer);
   else SDL_RenderFlush(_renderer);
+  _queued = false;
 }
 
 // --- window ---
@@ -328,6 +566,7 @@ SdlSurfaceDevice::SdlSurfaceDevice(PixelSize size) {
   Attach(renderer);
   // SDL's software triangles are slow per pixel; sprites that are not turned go as blits.
   SetBlitQuads(true);
+  SetTargetSurface(_surface);
 }
 
 SdlSurfaceDevice::~SdlSurfaceDevice() {

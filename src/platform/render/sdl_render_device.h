@@ -3,6 +3,7 @@
 // accelerated, vsync'd renderer, and a software renderer drawing into a surface in memory
 // (screenshots and render tests, no display needed).
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace kw {
 
@@ -23,6 +25,7 @@ class SdlRenderDevice : public RenderDevice {
   PixelSize OutputSize() const override;
   TextureId CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) override;
   void UpdateTexture(TextureId texture, const Image& image) override;
+  void UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) override;
   void DestroyTexture(TextureId texture) override;
   PixelSize TextureSize(TextureId texture) const override;
   void BeginFrame(Color clear) override;
@@ -30,12 +33,17 @@ class SdlRenderDevice : public RenderDevice {
                      BlendMode blend) override;
   void SetClipRect(std::optional<PixelRect> clip) override;
   void EndFrame() override;
+  // Done on the target surface, where there is one.
+  bool ApplyGrade(const GradePass& pass) override;
 
   SDL_Renderer* Renderer() const { return _renderer; }
   // Axis-aligned textured quads (sprites that are not turned) go through SDL's blitter instead
   // of its triangle filler: much faster in the software renderer, which turns it on. Set it
   // before creating textures.
   void SetBlitQuads(bool on) { _blitQuads = on; }
+  // The SDL texture behind an id (its left-right mirror, made on first use, with mirrored),
+  // for benchmarks that replay a frame as raw SDL calls. Null for an unknown id.
+  SDL_Texture* NativeTexture(TextureId texture, bool mirrored = false);
   // What has been drawn so far this frame (before EndFrame for a window).
   Image ReadPixels() const;
   // The SDL renderer's name ("software", "opengl", ...).
@@ -48,6 +56,12 @@ class SdlRenderDevice : public RenderDevice {
   void DestroyRenderer();
   // A window shows the frame at EndFrame; a surface keeps it.
   void SetPresents(bool presents) { _present = presents; }
+  // The surface the software renderer draws into: plain 1:1 sprite blits go straight to it as
+  // run-length blits (see BlitQuads), between flushes of the renderer's queue.
+  void SetTargetSurface(SDL_Surface* surface) { _target = surface; }
+  SDL_Surface* TargetSurface() const { return _target; }
+  // Runs what the renderer has queued, before touching the target's pixels directly.
+  void FlushQueued();
 
  private:
   struct Texture {
@@ -55,12 +69,21 @@ class SdlRenderDevice : public RenderDevice {
     PixelSize size;
     std::vector<uint8_t> argb;             // kept when blitting, to make the mirror from
     SDL_Texture* mirrored = nullptr;       // left-right mirror, made on first use
+    // Regions blitted 1:1, each run-length encoded once (a whole page cannot be: SDL walks its
+    // runs from the top for every blit), keyed by region and mirroring.
+    std::unordered_map<uint64_t, SDL_Surface*> runs;
   };
   SDL_Texture* Mirrored(Texture& t);
-  void BlitQuads(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  SDL_Surface* Runs(Texture& t, const SDL_Rect& src, bool mirrored);
+  void ForgetRuns(Texture& t, const PixelRect* region);
+  void BlitQuads(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
+  bool FillQuads(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 
   SDL_Renderer* _renderer = nullptr;
+  SDL_Surface* _target = nullptr;
+  bool _queued = false;  // the renderer holds draws not yet run
   bool _blitQuads = false;
+  std::optional<PixelRect> _clip;
   SDL_Texture* _white = nullptr;
   TextureId _nextId = 1;
   std::unordered_map<TextureId, Texture> _textures;

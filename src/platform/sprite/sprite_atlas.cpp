@@ -5,144 +5,153 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/atlas_packer.h"
+#include "platform/sprite/atlas_store.h"
 
 namespace kw {
 
+const SpriteSlot* Sprite::Resolve() const {
+  if (!slot) return nullptr;
+  if (!slot->store) return slot.get();
+  return &slot->store->Resolve(*slot);
+}
+
+const AtlasPage* Sprite::Page() const {
+  const SpriteSlot* s = Resolve();
+  return s ? s->page.get() : nullptr;
+}
+
 Rect Sprite::Uv() const {
-  if (!page) return {0, 0, 1, 1};
-  float w = static_cast<float>(page->Pixels().Width()), h = static_cast<float>(page->Pixels().Height());
-  return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
+  const SpriteSlot* s = Resolve();
+  if (!s || !s->page) return {0, 0, 1, 1};
+  const float w = static_cast<float>(s->page->Pixels().Width()), h = static_cast<float>(s->page->Pixels().Height());
+  return {s->rect.x / w, s->rect.y / h, s->rect.width / w, s->rect.height / h};
+}
+
+Image VariantPixels(const Image& image, SpriteVariant variant, int level) {
+  switch (variant) {
+    case SpriteVariant::Normal:
+      return level == 0 ? image : image.Desaturated(static_cast<float>(level) / AtlasPage::kDesaturationLevels);
+    case SpriteVariant::Grayscale: return image.Grayscale();
+    case SpriteVariant::Silhouette: return image.Silhouette();
+  }
+  return image;
+}
+
+AtlasPage::~AtlasPage() {
+  for (const DeviceTexture& t : _textures)
+    if (RenderDevice* device = RenderDevice::Alive(t.serial)) device->DestroyTexture(t.id);
+}
+
+void AtlasPage::Changed(PixelRect region) {
+  _changes.push_back({++_revision, region});
+}
+
+void AtlasPage::AddPrepared(SpriteVariant variant, int level, Image pixels) {
+  if (pixels.Size() == _image.Size()) _prepared.push_back({variant, level, std::move(pixels)});
+}
+
+std::vector<std::pair<SpriteVariant, int>> AtlasPage::VariantsInUse() const {
+  std::vector<std::pair<SpriteVariant, int>> out;
+  for (const DeviceTexture& t : _textures)
+    if (!(t.variant == SpriteVariant::Normal && t.level == 0) &&
+        std::find(out.begin(), out.end(), std::pair{t.variant, t.level}) == out.end())
+      out.push_back({t.variant, t.level});
+  return out;
 }
 
 TextureId AtlasPage::Texture(RenderDevice& device, SpriteVariant variant, float desaturation) const {
-  constexpr int kLevels = 16;
+  constexpr int kLevels = kDesaturationLevels;
   int level = variant == SpriteVariant::Normal ? static_cast<int>(std::lround(Mathf::Clamp01(desaturation) * kLevels)) : 0;
   if (variant == SpriteVariant::Normal && level == kLevels) variant = SpriteVariant::Grayscale, level = 0;
-  for (const DeviceTexture& t : _textures)
-    if (t.serial == device.Serial() && t.variant == variant && t.level == level) return t.id;
-  TextureId id = kNoTexture;
-  switch (variant) {
-    case SpriteVariant::Normal:
-      id = device.CreateTexture(level == 0 ? _image : _image.Desaturated(static_cast<float>(level) / kLevels));
-      break;
-    case SpriteVariant::Grayscale: id = device.CreateTexture(_image.Grayscale()); break;
-    case SpriteVariant::Silhouette: id = device.CreateTexture(_image.Silhouette()); break;
+  for (DeviceTexture& t : _textures) {
+    if (t.serial != device.Serial() || t.variant != variant || t.level != level) continue;
+    if (t.revision == _revision) return t.id;
+    // Bring it up to date with what was painted into free space since.
+    for (const auto& [revision, region] : _changes)
+      if (revision > t.revision) device.UpdateTexture(t.id, VariantPixels(_image.Crop(region), variant, level), region);
+    t.revision = _revision;
+    ForgetOldChanges();
+    return t.id;
   }
-  _textures.push_back({device.Serial(), variant, level, id});
+  TextureId id = kNoTexture;
+  auto prepared = std::find_if(_prepared.begin(), _prepared.end(),
+                               [&](const Prepared& p) { return p.variant == variant && p.level == level; });
+  if (variant == SpriteVariant::Normal && level == 0) id = device.CreateTexture(_image);
+  else if (prepared != _prepared.end()) id = device.CreateTexture(prepared->pixels);
+  else id = device.CreateTexture(VariantPixels(_image, variant, level));
+  // Made ahead for one upload; later changes are not in it.
+  if (prepared != _prepared.end()) _prepared.erase(prepared);
+  _textures.push_back({device.Serial(), variant, level, id, _revision});
   return id;
 }
 
+void AtlasPage::ForgetOldChanges() const {
+  if (_changes.size() < 64) return;
+  std::erase_if(_textures, [](const DeviceTexture& t) { return !RenderDevice::Alive(t.serial); });
+  uint32_t oldest = _revision;
+  for (const DeviceTexture& t : _textures) oldest = std::min(oldest, t.revision);
+  std::erase_if(_changes, [oldest](const auto& change) { return change.first <= oldest; });
+}
+
+bool SpriteAtlas::Has(const std::string& name) const { return _store && _store->Find(name) >= 0; }
+
 Sprite SpriteAtlas::Get(const std::string& name) const {
-  auto it = _sprites.find(name);
-  if (it == _sprites.end()) {
+  const int entry = _store ? _store->Find(name) : -1;
+  if (entry < 0) {
     spdlog::warn("sprite not found: {}", name);
     return {};
   }
-  return it->second;
+  return _store->MakeSprite(static_cast<uint32_t>(entry));
 }
 
-AtlasBuilder::AtlasBuilder(int maxPageSize, int padding)
-    : _maxPageSize(std::max(16, maxPageSize)), _padding(std::max(0, padding)) {}
+size_t SpriteAtlas::Count() const { return _store ? _store->Count() : 0; }
 
-void AtlasBuilder::Add(const std::string& name, Image image, SpriteSettings settings) {
-  auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == name; });
-  if (it != _entries.end()) {
-    it->image = std::move(image);
-    it->settings = settings;
+std::vector<std::shared_ptr<AtlasPage>> SpriteAtlas::Pages() const {
+  return _store ? _store->Pages() : std::vector<std::shared_ptr<AtlasPage>>{};
+}
+
+void SpriteAtlas::PaintAll() const {
+  if (_store) _store->PaintAll();
+}
+
+void SpriteAtlas::PaintAhead() const {
+  if (_store && AtlasScale::BackgroundRepaint()) _store->PaintAhead();
+}
+
+AtlasBuilder::AtlasBuilder(int maxPageSize, int padding) : AtlasBuilder(ArtSpace::World, maxPageSize, padding) {}
+
+AtlasBuilder::AtlasBuilder(ArtSpace space, int maxPageSize, int padding)
+    : _space(space), _maxPageSize(std::max(16, maxPageSize)), _padding(std::max(0, padding)) {}
+
+void AtlasBuilder::Put(Entry entry) {
+  if (entry.size.width + 2 * _padding > _maxPageSize || entry.size.height + 2 * _padding > _maxPageSize) {
+    spdlog::warn("sprite {} ({}x{}) is larger than an atlas page", entry.name, entry.size.width, entry.size.height);
+    std::erase_if(_entries, [&](const Entry& e) { return e.name == entry.name; });
     return;
   }
-  _entries.push_back({name, std::move(image), settings});
+  auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == entry.name; });
+  if (it != _entries.end()) *it = std::move(entry);
+  else _entries.push_back(std::move(entry));
 }
 
-void AtlasBuilder::Add(const std::string& name, PixelSize size, PaintRecipe paint, SpriteSettings settings) {
-  Painter painter(size.width, size.height);
-  if (paint) paint(painter);
-  Add(name, painter.ToImage(), settings);
+void AtlasBuilder::Add(const std::string& name, Image image, SpriteSettings settings) {
+  if (image.Empty()) return;
+  PixelSize size = image.Size();
+  Put({name, size, {}, std::make_shared<const Image>(std::move(image)), settings});
 }
 
-namespace {
-
-// Repeats the edge pixels of the rect r outward by pad pixels.
-void Extrude(Image& page, PixelRect r, int pad) {
-  for (int y = r.y; y < r.yMax(); ++y) {
-    for (int p = 1; p <= pad; ++p) {
-      page.SetPixel(r.x - p, y, page.Pixel(r.x, y));
-      page.SetPixel(r.xMax() - 1 + p, y, page.Pixel(r.xMax() - 1, y));
-    }
-  }
-  for (int x = r.x - pad; x < r.xMax() + pad; ++x) {
-    for (int p = 1; p <= pad; ++p) {
-      page.SetPixel(x, r.y - p, page.Pixel(x, r.y));
-      page.SetPixel(x, r.yMax() - 1 + p, page.Pixel(x, r.yMax() - 1));
-    }
-  }
+void AtlasBuilder::Add(const std::string& name, PixelSize logicalSize, PaintRecipe paint, SpriteSettings settings) {
+  if (logicalSize.width <= 0 || logicalSize.height <= 0) return;
+  Put({name, logicalSize, std::move(paint), nullptr, settings});
 }
-
-int NextPow2(int v) {
-  int p = 1;
-  while (p < v) p <<= 1;
-  return p;
-}
-
-}  // namespace
 
 SpriteAtlas AtlasBuilder::Build() const {
+  std::vector<AtlasStore::Entry> entries;
+  entries.reserve(_entries.size());
+  for (const Entry& e : _entries) entries.push_back({e.name, e.size, e.paint, e.image, e.settings});
   SpriteAtlas atlas;
-  std::vector<size_t> order;
-  long long area = 0;
-  int widest = 1;
-  for (size_t i = 0; i < _entries.size(); ++i) {
-    const Image& img = _entries[i].image;
-    if (img.Empty()) continue;
-    int w = img.Width() + 2 * _padding, h = img.Height() + 2 * _padding;
-    if (w > _maxPageSize || h > _maxPageSize) {
-      spdlog::warn("sprite {} ({}x{}) is larger than an atlas page", _entries[i].name, img.Width(), img.Height());
-      continue;
-    }
-    order.push_back(i);
-    area += static_cast<long long>(w) * h;
-    widest = std::max(widest, w);
-  }
-  // Tallest first packs a skyline tightly.
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return _entries[a].image.Height() > _entries[b].image.Height();
-  });
-  // A page about as wide as it will be tall, so small atlases stay small.
-  int width = std::clamp(NextPow2(static_cast<int>(std::sqrt(static_cast<double>(area) * 1.2))), NextPow2(widest),
-                         _maxPageSize);
-
-  struct Placed {
-    size_t entry;
-    PixelRect slot;
-  };
-  size_t next = 0;
-  while (next < order.size()) {
-    SkylinePacker packer(width, _maxPageSize);
-    std::vector<Placed> placed;
-    std::vector<size_t> leftover;
-    for (; next < order.size(); ++next) {
-      const Image& img = _entries[order[next]].image;
-      auto slot = packer.Insert(img.Width() + 2 * _padding, img.Height() + 2 * _padding);
-      if (slot) placed.push_back({order[next], *slot});
-      else leftover.push_back(order[next]);
-    }
-    Image page(width, std::max(1, packer.UsedHeight()));
-    for (const Placed& p : placed) {
-      const Entry& e = _entries[p.entry];
-      PixelRect r{p.slot.x + _padding, p.slot.y + _padding, e.image.Width(), e.image.Height()};
-      page.Blit(e.image, r.x, r.y);
-      Extrude(page, r, _padding);
-      atlas._sprites[e.name] = Sprite{nullptr, r, e.settings.pivot, e.settings.pixelsPerUnit, e.settings.border};
-    }
-    auto shared = std::make_shared<AtlasPage>(std::move(page));
-    for (const Placed& p : placed) atlas._sprites[_entries[p.entry].name].page = shared;
-    atlas._pages.push_back(shared);
-    // What did not fit goes on the next page, in the same order.
-    order = std::move(leftover);
-    next = 0;
-    if (placed.empty()) break;  // cannot happen: every entry fits an empty page
-  }
+  atlas._store = std::make_shared<AtlasStore>(_space, _maxPageSize, _padding, std::move(entries));
+  atlas_detail::Register(atlas._store);
   return atlas;
 }
 

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/core/transform.h"
 #include "platform/render/draw_helpers.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "platform/sprite/sprite_look.h"
 
 namespace kw {
+
+Vector2 SpriteBatch::DrawOffset(const Transform& transform) const {
+  return _drawOffset ? _drawOffset(transform) : transform.DrawOffset();
+}
 
 Color Desaturate(Color c, float amount) {
   float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -14,31 +20,18 @@ Color Desaturate(Color c, float amount) {
   return {c.r + (l - c.r) * t, c.g + (l - c.g) * t, c.b + (l - c.b) * t, c.a};
 }
 
-int MaterialPasses(const Material& m, Color tint, float desaturation, MaterialPass out[2]) {
-  if (desaturation > 0) tint = Desaturate(tint, desaturation);
-  SpriteVariant base = m.GetKind() == Material::Kind::Grayscale ? SpriteVariant::Grayscale : SpriteVariant::Normal;
-  if (m.GetKind() != Material::Kind::Flash || m.FlashAmount() <= 0) {
-    out[0] = {base, BlendMode::Alpha, tint};
-    return 1;
-  }
-  // lerp(sprite, colour, a) = sprite * (1 - a) + white silhouette * colour * a, under the
-  // sprite's alpha: the first pass also takes out what is behind.
-  float a = m.FlashAmount();
-  Color flash = Desaturate(m.FlashColor(), desaturation);
-  out[0] = {base, BlendMode::Alpha, Color(tint.r * (1 - a), tint.g * (1 - a), tint.b * (1 - a), tint.a)};
-  out[1] = {SpriteVariant::Silhouette, BlendMode::Additive,
-            Color(flash.r * a, flash.g * a, flash.b * a, tint.a)};
-  return 2;
-}
-
 void DrawSpriteQuad(RenderDevice& device, const Sprite& sprite, const Vector2 screen[4], Rect uv, Color color,
                     const Material& material) {
   if (!sprite || color.a <= 0) return;
-  MaterialPass passes[2];
-  int n = MaterialPasses(material, color, 0, passes);
-  for (int p = 0; p < n; ++p)
-    DrawQuad(device, sprite.page->Texture(device, passes[p].variant), screen, uv,
-             passes[p].color, passes[p].blend);
+  SpriteLook look = LookOf(device, sprite, material, color);
+  if (look.texture == kNoTexture) return;
+  // uv is given on the sprite's page; a tinted copy is the sprite's region alone.
+  if (look.uv != sprite.Uv()) {
+    const Rect page = sprite.Uv();
+    uv = {(uv.x - page.x) / page.width * look.uv.width + look.uv.x, (uv.y - page.y) / page.height * look.uv.height + look.uv.y,
+          uv.width / page.width * look.uv.width, uv.height / page.height * look.uv.height};
+  }
+  DrawQuad(device, look.texture, screen, uv, look.color);
 }
 
 std::vector<SpriteQuad> NineSliceQuads(const Sprite& sprite, Rect r, float scale) {
@@ -49,7 +42,7 @@ std::vector<SpriteQuad> NineSliceQuads(const Sprite& sprite, Rect r, float scale
     return out;
   }
   const SpriteBorder& b = sprite.border;
-  float w = static_cast<float>(sprite.rect.width), h = static_cast<float>(sprite.rect.height);
+  float w = static_cast<float>(sprite.size.width), h = static_cast<float>(sprite.size.height);
   // Screen columns and rows (y down, so the top border comes first).
   const auto xs = SliceCuts(r.xMin(), r.xMax(), b.left * scale, b.right * scale);
   const auto ys = SliceCuts(r.yMin(), r.yMax(), b.top * scale, b.bottom * scale);
@@ -107,13 +100,8 @@ void SpriteBatch::Draw(RenderDevice& device, const OrthoView& view, float desatu
     }
     if (maxX < 0 || maxY < 0 || minX > w || minY > h) continue;
 
-    const AtlasPage& page = *item.sprite->page;
-    Rect uv = item.sprite->Uv();
-    MaterialPass passes[2];
-    int n = MaterialPasses(item.material, item.color, desaturation, passes);
-    for (int p = 0; p < n; ++p)
-      Emit(device, page.Texture(device, passes[p].variant, desaturation), passes[p].blend,
-           screen, uv, passes[p].color);
+    const SpriteLook look = LookOf(device, *item.sprite, item.material, item.color, desaturation);
+    if (look.texture != kNoTexture) Emit(device, look.texture, BlendMode::Alpha, screen, look.uv, look.color);
   }
   Flush(device);
 }

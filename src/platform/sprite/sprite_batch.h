@@ -3,10 +3,10 @@
 // few draw calls as their textures and materials allow.
 //
 // Draw order: sorting order ascending; within one order, higher world y first (behind), then
-// submission order. Materials become passes over the atlas variants: a flash is the sprite
-// scaled by (1 - amount) plus its white silhouette tinted by colour x amount, which composes
-// to exactly lerp(sprite, colour, amount) under the sprite's alpha.
+// submission order. Each sprite is one quad of its look (sprite_look.h): a page variant, or a
+// tinted copy for a flash.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/render/material.h"
@@ -27,8 +27,18 @@ struct SpriteDrawItem {
   float sortY = 0;  // world y of the object
 };
 
+class Transform;
+
 class SpriteBatch {
  public:
+  // Where an object is drawn relative to where its transform is, for everything drawn from it
+  // (bodies moved in fixed steps are drawn between their last two steps). Drawables add
+  // DrawOffset(transform) to their world corners; unset, it is the transform's own
+  // (Transform::DrawOffset, which the physics keeps for bodies).
+  using DrawOffsetFn = std::function<Vector2(const Transform&)>;
+  void SetDrawOffset(DrawOffsetFn fn) { _drawOffset = std::move(fn); }
+  Vector2 DrawOffset(const Transform& transform) const;
+
   void Clear() { _items.clear(); }
   void Add(const SpriteDrawItem& item) { _items.push_back(item); }
   size_t Count() const { return _items.size(); }
@@ -44,6 +54,7 @@ class SpriteBatch {
   void Emit(RenderDevice& device, TextureId texture, BlendMode blend, const Vector2 screen[4], Rect uv,
             Color32 color);
 
+  DrawOffsetFn _drawOffset;
   std::vector<SpriteDrawItem> _items;
   std::vector<uint32_t> _order;
   std::vector<Vertex> _vertices;
@@ -54,15 +65,6 @@ class SpriteBatch {
 
 // A colour moved toward its luminance, as the grade's desaturation moves the sprites.
 Color Desaturate(Color c, float amount);
-
-// The passes a material needs: which atlas variant, how it blends, with what vertex colour.
-struct MaterialPass {
-  SpriteVariant variant = SpriteVariant::Normal;
-  BlendMode blend = BlendMode::Alpha;
-  Color color;
-};
-// One or two passes; returns how many were written.
-int MaterialPasses(const Material& material, Color tint, float desaturation, MaterialPass out[2]);
 
 // One sprite region drawn at once with its material, for the UI, which keeps its own order.
 // screen: output-pixel corners showing uv's top-left, top-right, bottom-right, bottom-left.

@@ -43,6 +43,9 @@ void SpriteRenderer::SubmitDraws(SpriteBatch& batch, const OrthoView&) {
   SpriteDrawItem item;
   item.sprite = &_sprite;
   WorldCorners(item.corners);
+  const Vector2 offset = batch.DrawOffset(transform());
+  if (offset != Vector2{})
+    for (Vector2& c : item.corners) c = c + offset;
   item.color = _color;
   item.material = _material;
   item.sortingOrder = _sortingOrder;

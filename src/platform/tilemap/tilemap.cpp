@@ -20,7 +20,10 @@ CellPosition Tilemap::WorldToCell(Vector3 world) const {
 
 void Tilemap::SubmitDraws(SpriteBatch& batch, const OrthoView& view) {
   if (_color.a <= 0) return;
-  const Affine2D m = transform().WorldAffine2D();
+  Affine2D m = transform().WorldAffine2D();
+  const Vector2 offset = batch.DrawOffset(transform());
+  m.tx += offset.x;
+  m.ty += offset.y;
   const float y = transform().Position().y;
   // Only cells whose centre is within a cell of the view: the strip is much wider than the screen.
   Rect visible = view.WorldRect();

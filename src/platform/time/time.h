@@ -20,6 +20,8 @@ struct TimeState {
   // maxFixedStepsPerFrame fixed steps cover (0.16 s), so timers never run ahead of walking.
   float maximumDeltaTime = 1.0f / 3.0f;
   int maxFixedStepsPerFrame = 8;
+  // Game time past the last fixed step, in steps (0 to 1): drawing places bodies between steps by it.
+  float fixedStepFraction = 0;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
 };

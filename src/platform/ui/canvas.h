@@ -15,6 +15,10 @@ namespace kw::ui {
 
 enum class RenderMode { ScreenSpace, WorldSpace };
 
+// Height of the reference resolution: screen canvases are this many units tall, and interface
+// art is painted for one logical pixel per canvas unit.
+inline constexpr float kReferenceHeight = 1080;
+
 class Canvas final : public Component {
  public:
   kw::ui::RenderMode RenderMode() const { return _mode; }
@@ -49,7 +53,7 @@ class Canvas final : public Component {
  private:
   kw::ui::RenderMode _mode = kw::ui::RenderMode::ScreenSpace;
   int _sortingOrder = 0;
-  Vector2 _reference{1920, 1080};
+  Vector2 _reference{1920, kReferenceHeight};
   Ref<Camera> _camera;
   uint64_t _sequence = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/sprite/sprite_atlas.h"
 #include "platform/sprite/sprite_batch.h"
+#include "platform/sprite/sprite_look.h"
 #include "platform/ui/rect_transform.h"
 
 namespace kw::ui {
@@ -19,13 +20,13 @@ void Image::SetFilled(kw::ui::FillMethod method, float amount, kw::ui::FillOrigi
 
 void Image::SetNativeSize() {
   if (!_sprite) return;
-  rectTransform().SetSize({_sprite.rect.width / _ppuMultiplier, _sprite.rect.height / _ppuMultiplier});
+  rectTransform().SetSize({_sprite.size.width / _ppuMultiplier, _sprite.size.height / _ppuMultiplier});
 }
 
 Rect Image::DrawRect() const {
   Rect r = rectTransform().GetRect();
   if (!_preserveAspect || !_sprite || _type == ImageType::Sliced || r.width <= 0 || r.height <= 0) return r;
-  float spriteAspect = static_cast<float>(_sprite.rect.width) / static_cast<float>(_sprite.rect.height);
+  float spriteAspect = static_cast<float>(_sprite.size.width) / static_cast<float>(_sprite.size.height);
   float rectAspect = r.width / r.height;
   const Vector2 pivot = rectTransform().Pivot();
   if (spriteAspect > rectAspect) {
@@ -52,7 +53,7 @@ void Image::BuildMesh(UIMesh& mesh, Rect r, Rect uv, Color32 color) const {
 
 void Image::BuildSliced(UIMesh& mesh, Rect r, Rect uv, Color32 color) const {
   const SpriteBorder& b = _sprite.border;
-  const float sw = static_cast<float>(_sprite.rect.width), sh = static_cast<float>(_sprite.rect.height);
+  const float sw = static_cast<float>(_sprite.size.width), sh = static_cast<float>(_sprite.size.height);
   // Borders in local units (y up, so the bottom border comes first).
   const auto xs = SliceCuts(r.xMin(), r.xMax(), b.left / _ppuMultiplier, b.right / _ppuMultiplier);
   const auto ys = SliceCuts(r.yMin(), r.yMax(), b.bottom / _ppuMultiplier, b.top / _ppuMultiplier);
@@ -151,16 +152,11 @@ void Image::Draw(const UIDrawContext& ctx) {
     _mesh.Submit(ctx, kNoTexture);
     return;
   }
-  RenderDevice& device = ctx.batch.Device();
-  SpriteVariant variant = m.GetKind() == kw::Material::Kind::Grayscale ? SpriteVariant::Grayscale : SpriteVariant::Normal;
-  Color base = flash ? Color(color.r * (1 - fa), color.g * (1 - fa), color.b * (1 - fa), color.a) : color;
-  BuildMesh(_mesh, r, _sprite.Uv(), base);
-  _mesh.Submit(ctx, _sprite.page->Texture(device, variant));
-  if (flash) {
-    Color f = m.FlashColor();
-    _mesh.SetColor(Color(f.r * fa, f.g * fa, f.b * fa, color.a));
-    _mesh.Submit(ctx, _sprite.page->Texture(device, SpriteVariant::Silhouette), BlendMode::Additive);
-  }
+  // One pass: a flash draws a tinted copy of the picture (sprite_look.h).
+  const SpriteLook look = LookOf(ctx.batch.Device(), _sprite, m, color);
+  if (look.texture == kNoTexture) return;
+  BuildMesh(_mesh, r, look.uv, look.color);
+  _mesh.Submit(ctx, look.texture);
 }
 
 }  // namespace kw::ui

@@ -1,7 +1,7 @@
 #pragma once
-// The default look of the widgets: painted at start-up (no art files), white so that an image's
-// colour tints them, nine-sliced where they stretch. Painted at reference resolution, so one
-// pixel is one canvas unit.
+// The default look of the widgets: recipes (no art files), white so that an image's colour tints
+// them, nine-sliced where they stretch. Interface art: one logical pixel is one canvas unit, and
+// the pictures are painted for the screen canvas's scale when first drawn.
 #include "platform/sprite/sprite_atlas.h"
 
 namespace kw::ui {
@@ -16,7 +16,7 @@ struct UISkin {
   Sprite glow;     // soft round shadow, sliced
   SpriteAtlas atlas;
 
-  // Built once, on first use.
+  // Defined once, on first use.
   static const UISkin& Default();
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/render_system.h"
+#include "platform/sprite/atlas_scale.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -109,6 +110,8 @@ void UISystem::Render() {
 void UISystem::Draw(RenderDevice& device) {
   UIBatch batch(device);
   const PixelSize out = device.OutputSize();
+  // Interface art is painted for the screen canvas: one logical pixel per canvas unit.
+  AtlasScale::SetTarget(ArtSpace::Canvas, static_cast<float>(out.height) / kReferenceHeight);
   std::vector<Graphic*> graphics;
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     Walk(*canvas, [&](const Visit& v) {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <map>
 #include <set>
 
@@ -13,7 +14,8 @@ namespace kw {
 namespace {
 
 constexpr float kPixelsPerUnit = 64;
-int gPaintedFrames = 0;
+// Recipes may run on the atlases' painting thread too.
+std::atomic<int> gPaintedFrames = 0;
 
 art::KindArt KindArtOf(std::string_view country, std::string_view kind) {
   art::KindArt kindArt;
