@@ -7,7 +7,6 @@
 #include "battle/level_textbox_ui.h"
 #include "battle/money_effect_text.h"
 #include "battle/player_spawner.h"
-#include "battle/toast_ui.h"
 #include "combat/range_manager.h"
 #include "combat/trigger_layer_filter.h"
 #include "content/campaign_level_data.h"
@@ -16,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 

@@ -6,11 +6,11 @@
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
 #include "battle/level_manager_ui_parts.h"
-#include "battle/toast_ui.h"
 #include "platform/core/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
 #include "scenes/screen_style.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -148,12 +148,11 @@ void BuildPauseButton(Transform& canvas, LevelManagerUI& levelUI) {
 
 void BuildToasts(Transform& canvas, LevelManagerUI& levelUI) {
   // Just above the bar, drifting up a little.
-  const Vector2 start{0, UnitBarHeight + 120}, end{0, UnitBarHeight + 170};
+  constexpr float bottom = UnitBarHeight + 120;
   levelUI.MaxUnitCapacityToast =
-      &BuildToastUI("MaxUnitCapacityToast", canvas, "Too many soldiers on the field", {900, 100}, {0.5f, 0}, start, end);
-  levelUI.SupportAttackDragHintToast = &BuildToastUI("SupportAttackDragHintToast", canvas,
-                                                     "Drag the attack onto the battlefield", {900, 100}, {0.5f, 0},
-                                                     start, end);
+      &CreateToast("MaxUnitCapacityToast", canvas, "Too many soldiers on the field", {900, 100}, bottom, 50);
+  levelUI.SupportAttackDragHintToast =
+      &CreateToast("SupportAttackDragHintToast", canvas, "Drag the attack onto the battlefield", {900, 100}, bottom, 50);
 }
 
 }  // namespace

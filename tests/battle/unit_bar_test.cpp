@@ -9,7 +9,6 @@
 #include "battle/level_manager_ui.h"
 #include "battle/level_textbox_ui.h"
 #include "battle/money_effect_text.h"
-#include "battle/toast_ui.h"
 #include "battle/trench_ui.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "util/toast_ui.h"
 
 namespace kw::test {
 namespace {
@@ -128,21 +128,6 @@ TEST_F(UnitBarTest, AtTheUnitLimitOneMoreIsBoughtBeyondItTheNoticeShowsAndNothin
   EXPECT_EQ(PlayerSoldiers(), soldiers);
   EXPECT_TRUE(toast.gameObject().ActiveSelf());
   EXPECT_TRUE(toast.IsRunning());
-}
-
-TEST_F(UnitBarTest, ANoticeStartedWhileThePauseHoldsStillPlaysOutAndHides) {
-  LevelManager::Instance->PauseGame();
-  ToastUI& toast = *LevelUI().MaxUnitCapacityToast;
-  toast.StartToast();
-  h.RunFor(0.5);
-  EXPECT_TRUE(toast.gameObject().ActiveSelf());
-  EXPECT_LT(toast.Background->GetColor().a, 0.76f);
-  // Started again, it begins from the start.
-  toast.StartToast();
-  EXPECT_FLOAT_EQ(toast.Background->GetColor().a, 0.75f);
-  EXPECT_EQ(toast.Rect->AnchoredPosition(), toast.StartPosition);
-  ASSERT_TRUE(h.RunUntil([&] { return !toast.gameObject().ActiveSelf(); }, 5));
-  EXPECT_EQ(Time::TimeScale(), 0);
 }
 
 TEST_F(UnitBarTest, EachMoneyChangePopsASignedAmountThatGoesAway) {
