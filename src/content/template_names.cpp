@@ -60,7 +60,7 @@ bool IsBuiltTemplateName(std::string_view name) {
   if (family == "battlefield") return true;
   if (family == "unit") {
     Head(rest);  // the country
-    return rest == "rifleman";
+    return rest == "rifleman" || rest == "machinegunner" || rest == "sentry" || rest == "flamethrower";
   }
   return false;
 }

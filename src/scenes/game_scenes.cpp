@@ -16,7 +16,7 @@ void RegisterGameScenes(ContentCatalog& content) {
   SceneManager::RegisterScene(StartupSceneName, [&content] { BuildStartupScene(content); });
   SceneManager::RegisterScene(GameManager::MainMenuSceneName, [&content] { BuildMainMenuScene(content); });
   SceneManager::RegisterScene(GameManager::LevelSceneName, [] { BuildLevelScene(); });
-  SceneManager::RegisterScene(SkirmishSceneName, [&content] { BuildSkirmishScene(content); });
+  RegisterSkirmishScenes(content);
   for (const char* name : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
     SceneManager::RegisterScene(name, [name] { BuildPlaceholderScene(name); });
   }
