@@ -4,6 +4,8 @@
 #include "battle/trench_template.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -51,6 +53,7 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     scene.levelManager.LevelData = &testLevel;
     if (testBarUnits.empty()) scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
     else scene.levelManager.TestPlayerUnits() = testBarUnits;
+    scene.enemyAI.SetEnabled(testFieldEnemyAI);
   });
   h.LoadScene("TestField");
   h.Step();  // the spawn bands are set at the end of the first frame
@@ -98,6 +101,10 @@ int BattleFixture::SoundsPlaying(AudioManager::SoundFX::Sound sound) {
 }
 
 std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }
+
+void BattleFixture::StopEnemyWaves() const {
+  if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
+}
 
 bool BattleFixture::Tap(const ui::Button& button) {
   if (!button.gameObject().ActiveInHierarchy()) return false;
