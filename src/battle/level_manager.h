@@ -29,6 +29,7 @@ class LevelManagerUI;
 class SandboxTilemapsDB;
 class SupportAttackData;
 class Tilemap;
+class TrenchUI;
 class TriggerLayerFilter;
 class UnitData;
 
@@ -99,7 +100,7 @@ class LevelManager : public Component {
   // The support attack being dragged.
   SupportAttackData* CurrentSupportAttackData = nullptr;
   // Its marker, while it is on the field above the bar.
-  Draggable* DraggableSupportAttackPrefab() const { return _draggableSupportAttackPrefab.Get(); }
+  Draggable* DraggableSupportAttackPrefab() const;
   // A support-attack button was pressed: arms the drag of the attack and stops the camera's
   // glide. A drag still under way ends first, its marker gone and nothing charged. The drag
   // itself runs each frame (support_attack_drag.cpp): the marker follows the pointer above the
@@ -161,6 +162,8 @@ class LevelManager : public Component {
   SandboxTilemapsDB* _sandboxTilemapsDB = nullptr;
   bool _isSandboxLevel = false;
   Outcome _outcome = Outcome::Running;
+  // Sorted by x; a sandbox or test trench may go before the level does.
+  std::vector<Ref<TrenchUI>> _trenchPanels;
   Ref<Draggable> _draggableSupportAttackPrefab;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;

@@ -13,6 +13,8 @@
 
 namespace kw {
 
+Draggable* LevelManager::DraggableSupportAttackPrefab() const { return _draggableSupportAttackPrefab.Get(); }
+
 void LevelManager::BeginSupportAttackDrag(SupportAttackData& attack) {
   if (CurrentSupportAttackData) EndSupportAttackDrag(false);
   CurrentSupportAttackData = &attack;
