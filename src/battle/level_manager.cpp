@@ -16,6 +16,8 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "core/singleton.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -68,8 +70,11 @@ void LevelManager::Awake() {
 
   if (LevelData) {
     if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
+    if (auto* enemySpawner = FindObjectOfType<EnemySpawner>()) {
+      enemySpawner->TimeBeforeFirstWave = LevelData->TimeBeforeFirstWave;
+      enemySpawner->SetWaves(&LevelData->Waves);
+    }
   }
-  // The enemy's waves (TimeBeforeFirstWave, Waves) go to the scene's spawner here once it has one.
 
   SetLevelOfReadyUnits();
   PlaceWinColliders();
@@ -117,7 +122,14 @@ void LevelManager::SetUpSandboxLevel() {
 void LevelManager::SetUpCampaignLevel() {
   auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
   _campaignLevelData = &level;
-  // The enemy AI takes the level's overrides (OverwriteAI) once the scene has one.
+  if (level.OverwriteAI) {
+    if (auto* ai = FindObjectOfType<EnemyAI>()) {
+      ai->OverwriteAI = true;
+      ai->amountOfUnitsNeededToAttack = level.AmountOfUnitsNeededToAttack;
+      ai->amountOfUnitsNeededToMove = level.AmountOfUnitsNeededToMove;
+      ai->amountOfUnitsToStayInTrench = level.AmountOfUnitsToStayInTrench;
+    }
+  }
   if (_testMode) {
     _tilemap = FindObjectOfType<kw::Tilemap>();
     level.PlayerUnits = _testPlayerUnits;

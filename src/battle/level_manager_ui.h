@@ -56,7 +56,7 @@ class LevelManagerUI : public Component {
   GameObject* WinPopup = nullptr;
   GameObject* DefeatMenu = nullptr;
   LevelTextboxUI* LevelTextbox = nullptr;
-  // The banner of an enemy support attack. None yet.
+  // The banner announcing an enemy support attack; the enemy's command shows it.
   GameObject* EnemySupportAttackWarningCanvas = nullptr;
 
   // Called by the level manager at the end of its set-up.

@@ -4,6 +4,9 @@
 #include "battle/trench_template.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -50,6 +53,7 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     scene.levelManager.LevelData = &testLevel;
     if (testBarUnits.empty()) scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
     else scene.levelManager.TestPlayerUnits() = testBarUnits;
+    scene.enemyAI.SetEnabled(testFieldEnemyAI);
   });
   h.LoadScene("TestField");
   h.Step();  // the spawn bands are set at the end of the first frame
@@ -66,7 +70,41 @@ SoldierController& BattleFixture::Rifleman(bool isPlayer, float x, float y) {
   return *soldier;
 }
 
+SoldierController& BattleFixture::Dummy(bool isPlayer, float x, float y) {
+  SoldierController& s = Rifleman(isPlayer, x, y);
+  h.Step();
+  s.SetEnabled(false);
+  s.animator->SetEnabled(false);  // no clip, no clip events: no shots
+  s.Health->SetStartHealth(1e6f);
+  return s;
+}
+
+SoldierController& BattleFixture::PlaceSoldier(const std::string& unitId, bool isPlayer, float x, float y) {
+  UnitData* unit = content->FindUnit(unitId);
+  EXPECT_NE(unit, nullptr) << unitId;
+  GameObject& o = Instantiate(unit->UnitPrefab(), {x, y, 0});
+  auto* soldier = o.GetComponent<SoldierController>();
+  EXPECT_NE(soldier, nullptr) << unitId;
+  soldier->IsPlayer = isPlayer;
+  return *soldier;
+}
+
+AudioManager& BattleFixture::Audio() {
+  if (AudioManager::Instance) return *AudioManager::Instance;
+  return CreateObject("AudioManager").AddComponent<AudioManager>();
+}
+
+int BattleFixture::SoundsPlaying(AudioManager::SoundFX::Sound sound) {
+  int n = 0;
+  for (int v = 1; v <= 3; ++v) n += AudioManager::Instance->ClipsPlaying(std::string(ToString(sound)) + "_" + std::to_string(v));
+  return n;
+}
+
 std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }
+
+void BattleFixture::StopEnemyWaves() const {
+  if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
+}
 
 bool BattleFixture::Tap(const ui::Button& button) {
   if (!button.gameObject().ActiveInHierarchy()) return false;
