@@ -111,6 +111,12 @@ TEST_F(EnemyAITest, CountsTheEnemyUnitsOnTheMapAtTheStartButNoWaveUnits) {
   int enemies = 0;
   for (UnitController* u : FindObjectsOfType<UnitController>()) enemies += !u->IsPlayer;
   ASSERT_EQ(enemies, 7) << "the first wave has come";
+  // Sent once the spawn bands were known, at the end of the first frame: each at its own height.
+  std::vector<float> heights;
+  for (UnitController* u : FindObjectsOfType<UnitController>())
+    if (!u->IsPlayer && u->transform().Position().x > 19) heights.push_back(u->transform().Position().y);
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_TRUE(heights[0] != heights[1] && heights[1] != heights[2]) << heights[0] << " " << heights[1];
   // Base 4 / 2 = 2: attack 1 x 3 + 2, move 0.5 x 3 + 2; with the wave's units counted it would be 6.
   EXPECT_EQ(AmountsNow(), (Amounts{5, 3, 1}));
 }
