@@ -13,7 +13,6 @@
 #include "core/game_manager.h"
 #include "enemy/art/support_attack_art.h"
 #include "enemy/artillery_strike.h"
-#include "enemy/enemy_support_attack_marker.h"
 #include "enemy/gas_attack.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -218,23 +217,6 @@ void RegisterSupportAttackTemplate(std::string_view templateName) {
 
 void RegisterSupportAttackTemplates(const ContentCatalog& content) {
   for (const auto& attack : content.AllSupportAttacks()) RegisterSupportAttackTemplate(attack->SupportAttackPrefab());
-  // The enemy's command drives the same markers: turned to its side, announced, then dropped.
-  SetEnemySupportAttackMarkerHooks({
-      [](GameObject& marker) {
-        auto* draggable = marker.GetComponent<Draggable>();
-        return draggable && draggable->LockedOnYAxis();
-      },
-      [](GameObject& marker) {
-        SetSupportAttackSide(marker, false);
-        if (auto* look = marker.GetComponent<SupportAttackUI>()) {
-          if (SpriteRenderer* area = look->ImpactAreaImage()) area->SetColor(EnemyImpactAreaColor);
-          if (SpriteRenderer* warning = look->EnemySupportAttackWarningIcon()) warning->gameObject().SetActive(true);
-        }
-      },
-      [](GameObject& marker) {
-        if (auto* draggable = marker.GetComponent<Draggable>()) draggable->OnPlaced.Invoke();
-      },
-  });
 }
 
 void SetSupportAttackSide(GameObject& attack, bool isPlayer) {

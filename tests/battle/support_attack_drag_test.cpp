@@ -8,15 +8,11 @@
 #include "battle/draggable.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_manager_ui.h"
-#include "battle/support_attack_ui.h"
 #include "content/support_attack_data.h"
 #include "enemy/artillery_strike.h"
-#include "enemy/enemy_support_attack_marker.h"
 #include "platform/core/engine.h"
-#include "platform/core/object_templates.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
-#include "platform/sprite/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -217,26 +213,6 @@ TEST_F(SupportAttackDragTest, APopupOverTheFieldEndsTheDragUnpaid) {
   h.Release();
   h.Step();
   EXPECT_TRUE(Charges().empty());
-}
-
-// The enemy's command drops the same templates on the player through the hooks set with them.
-TEST_F(SupportAttackDragTest, TheEnemysMarkerIsTurnedAnnouncedAndHitsThePlayer) {
-  const EnemySupportAttackMarkerHooks& hooks = EnemySupportAttackMarker();
-  ASSERT_TRUE(hooks.LockedOnYAxis && hooks.ShowAsEnemyMarker && hooks.Place);
-  SoldierController& ours = Dummy(true, -8, 0.5f);
-  SoldierController& theirs = Dummy(false, -7.6f, 0.5f);
-  GameObject& marker = Instantiate(barrage->SupportAttackPrefab(), {-8, Draggable::LockedY, 0}, Vector3{});
-  EXPECT_TRUE(hooks.LockedOnYAxis(marker));
-  hooks.ShowAsEnemyMarker(marker);
-  auto* look = marker.GetComponent<SupportAttackUI>();
-  EXPECT_EQ(look->ImpactAreaImage()->GetColor(), EnemyImpactAreaColor);
-  EXPECT_TRUE(look->EnemySupportAttackWarningIcon()->gameObject().ActiveSelf());
-  EXPECT_FLOAT_EQ(marker.transform().EulerAngles().y, 180) << "mirrored: the shells come from the enemy's guns";
-  hooks.Place(marker);
-  auto* strike = marker.GetComponent<ArtilleryStrike>();
-  h.RunFor(strike->TimeBeforeAttackStarts() + 6 * strike->TimeBetweenExplosions() + 0.2);
-  EXPECT_LT(ours.Health->CurrentHealth, ours.Health->MaxHealth);
-  EXPECT_EQ(theirs.Health->CurrentHealth, theirs.Health->MaxHealth);
 }
 
 }  // namespace
