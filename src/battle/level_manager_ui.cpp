@@ -4,6 +4,9 @@
 
 #include "battle/level_manager.h"
 #include "battle/level_textbox_ui.h"
+#include "battle/lose_popup_ui.h"
+#include "battle/pause_popup_ui.h"
+#include "battle/win_popup_ui.h"
 #include "combat/trigger_layer_filter.h"
 #include "content/campaign_level_data.h"
 #include "core/game_manager.h"
@@ -18,49 +21,6 @@ namespace {
 constexpr Vector2 UnitBarSize{1920, 220};
 
 std::string MoneyText(int money) { return "$ " + std::to_string(money); }
-
-void GoBackToTheMenu() {
-  if (LevelManager::Instance) LevelManager::Instance->BackToLevelSelection();
-  else if (GameManager::Instance) GameManager::Instance->LoadMainMenuScene();
-}
-
-GameObject& BuildEndPopup(Transform& canvas, const std::string& name, const std::string& title, Color color) {
-  ui::Image& panel = ui::CreatePanel(name, canvas, style::Backdrop, {900, 420});
-  panel.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {900, 420}, {0, 60});
-  ui::Text& label = ui::CreateText("Title", panel.transform(), title, 96, color, ui::TextAnchor::MiddleCenter, {860, 140});
-  label.SetBold(true);
-  label.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {860, 140}, {0, -110});
-  ui::Button& back = ui::CreateButton("Back to the main menu", panel.transform(), "Back to the main menu", {640, 110},
-                                      style::Olive);
-  back.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {640, 110}, {0, 90});
-  back.OnClick().AddListener([] { GoBackToTheMenu(); });
-  panel.gameObject().SetActive(false);
-  return panel.gameObject();
-}
-
-LevelTextboxUI& BuildBriefing(Transform& canvas) {
-  // The whole screen takes the tap that turns the page.
-  ui::Button& box = ui::CreateButton("Briefing", canvas, "", {1920, 1080}, Color(0, 0, 0, 0.55f));
-  box.GetComponent<ui::RectTransform>()->Stretch();
-  auto& textbox = box.gameObject().AddComponent<LevelTextboxUI>();
-  ui::Image& panel = ui::CreatePanel("Page", box.transform(), style::Parchment, {1400, 420});
-  panel.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {1400, 420}, {0, 40});
-  ui::Text& title = ui::CreateText("Title", panel.transform(), "", 52, style::Ink, ui::TextAnchor::UpperLeft, {1300, 70});
-  title.SetBold(true);
-  title.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {1300, 70}, {0, -50});
-  ui::Text& message = ui::CreateText("Message", panel.transform(), "", 40, style::Ink, ui::TextAnchor::UpperLeft, {1300, 260});
-  message.SetWrap(true);
-  message.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {1300, 260}, {0, -140});
-  ui::Text& hint = ui::CreateText("Hint", panel.transform(), "Tap to continue", 30, style::Muted,
-                                  ui::TextAnchor::MiddleRight, {600, 50});
-  hint.GetComponent<ui::RectTransform>()->Place({1, 0}, {600, 50}, {-40, 40}, Vector2{1, 0});
-  textbox.TitleLabel = &title;
-  textbox.MessageLabel = &message;
-  LevelTextboxUI* handler = &textbox;
-  box.OnClick().AddListener([handler] { handler->OnClickTextboxCanvas(); });
-  box.gameObject().SetActive(false);
-  return textbox;
-}
 
 }  // namespace
 
@@ -87,11 +47,13 @@ LevelManagerUI& BuildLevelManagerUI() {
 
   ui::Button& back = ui::CreateButton("Back to the main menu", canvas, "Menu", {220, 90}, style::Olive);
   back.GetComponent<ui::RectTransform>()->Place({1, 1}, {220, 90}, {-30, -25}, Vector2{1, 1});
-  back.OnClick().AddListener([] { GoBackToTheMenu(); });
+  LevelManagerUI* handler = &levelUI;
+  back.OnClick().AddListener([handler] { handler->OnClickPause(); });
 
-  levelUI.VictoryPopup = &BuildEndPopup(canvas, "VictoryPopup", "Victory", style::Khaki);
-  levelUI.DefeatPopup = &BuildEndPopup(canvas, "DefeatPopup", "Defeat", style::Rust);
-  levelUI.LevelTextbox = &BuildBriefing(canvas);
+  levelUI.VictoryPopup = &BuildWinPopupUI(canvas).gameObject();
+  levelUI.DefeatPopup = &BuildDefeatPopupUI(canvas).gameObject();
+  levelUI.PauseMenu = &BuildPausePopupUI(canvas).gameObject();
+  levelUI.LevelTextbox = &BuildLevelTextboxUI(canvas);
   return levelUI;
 }
 
@@ -110,6 +72,18 @@ void LevelManagerUI::SetupUI() {
     LevelTextbox->SetupUI(*campaignLevel);
 }
 
+void LevelManagerUI::OnClickPause() {
+  LevelManager* level = LevelManager::Instance;
+  if (!level || !PauseMenu || !AcceptsOrders()) return;
+  PauseMenu->SetActive(true);
+  level->PauseGame();
+}
+
+bool LevelManagerUI::AcceptsOrders() const {
+  if (_ended || (PauseMenu && PauseMenu->ActiveSelf())) return false;
+  return !(LevelTextbox && LevelTextbox->gameObject().ActiveSelf());
+}
+
 void LevelManagerUI::_levelManager_OnMoneyChanged(int, int now) {
   if (MoneyLabel) MoneyLabel->SetText(MoneyText(now));
 }
@@ -118,6 +92,7 @@ void LevelManagerUI::OnLevelEnded(GameObject* popup) {
   _onPlayerWin.Disconnect();
   _onEnemyWin.Disconnect();
   LevelManager* level = LevelManager::Instance;
+  _ended = level && !level->TestMode();
   // The development skirmish keeps fighting whoever breaks through.
   if (!level || level->TestMode()) return;
   level->PauseGame();

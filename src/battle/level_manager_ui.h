@@ -29,14 +29,18 @@ class LevelManagerUI : public Component {
   LevelTextboxUI* LevelTextbox = nullptr;
   GameObject* VictoryPopup = nullptr;
   GameObject* DefeatPopup = nullptr;
+  GameObject* PauseMenu = nullptr;
 
   // Called by the level manager at the end of its set-up.
   void SetupUI();
+  void OnClickPause();
+  bool AcceptsOrders() const;
 
  private:
   void _levelManager_OnMoneyChanged(int before, int now);
   void OnLevelEnded(GameObject* popup);
 
+  bool _ended = false;
   ScopedConnection _onMoneyChanged;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
