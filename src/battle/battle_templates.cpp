@@ -2,8 +2,10 @@
 
 #include "battle/trench.h"
 #include "battle/trench_template.h"
+#include "combat/explosive_templates.h"
 #include "content/battlefield_data.h"
 #include "content/content_catalog.h"
+#include "enemy/support_attack_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "units/unit_controller.h"
@@ -18,7 +20,7 @@ void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std:
     GameObject& trench = Instantiate(TrenchTemplateName, {t.PositionX, t.PositionY, 0}, {}, &root.transform());
     trench.GetComponent<Trench>()->SetInitialOwnership(static_cast<Trench::Ownership>(t.InitialOwnership));
   }
-  // Kinds still to come are empty placeholders for now.
+  // Wire, mines and barrels are built; kinds still to come are empty placeholders for now.
   for (const PlacedSandboxItem& item : field.PlacedItems)
     Instantiate(items[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
                 item.GetRotation());
@@ -29,8 +31,10 @@ void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std:
 }
 
 void RegisterBattleTemplates(const ContentCatalog& content) {
+  RegisterExplosiveTemplates();
   RegisterUnitTemplates(content);
   ObjectTemplates::Register(TrenchTemplateName, BuildTrenchTemplate);
+  RegisterSupportAttackTemplates(content);
   for (const auto& field : content.AllBattlefields()) {
     const BattlefieldData* data = field.get();
     const auto* items = &content.SandboxItemsDB();

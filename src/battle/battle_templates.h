@@ -1,6 +1,7 @@
 #pragma once
-// The battle's object templates: the trench and every campaign battlefield ("battlefield/<id>"),
-// with the units the game builds. Registered once the content is loaded.
+// The battle's object templates: the trench, the explosives and obstacles, every campaign
+// battlefield ("battlefield/<id>") and the units the game builds. Registered once the content is
+// loaded.
 #include <string>
 #include <vector>
 

@@ -27,6 +27,7 @@ class LevelManagerUI;
 class SandboxTilemapsDB;
 class SupportAttackData;
 class Tilemap;
+class TrenchUI;
 class TriggerLayerFilter;
 class UnitData;
 
@@ -149,6 +150,8 @@ class LevelManager : public Component {
   SandboxTilemapsDB* _sandboxTilemapsDB = nullptr;
   bool _isSandboxLevel = false;
   Outcome _outcome = Outcome::Running;
+  // Sorted by x; a sandbox or test trench may go before the level does.
+  std::vector<Ref<TrenchUI>> _trenchPanels;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
 };

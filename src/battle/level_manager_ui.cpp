@@ -2,74 +2,89 @@
 
 #include <string>
 
+#include "battle/level_button_unit_ui.h"
 #include "battle/level_manager.h"
 #include "battle/level_textbox_ui.h"
-#include "battle/lose_popup_ui.h"
-#include "battle/pause_popup_ui.h"
-#include "battle/win_popup_ui.h"
+#include "battle/money_effect_text.h"
+#include "battle/player_spawner.h"
+#include "combat/range_manager.h"
 #include "combat/trigger_layer_filter.h"
 #include "content/campaign_level_data.h"
+#include "content/unit_data.h"
 #include "core/game_manager.h"
-#include "platform/core/engine.h"
-#include "platform/ui/ui_factory.h"
-#include "scenes/screen_style.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
 namespace {
 
-constexpr Vector2 UnitBarSize{1920, 220};
-
-std::string MoneyText(int money) { return "$ " + std::to_string(money); }
+bool IsOpen(const GameObject* popup) { return popup && popup->ActiveSelf(); }
 
 }  // namespace
-
-LevelManagerUI& BuildLevelManagerUI() {
-  GameObject& canvasObject = ui::CreateCanvas("LevelCanvas");
-  Transform& canvas = canvasObject.transform();
-  auto& levelUI = canvasObject.AddComponent<LevelManagerUI>();
-  levelUI.UnitBarCanvas = canvasObject.GetComponent<ui::RectTransform>();
-
-  ui::Image& bar = ui::CreateImage("UnitBar", canvas, {}, Color(0.08f, 0.09f, 0.10f, 0.55f), UnitBarSize);
-  // Along the whole bottom edge, whatever the aspect.
-  auto* barRect = bar.GetComponent<ui::RectTransform>();
-  barRect->SetAnchors({0, 0}, {1, 0});
-  barRect->SetPivot({0.5f, 0});
-  barRect->SetSizeDelta({0, UnitBarSize.y});
-  barRect->SetAnchoredPosition({0, 0});
-  levelUI.UnitBar = barRect;
-
-  ui::Text& money = ui::CreateText("Money", canvas, MoneyText(0), 56, style::Khaki, ui::TextAnchor::MiddleLeft, {500, 80});
-  money.SetBold(true);
-  money.SetShadow(Color(0, 0, 0, 0.6f), {3, -3});
-  money.GetComponent<ui::RectTransform>()->Place({0, 1}, {500, 80}, {40, -30}, Vector2{0, 1});
-  levelUI.MoneyLabel = &money;
-
-  ui::Button& back = ui::CreateButton("Back to the main menu", canvas, "Menu", {220, 90}, style::Olive);
-  back.GetComponent<ui::RectTransform>()->Place({1, 1}, {220, 90}, {-30, -25}, Vector2{1, 1});
-  LevelManagerUI* handler = &levelUI;
-  back.OnClick().AddListener([handler] { handler->OnClickPause(); });
-
-  levelUI.VictoryPopup = &BuildWinPopupUI(canvas).gameObject();
-  levelUI.DefeatPopup = &BuildDefeatPopupUI(canvas).gameObject();
-  levelUI.PauseMenu = &BuildPausePopupUI(canvas).gameObject();
-  levelUI.LevelTextbox = &BuildLevelTextboxUI(canvas);
-  return levelUI;
-}
 
 void LevelManagerUI::SetupUI() {
   LevelManager* level = LevelManager::Instance;
   if (!level) return;
-  _onMoneyChanged = level->OnMoneyChanged.Subscribe([this](int before, int now) { _levelManager_OnMoneyChanged(before, now); });
-  if (MoneyLabel) MoneyLabel->SetText(MoneyText(level->CurrentMoney()));
-  // After the level manager's own handler, so progress is applied before the notice opens.
+  _playerSpawner = level->GetComponent<PlayerSpawner>();
+  _onMoneyChanged = level->OnMoneyChanged.Subscribe(
+      [this](int before, int now) { _levelManager_OnMoneyChanged(before, now); });
   if (auto* win = level->PlayerWinCollider())
-    _onPlayerWin = win->TriggerEntered.Subscribe([this](GameObject&) { OnLevelEnded(VictoryPopup); });
+    _onPlayerWin = win->TriggerEntered.Subscribe([this](GameObject& o) { _playerWinCollider_TriggerEntered(o); });
   if (auto* lose = level->EnemyWinCollider())
-    _onEnemyWin = lose->TriggerEntered.Subscribe([this](GameObject&) { OnLevelEnded(DefeatPopup); });
+    _onEnemyWin = lose->TriggerEntered.Subscribe([this](GameObject& o) { _enemyWinCollider_TriggerEntered(o); });
+
+  static const std::vector<UnitData*> none;
+  const std::vector<UnitData*>& units = level->LevelData ? level->LevelData->PlayerUnits : none;
+  for (size_t i = 0; i < UnitButtons.size(); ++i) {
+    if (i >= units.size()) {
+      UnitButtons[i]->SetupUI(nullptr);
+      continue;
+    }
+    UnitData* unit = units[i];
+    UnitButtons[i]->SetupUI(unit);
+    // Soldiers bought from bar position i answer the trench menu's entry i; vehicles never sit
+    // in a trench.
+    if (dynamic_cast<const SoldierData*>(unit))
+      level->PlayerSoldiersTrenchAttackMenuIndex.try_emplace(unit, static_cast<int>(i));
+  }
+  // The support-attack slots stay empty until their buttons are bound here, in bar order, to
+  // LevelData->PlayerSupportAttacks.
+
+  if (LevelMoneyLabel) LevelMoneyLabel->SetText(std::to_string(level->CurrentMoney()));
+
   auto* campaignLevel = level->CampaignLevelData();
   if (campaignLevel && campaignLevel->TextboxEnabled() && !SkipBriefing && !level->TestMode() && LevelTextbox)
     LevelTextbox->SetupUI(*campaignLevel);
+}
+
+bool LevelManagerUI::AcceptsOrders() const {
+  if (_levelEnded || IsOpen(PauseMenu) || IsOpen(WinPopup) || IsOpen(DefeatMenu)) return false;
+  return !(LevelTextbox && LevelTextbox->gameObject().ActiveSelf());
+}
+
+void LevelManagerUI::_levelManager_OnMoneyChanged(int moneyBeforeChange, int currentMoney) {
+  if (LevelMoneyLabel) LevelMoneyLabel->SetText(std::to_string(currentMoney));
+  if (!MoneyEffectTextSpawnPoint) return;
+  CreateMoneyEffectText(MoneyEffectTextSpawnPoint->transform()).MoneyEffect(currentMoney - moneyBeforeChange);
+}
+
+void LevelManagerUI::OnClickSpawnUnit(int index) {
+  LevelManager* level = LevelManager::Instance;
+  if (!level || !level->LevelData || !AcceptsOrders()) return;
+  const auto& units = level->LevelData->PlayerUnits;
+  if (index < 0 || index >= static_cast<int>(units.size())) return;
+  // At exactly the capacity one more is still bought.
+  if (GameManager::Instance && RangeManager::Instance &&
+      GameManager::Instance->MaxUnitCapacity() < static_cast<int>(RangeManager::Instance->Players().size())) {
+    if (MaxUnitCapacityToast) MaxUnitCapacityToast->StartToast();
+    return;
+  }
+  const UnitData& unit = *units[static_cast<size_t>(index)];
+  level->SetCurrentMoney(level->CurrentMoney() - unit.LevelPrice());
+  if (_playerSpawner) _playerSpawner->SpawnUnit(unit);
 }
 
 void LevelManagerUI::OnClickPause() {
@@ -79,24 +94,21 @@ void LevelManagerUI::OnClickPause() {
   level->PauseGame();
 }
 
-bool LevelManagerUI::AcceptsOrders() const {
-  if (_ended || (PauseMenu && PauseMenu->ActiveSelf())) return false;
-  return !(LevelTextbox && LevelTextbox->gameObject().ActiveSelf());
-}
+void LevelManagerUI::_playerWinCollider_TriggerEntered(GameObject&) { OpenEndPopup(WinPopup, true); }
 
-void LevelManagerUI::_levelManager_OnMoneyChanged(int, int now) {
-  if (MoneyLabel) MoneyLabel->SetText(MoneyText(now));
-}
+void LevelManagerUI::_enemyWinCollider_TriggerEntered(GameObject&) { OpenEndPopup(DefeatMenu, false); }
 
-void LevelManagerUI::OnLevelEnded(GameObject* popup) {
-  _onPlayerWin.Disconnect();
-  _onEnemyWin.Disconnect();
+void LevelManagerUI::OpenEndPopup(GameObject* popup, bool won) {
   LevelManager* level = LevelManager::Instance;
-  _ended = level && !level->TestMode();
   // The development skirmish keeps fighting whoever breaks through.
   if (!level || level->TestMode()) return;
-  level->PauseGame();
+  // Both ends reached in one physics step: the level manager's first outcome stands, and only
+  // its pop-up opens. A later entry at the same end repeats the steps on the open pop-up.
+  if (level->GetOutcome() != (won ? LevelManager::Outcome::Won : LevelManager::Outcome::Lost)) return;
+  _levelEnded = true;
+  if (LevelAdCanvas) LevelAdCanvas->SetActive(false);
   if (popup) popup->SetActive(true);
+  level->PauseGame();
 }
 
 }  // namespace kw

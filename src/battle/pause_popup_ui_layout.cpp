@@ -38,7 +38,7 @@ PausePopupUI& BuildPausePopupUI(Transform& canvas) {
                                    [self] { if (self) self->OnClickToggleSound(); });
   parts.audioEnabledIcon = &CreateIcon("On", sound.transform(), MenuSprite(menu_art::SoundOn), {84, 84}).gameObject();
   parts.audioDisabledIcon = &CreateIcon("Off", sound.transform(), MenuSprite(menu_art::SoundOff), {84, 84}).gameObject();
-  parts.homeButton = &CreateButton("Home", row.transform(), "Leave", {300, ButtonHeight}, Steel, Sound::BackClick,
+  parts.homeButton = &CreateButton("Leave", row.transform(), "Leave", {300, ButtonHeight}, Steel, Sound::BackClick,
                                    [self] { if (self) self->OnClickBackToLevelSelection(); })
                           .gameObject();
   parts.sandboxButton = &CreateButton("Sandbox", row.transform(), "Editor", {300, ButtonHeight}, Steel,

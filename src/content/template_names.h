@@ -12,7 +12,8 @@ class ContentCatalog;
 // and "battlefield/<id>". Content is checked against it before any template is registered.
 bool IsKnownTemplateName(std::string_view name);
 
-// The names whose real templates the game builds (the trench, the battlefields, the riflemen):
+// The names whose real templates the game builds (the trench, wire, mines and barrels, the
+// battlefields, the soldiers, the support attacks):
 // they get no placeholder, so one that is missing shows at start-up instead of as an empty object.
 bool IsBuiltTemplateName(std::string_view name);
 

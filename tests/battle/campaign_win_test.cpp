@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_fixture.h"
+#include "combat/mine.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
@@ -21,11 +22,13 @@ struct CampaignWinTest : BattleFixture {
   CampaignData& Aldmark() { return *content->FindCampaign("aldmark"); }
   GameManager& Game() { return *GameManager::Instance; }
 
-  // Clears the field of the enemy and locks every trench, so one rifleman sent from the player's
-  // end walks the whole field; runs until the level is won.
+  // Clears the field of the enemy and its mines, stops its waves and locks every trench, so one
+  // rifleman sent from the player's end walks the whole field; runs until the level is won.
   void WinWithALoneRifleman() {
+    StopEnemyWaves();
     for (UnitController* unit : FindObjectsOfType<UnitController>())
       if (!unit->IsPlayer) Destroy(unit->gameObject());
+    for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());
     for (Trench* trench : Trenches()) trench->Locked = true;
     Spawner().SpawnUnit(RiflemanData(true));
     ASSERT_TRUE(h.RunUntil([] { return LevelManager::Instance->GetOutcome() == LevelManager::Outcome::Won; }, 150));

@@ -28,7 +28,7 @@
 
 namespace kw::test {
 
-class LevelEndTest : public BattleFixture {
+class LevelPopupTest : public BattleFixture {
  protected:
   void SetUp() override { SetUpAt({1920, 1080}); }
   void SetUpAt(PixelSize output) {

@@ -15,7 +15,7 @@ inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.wid
 namespace kw::test {
 namespace {
 
-class LevelEndScreenshots : public LevelEndTest, public ::testing::WithParamInterface<PixelSize> {
+class LevelEndScreenshots : public LevelPopupTest, public ::testing::WithParamInterface<PixelSize> {
  protected:
   void SetUp() override {
     const char* folder = std::getenv("KW_LEVEL_END_SHOTS");

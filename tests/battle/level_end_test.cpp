@@ -31,7 +31,7 @@ struct WinCase {
   const char* label;
 };
 
-class VictoryTest : public LevelEndTest, public ::testing::WithParamInterface<WinCase> {};
+class VictoryTest : public LevelPopupTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(VictoryTest, ShowsTheLevelTheBattleAndTheRewardTheWinPaid) {
   const WinCase& c = GetParam();
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Wins, VictoryTest,
                                            WinCase{"aldmark:1:hard", 1, 14, "Level 1 (Hard)"},     // first hard win
                                            WinCase{"aldmark:3", 0, 0, "Level 3"}));                // ahead of progress
 
-TEST_F(LevelEndTest, TheAdvertPaysTheRewardOnceMoreAndOnlyOnce) {
+TEST_F(LevelPopupTest, TheAdvertPaysTheRewardOnceMoreAndOnlyOnce) {
   OpenLevel("aldmark:1");
   ReachEnd(true);
   WinPopupUI& win = Win();
@@ -103,7 +103,7 @@ TEST_F(LevelEndTest, TheAdvertPaysTheRewardOnceMoreAndOnlyOnce) {
   EXPECT_EQ(Game().SpecialCurrencyAmount(), 16);
 }
 
-TEST_F(LevelEndTest, AnAdvertClosedEarlyPaysNothingAndTheOfferStays) {
+TEST_F(LevelPopupTest, AnAdvertClosedEarlyPaysNothingAndTheOfferStays) {
   content->FindCampaign("aldmark")->LevelsCompleted = 1;
   OpenLevel("aldmark:1:hard");
   ReachEnd(true);
@@ -130,7 +130,7 @@ TEST_F(LevelEndTest, AnAdvertClosedEarlyPaysNothingAndTheOfferStays) {
   EXPECT_EQ(Game().SpecialCurrencyAmount(), paid + win.RewardAmount());
 }
 
-TEST_F(LevelEndTest, WithoutAnAdvertTheOfferShowsItsToastAndPaysNothing) {
+TEST_F(LevelPopupTest, WithoutAnAdvertTheOfferShowsItsToastAndPaysNothing) {
   HouseAdService::Defaults().fill = false;  // as --no-ads
   OpenLevel("aldmark:1");
   HouseAdService::Defaults().fill = true;
@@ -149,7 +149,7 @@ TEST_F(LevelEndTest, WithoutAnAdvertTheOfferShowsItsToastAndPaysNothing) {
   EXPECT_TRUE(Paused());
 }
 
-TEST_F(LevelEndTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
+TEST_F(LevelPopupTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
   OpenLevel("aldmark:1");
   ReachEnd(true);
   ASSERT_TRUE(Click("Continue"));
@@ -173,7 +173,7 @@ TEST_F(LevelEndTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
   EXPECT_TRUE(Running());
 }
 
-TEST_F(LevelEndTest, ADefeatShowsTheBattleAndRestartRunsTheLevelAfresh) {
+TEST_F(LevelPopupTest, ADefeatShowsTheBattleAndRestartRunsTheLevelAfresh) {
   content->FindCampaign("aldmark")->LevelsCompleted = 1;
   OpenLevel("aldmark:2");
   LevelManager* first = LevelManager::Instance;
@@ -208,7 +208,7 @@ TEST_F(LevelEndTest, ADefeatShowsTheBattleAndRestartRunsTheLevelAfresh) {
   EXPECT_TRUE(Running());
 }
 
-TEST_F(LevelEndTest, PauseHoldsTheBattleUntilResumed) {
+TEST_F(LevelPopupTest, PauseHoldsTheBattleUntilResumed) {
   OpenLevel("aldmark:1");
   PressEscape();
   PausePopupUI& pause = Pause();
@@ -237,9 +237,9 @@ TEST_F(LevelEndTest, PauseHoldsTheBattleUntilResumed) {
   EXPECT_TRUE(Running());
 }
 
-TEST_F(LevelEndTest, RestartAndLeaveFromThePausePutTimeAndAudioBack) {
+TEST_F(LevelPopupTest, RestartAndLeaveFromThePausePutTimeAndAudioBack) {
   const std::pair<const char*, const char*> cases[] = {{"Restart", GameManager::LevelSceneName},
-                                                       {"Home", GameManager::MainMenuSceneName}};
+                                                       {"Leave", GameManager::MainMenuSceneName}};
   for (auto [button, scene] : cases) {
     SCOPED_TRACE(button);
     OpenLevel("aldmark:1");
@@ -254,7 +254,7 @@ TEST_F(LevelEndTest, RestartAndLeaveFromThePausePutTimeAndAudioBack) {
   }
 }
 
-TEST_F(LevelEndTest, TheSoundSwitchFlipsTheStoredChoiceAndItsIcon) {
+TEST_F(LevelPopupTest, TheSoundSwitchFlipsTheStoredChoiceAndItsIcon) {
   OpenLevel("aldmark:1");
   PressEscape();
   const auto& parts = Pause().GetParts();
@@ -269,7 +269,7 @@ TEST_F(LevelEndTest, TheSoundSwitchFlipsTheStoredChoiceAndItsIcon) {
   EXPECT_TRUE(Paused()) << "the switch does not resume the battle";
 }
 
-TEST_F(LevelEndTest, APauseAskedForAtTheWinLeavesTheLevelEnded) {
+TEST_F(LevelPopupTest, APauseAskedForAtTheWinLeavesTheLevelEnded) {
   OpenLevel("aldmark:1");
   ReachEnd(true);
   PressEscape();
@@ -283,7 +283,7 @@ TEST_F(LevelEndTest, APauseAskedForAtTheWinLeavesTheLevelEnded) {
   EXPECT_TRUE(Paused());
 }
 
-TEST_F(LevelEndTest, ASandboxBattleNamesItselfAndLeadsBackToTheEditor) {
+TEST_F(LevelPopupTest, ASandboxBattleNamesItselfAndLeadsBackToTheEditor) {
   OpenLevel("aldmark:1");
   SandboxLevelData& sandbox = Game().SandboxLevelData();
   sandbox.Name = "Hill <color=#FF0000>60</color>";
@@ -312,7 +312,7 @@ TEST_F(LevelEndTest, ASandboxBattleNamesItselfAndLeadsBackToTheEditor) {
   EXPECT_TRUE(Running());
 }
 
-TEST_F(LevelEndTest, TheBriefingHoldsTheBattleUntilItsLastPageIsTapped) {
+TEST_F(LevelPopupTest, TheBriefingHoldsTheBattleUntilItsLastPageIsTapped) {
   LevelManagerUI::SkipBriefing = false;
   OpenLevel("aldmark:1");
   LevelTextboxUI& briefing = Briefing();

@@ -1,0 +1,98 @@
+#include "combat/explosion.h"
+
+#include <algorithm>
+
+#include "combat/area_damage.h"
+#include "core/game_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/random/random.h"
+#include "platform/sprite/sprite_renderer.h"
+#include "platform/sprite/sprite_tweens.h"
+#include "platform/tween/transform_tweens.h"
+#include "util/my_extensions.h"
+
+namespace kw {
+
+namespace {
+
+constexpr float DebrisFlightSeconds = 0.55f;
+
+}  // namespace
+
+void Explosion::Awake() {
+  _spriteRenderer = GetComponent<SpriteRenderer>();
+  _animator = GetComponent<Animator>();
+  _myCollider = GetComponent<Collider2D>();
+  _areaDamage = GetComponent<AreaDamage>();
+}
+
+void Explosion::Start() {
+  StartRoutine(CleanUp());
+  ShowCrater();
+  ThrowDebris();
+  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(_explosionSound);
+}
+
+Routine Explosion::CleanUp() {
+  const float blast = _animator ? MyExtensions::GetAnimationLength(MyExtensions::GetPlayingAnimationName(*_animator), *_animator) : 0;
+  co_await Wait(blast);
+  if (_spriteRenderer) _spriteRenderer->SetEnabled(false);
+  if (_animator) _animator->SetEnabled(false);
+  SetEnabled(false);
+  if (_myCollider) _myCollider->SetEnabled(false);
+  if (_areaDamage) _areaDamage->SetEnabled(false);
+  _spent = true;
+  // Spent blasts would pile up over a long battle: the object goes once its crater has faded.
+  co_await Wait(std::max(0.0f, CraterHoldSeconds + CraterFadeSeconds - blast));
+  Destroy(gameObject());
+}
+
+void Explosion::ShowCrater() {
+  if (_craters.empty()) return;
+  _shownCrater = Random::Range(0, static_cast<int>(_craters.size()));
+  GameObject& crater = *_craters[static_cast<size_t>(_shownCrater)];
+  crater.SetActive(true);
+  if (auto* sr = crater.GetComponent<SpriteRenderer>()) TweenFade(*sr, 0, CraterFadeSeconds).SetDelay(CraterHoldSeconds);
+}
+
+GameObject* Explosion::ShownCrater() const {
+  if (_shownCrater < 0) return nullptr;
+  GameObject* crater = _craters[static_cast<size_t>(_shownCrater)];
+  auto* sr = crater->GetComponent<SpriteRenderer>();
+  return sr && sr->Alpha() <= 0 ? nullptr : crater;
+}
+
+void Explosion::ThrowDebris() {
+  for (const Debris& d : _debris) {
+    d.piece->SetActive(true);
+    Transform& t = d.piece->transform();
+    TweenLocalJump(t, {d.landing.x, d.landing.y, 0}, d.height, 1, DebrisFlightSeconds).SetEase(Ease::Linear);
+    TweenLocalRotate(t, {0, 0, d.landing.x > 0 ? -300.0f : 300.0f}, DebrisFlightSeconds, RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear);
+    if (auto* sr = d.piece->GetComponent<SpriteRenderer>()) TweenFade(*sr, 0, 0.3f).SetDelay(DebrisFlightSeconds);
+  }
+}
+
+Routine SpendBlast(GameObject* blast, const Animator* animator) {
+  co_await Wait(animator ? MyExtensions::GetAnimationLength(MyExtensions::GetPlayingAnimationName(*animator), *animator) : 0);
+  if (blast) blast->SetActive(false);
+}
+
+LayerMask OpposingBlastLayers(bool isPlayer) {
+  return LayerMask::Layer(isPlayer ? GameManager::EnemyLayer : GameManager::PlayerLayer) |
+         LayerMask::Layer(GameManager::ProximityLayer);
+}
+
+Explosion& SpawnExplosion(std::string_view templateName, Vector2 position, LayerMask layers, std::optional<float> damage) {
+  GameObject& object = Instantiate(templateName, {position.x, position.y, 0}, Vector3{});
+  Explosion* explosion = object.GetComponent<Explosion>();
+  AreaDamage& area = explosion->BlastDamage();
+  area.LayerMasks = layers;
+  if (damage) area.CurrentDamage = *damage;
+  return *explosion;
+}
+
+}  // namespace kw

@@ -1,0 +1,44 @@
+#include "combat/mine.h"
+
+#include "audio/audio_manager.h"
+#include "combat/explosion.h"
+#include "combat/health.h"
+#include "combat/trigger_layer_filter.h"
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+
+namespace kw {
+
+void Mine::Awake() {
+  _health = GetComponent<Health>();
+  _animator = GetComponent<Animator>();
+  _triggerLayerFilter = GetComponent<TriggerLayerFilter>();
+  if (_animator) _animator->SetEnabled(false);
+  _onDeath = _health->OnDeath.Subscribe([this](Damage::Type type) { _health_OnDeath(type); });
+  _onTriggerEntered =
+      _triggerLayerFilter->TriggerEntered.Subscribe([this](GameObject& other) { _triggerLayerFilter_TriggerEntered(other); });
+}
+
+void Mine::_triggerLayerFilter_TriggerEntered(GameObject&) { Explode(); }
+
+void Mine::_health_OnDeath(Damage::Type) { Explode(); }
+
+void Mine::Explode() {
+  // Once only: a later death (its own blast reaches its collider) would sound it a second time.
+  if (_exploded) return;
+  _exploded = true;
+  _onTriggerEntered.Disconnect();
+  _onDeath.Disconnect();
+  if (_areaDamage) _areaDamage->SetActive(true);
+  if (_bombCrater) _bombCrater->SetActive(true);
+  if (_animator) _animator->SetEnabled(true);
+  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SmallExplosion);
+  StartRoutine(SpendBlast(_areaDamage, _animator));
+}
+
+void Mine::OnDestroy() {
+  _onDeath.Disconnect();
+  _onTriggerEntered.Disconnect();
+}
+
+}  // namespace kw
