@@ -42,13 +42,13 @@ Slot BuildSlot(const std::string& name, Transform& row, Color color) {
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   // The amount centred right of its coin; the coin is the amount's child, so they hide as one.
-  ui::Text& label = ui::CreateText("Price", button.transform(), "", 36, Color::white(), ui::TextAnchor::MiddleCenter,
-                                   {86, 44});
-  label.rectTransform().Place({0, 0}, {86, 44}, {44, 6}, Vector2{0, 0});
+  ui::Text& label = ui::CreateText("Price", button.transform(), "", 38, Color::white(), ui::TextAnchor::MiddleCenter,
+                                   {84, 44});
+  label.rectTransform().Place({0, 0}, {84, 44}, {48, 6}, Vector2{0, 0});
   label.SetBold(true);
   label.SetShadow(Color(0, 0, 0, 0.7f), {0, -2});
-  ui::Image& coin = ui::CreateImage("Coin", label.transform(), HudSprite(hud_art::Money), Color::white(), {34, 34});
-  coin.rectTransform().Place({0, 0.5f}, {34, 34}, {0, 0}, Vector2{1, 0.5f});
+  ui::Image& coin = ui::CreateImage("Coin", label.transform(), HudSprite(hud_art::Money), Color::white(), {42, 42});
+  coin.rectTransform().Place({0, 0.5f}, {42, 42}, {0, 0}, Vector2{1, 0.5f});
   coin.SetRaycastTarget(false);
   ui::Image& lock = ui::CreateImage("Locked", button.transform(), HudSprite(hud_art::Locked), Color::white(), {84, 84});
   lock.SetRaycastTarget(false);

@@ -48,6 +48,18 @@ class BattleHudScreenshots : public BattleFixture, public ::testing::WithParamIn
       if (p->Trench()->transform().Position().x == x) return p;
     return nullptr;
   }
+  // Drags the field as a finger would until the camera is near x.
+  void PanTo(float x) {
+    Camera& camera = *Camera::Main();
+    const float pixelsPerUnit = static_cast<float>(GetParam().height) / 10;
+    const float shift = x - camera.transform().Position().x;
+    const Vector2 from{GetParam().width * (shift > 0 ? 0.8f : 0.2f), GetParam().height * 0.3f};
+    h.Press(from);
+    h.Step();
+    h.DragTo({from.x - shift * pixelsPerUnit, from.y}, 20);
+    h.Release();
+    h.RunFor(0.5);
+  }
   std::filesystem::path _dir;
 };
 
@@ -59,31 +71,36 @@ TEST_P(BattleHudScreenshots, ACampaignBattle) {
     h.RunFor(0.4);
   }
   Shot("battle-start");
-  // The garrison of the rear trench goes forward with the new men behind it.
-  h.RunFor(4);
+  // The new men join the rear trench, which goes forward into the middle one, and on again.
   TrenchUI* rear = PanelAt(-8);
-  ASSERT_NE(rear, nullptr);
+  ASSERT_TRUE(h.RunUntil([&] { return rear->Trench()->SoldiersInTrench.Count() >= 6; }, 30));
   Tap(*rear->AttackButton);
+  Trench* middle = PanelAt(0)->Trench();
+  ASSERT_TRUE(h.RunUntil([&] { return middle->SoldiersInTrench.Count() >= 5; }, 30));
+  Tap(*rifleman.UnitButton);
+  PanTo(3);
+  Tap(*PanelAt(0)->AttackButton);
+  // Until the first of them opens fire on the enemy's trench.
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        for (SoldierController* s : FindObjectsOfType<SoldierController>())
+          if (s->IsPlayer && !s->IsDead() && s->CurrentState() > SoldierController::STATE_MOVE) return true;
+        return false;
+      },
+      60));
+  // A second wave from the rear fills the middle trench behind them.
   for (int i = 0; i < 3; ++i) {
     Tap(*rifleman.UnitButton);
-    h.RunFor(0.5);
+    h.RunFor(0.3);
   }
-  h.RunFor(6);
-  // Over to where the men from the rear meet the enemy's trench.
-  Camera& camera = *Camera::Main();
-  const float pixelsPerUnit = static_cast<float>(GetParam().height) / 10;
-  const float shift = 8 - camera.transform().Position().x;
-  const Vector2 from{GetParam().width * 0.8f, GetParam().height * 0.3f};
-  h.Press(from);
-  h.Step();
-  h.DragTo({from.x - shift * pixelsPerUnit, from.y}, 20);
-  h.Release();
-  h.RunFor(1);
-  if (TrenchUI* middle = PanelAt(0)) Tap(*middle->ToggleAttackMenuButton);
-  h.RunFor(1);
+  ASSERT_TRUE(h.RunUntil([&] { return rear->Trench()->SoldiersInTrench.Count() >= 3; }, 30));
+  PanTo(-4);
+  Tap(*rear->AttackButton);
+  PanTo(3);
+  ASSERT_TRUE(h.RunUntil([&] { return middle->SoldiersInTrench.Count() >= 3; }, 30));
+  Tap(*PanelAt(0)->ToggleAttackMenuButton);
+  h.RunFor(0.3);
   Shot("battle-fight");
-  Tap(*rifleman.UnitButton);
-  Shot("battle-after-tap");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudScreenshots,
