@@ -3,7 +3,10 @@
 #include "audio/audio_manager.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
+#include "content/campaign_data.h"
+#include "content/support_attack_data.h"
 #include "core/game_manager.h"
+#include "enemy/art/support_attack_art.h"
 #include "core/save_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
@@ -35,9 +38,12 @@ const char* WinPopupUI::Placement(bool hardMode) {
   return hardMode ? AdManager::LevelSpecialCurrencyHardModePlacement : AdManager::LevelSpecialCurrencyPlacement;
 }
 
-Sprite WinPopupUI::UnlockedArt(const std::string& name) {
+Sprite WinPopupUI::UnlockedArt(const std::string& name, const CampaignData* campaign) {
   if (name.find("/unit/") != std::string::npos) return UnitArt(name);
-  return {};  // support attacks' icons are the bar's own; without one the frame stays empty
+  if (campaign)
+    for (const SupportAttackData* attack : campaign->SupportAttacks())
+      if (attack->Icon() == name) return SupportAttackIcon(attack->SupportAttackPrefab());
+  return {};
 }
 
 void WinPopupUI::OnEnable() {
@@ -54,7 +60,7 @@ void WinPopupUI::OnEnable() {
   const auto& unlocked = level->WinPopupUnlockedValues;
   if (unlocked.Unlocked)
     UnlockedPopupValues = UnlockedPopupData{unlocked.Name, unlocked.Description, unlocked.LevelPrice,
-                                            UnlockedArt(unlocked.Picture)};
+                                            UnlockedArt(unlocked.Picture, level->CampaignData)};
   else
     UnlockedPopupValues.reset();
   FillTexts(*level);

@@ -25,6 +25,7 @@
 
 namespace kw {
 
+class CampaignData;
 class GameObject;
 class LevelManager;
 class Transform;
@@ -80,8 +81,9 @@ class WinPopupUI : public Component {
 
   // The placement the watch button shows: the hard-mode one in hard mode.
   static const char* Placement(bool hardMode);
-  // The unlock record's picture: a unit's art or a support attack's icon, by the content's name.
-  static Sprite UnlockedArt(const std::string& name);
+  // The unlock record's picture, by the content's name: a unit's picture, or the icon of the
+  // campaign's support attack of that icon name.
+  static Sprite UnlockedArt(const std::string& name, const CampaignData* campaign);
 
  protected:
   void OnEnable() override;

@@ -1,5 +1,6 @@
 // The victory pop-up's three panels: the main one (the level, its numbers and the reward or the
 // sandbox note), the advert bonus and the unlocked item.
+#include "battle/battle_hud_art.h"
 #include "battle/popup_ui_parts.h"
 #include "battle/win_popup_ui.h"
 #include "menus/menu_art.h"
@@ -110,8 +111,11 @@ void UnlockedPanel(Transform& root, WinPopupUI& popup, WinPopupUI::Parts& parts)
   CreateLabel("PriceCaption", panel, "Price in battle:", 38, Ink, TextAnchor::MiddleLeft, {300, 60})
       .rectTransform()
       .Place({0, 1}, {300, 60}, {textX, -TitleBandHeight - 330}, Vector2{0, 1});
+  CreateIcon("Money", panel, HudSprite(hud_art::Money), {60, 60})
+      .rectTransform()
+      .Place({0, 1}, {60, 60}, {textX + 282, -TitleBandHeight - 330}, Vector2{0, 1});
   ui::Text& price = CreateLabel("Price", panel, "", 44, Ink, TextAnchor::MiddleLeft, {300, 60}, true);
-  price.rectTransform().Place({0, 1}, {300, 60}, {textX + 290, -TitleBandHeight - 330}, Vector2{0, 1});
+  price.rectTransform().Place({0, 1}, {300, 60}, {textX + 350, -TitleBandHeight - 330}, Vector2{0, 1});
   parts.unlockedLevelPriceLabel = &price;
   Ref<WinPopupUI> self(popup);
   ui::RectTransform& row = CreateButtonRow(panel, size.x - 100, 48);

@@ -8,6 +8,7 @@
 #include "battle/level_end_texts.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
+#include "content/support_attack_data.h"
 #include "services/ad_manager.h"
 #include "services/house_ad_service.h"
 #include "util/toast_ui.h"
@@ -150,15 +151,19 @@ TEST_F(LevelPopupTest, WithoutAnAdvertTheOfferShowsItsToastAndPaysNothing) {
 }
 
 TEST_F(LevelPopupTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
-  OpenLevel("aldmark:1");
+  // The third level's first win unlocks the barrage (after two units, which it wins over).
+  content->FindCampaign("aldmark")->LevelsCompleted = 2;
+  OpenLevel("aldmark:3");
   ReachEnd(true);
   ASSERT_TRUE(Click("Continue"));
   const auto& parts = Win().GetParts();
+  const SupportAttackData& barrage = *content->FindSupportAttack("aldmark_barrage");
   EXPECT_TRUE(Shown(parts.unlockedPopup));
   EXPECT_FALSE(Shown(parts.winPopup));
-  EXPECT_EQ(TextOf(parts.unlockedNameLabel), "Machine-Gunner");
-  EXPECT_EQ(TextOf(parts.unlockedLevelPriceLabel), std::to_string(content->FindUnit("aldmark_machinegunner")->LevelPrice()));
-  EXPECT_TRUE(static_cast<bool>(parts.unlockedPortrait->Sprite()));
+  EXPECT_EQ(TextOf(parts.unlockedNameLabel), barrage.Name());
+  EXPECT_EQ(TextOf(parts.unlockedDescriptionLabel), barrage.Description());
+  EXPECT_EQ(TextOf(parts.unlockedLevelPriceLabel), std::to_string(barrage.LevelPrice()));
+  EXPECT_TRUE(static_cast<bool>(parts.unlockedPortrait->Sprite())) << "the attack's own icon";
   ASSERT_TRUE(Click("Claim"));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
