@@ -4,6 +4,7 @@
 #include "battle/briefing_portrait_art.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
+#include "battle/popup_ui_parts.h"
 #include "content/campaign_level_data.h"
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
@@ -20,7 +21,10 @@ void LevelTextboxUI::SetupUI(CampaignLevelData& campaignLevelData) {
     TalkerIcon->SetSprite(portrait);
     TalkerIcon->gameObject().SetActive(static_cast<bool>(portrait));
   }
-  if (TitleLabel) TitleLabel->SetText(campaignLevelData.TextboxTitle());
+  if (TitleLabel) {
+    TitleLabel->SetText(campaignLevelData.TextboxTitle());
+    popup_ui::FitToWidth(*TitleLabel, 40);  // officers' full names run long
+  }
   if (LevelLabel) {
     const LevelManager* level = LevelManager::Instance;
     std::string text = level && level->CampaignLevelData() == &campaignLevelData ? level_end::LevelLabelText(*level) : "";
