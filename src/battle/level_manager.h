@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
 
@@ -21,6 +22,7 @@ namespace kw {
 class Camera;
 class CampaignData;
 class CampaignLevelData;
+class Draggable;
 class GameObject;
 class LevelData;
 class LevelManagerUI;
@@ -99,6 +101,14 @@ class LevelManager : public Component {
   std::map<const UnitData*, int> PlayerSoldiersTrenchAttackMenuIndex;
   // The support attack being dragged.
   SupportAttackData* CurrentSupportAttackData = nullptr;
+  // Its marker, while it is on the field above the bar.
+  Draggable* DraggableSupportAttackPrefab() const;
+  // A support-attack button was pressed: arms the drag of the attack and stops the camera's
+  // glide. A drag still under way ends first, its marker gone and nothing charged. The drag
+  // itself runs each frame (support_attack_drag.cpp): the marker follows the pointer above the
+  // bar; a release there places it and charges the price, a release over the bar or off the
+  // field cancels.
+  void BeginSupportAttackDrag(SupportAttackData& attack);
 
   int PlayerUnitsLost = 0;
   int EnemyUnitsKilled = 0;
@@ -114,9 +124,13 @@ class LevelManager : public Component {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  void DragSupportAttack();
+  bool OnField(Vector2 screen, Vector3 world) const;
+  void EndSupportAttackDrag(bool place);
   void SetUpSandboxLevel();
   void SetUpCampaignLevel();
   void SetLevelOfReadyUnits();
@@ -152,6 +166,7 @@ class LevelManager : public Component {
   Outcome _outcome = Outcome::Running;
   // Sorted by x; a sandbox or test trench may go before the level does.
   std::vector<Ref<TrenchUI>> _trenchPanels;
+  Ref<Draggable> _draggableSupportAttackPrefab;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager.h"
 #include "battle/level_textbox_ui.h"
@@ -50,8 +51,11 @@ void LevelManagerUI::SetupUI() {
     if (dynamic_cast<const SoldierData*>(unit))
       level->PlayerSoldiersTrenchAttackMenuIndex.try_emplace(unit, static_cast<int>(i));
   }
-  // The support-attack slots stay empty until their buttons are bound here, in bar order, to
-  // LevelData->PlayerSupportAttacks.
+  static const std::vector<SupportAttackData*> noAttacks;
+  const std::vector<SupportAttackData*>& attacks = level->LevelData ? level->LevelData->PlayerSupportAttacks : noAttacks;
+  for (size_t i = 0; i < SupportAttackButtons.size(); ++i)
+    if (auto* button = SupportAttackButtons[i]->GetComponent<LevelButtonSupportAttackUI>())
+      button->SetupUI(i < attacks.size() ? attacks[i] : nullptr);
 
   if (LevelMoneyLabel) LevelMoneyLabel->SetText(std::to_string(level->CurrentMoney()));
 

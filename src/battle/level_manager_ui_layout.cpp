@@ -3,6 +3,7 @@
 #include "audio/button_on_click_sound_ui.h"
 #include "battle/bar_cancel_effect.h"
 #include "battle/battle_hud_art.h"
+#include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
 #include "battle/level_manager_ui_parts.h"
@@ -109,6 +110,7 @@ void BuildUnitBar(Transform& canvas, LevelManagerUI& levelUI) {
     slot.icon.gameObject().SetActive(false);
     slot.price.gameObject().SetActive(false);
     slot.locked.SetActive(true);
+    AttachSupportAttackButton(slot.button.gameObject());
     levelUI.SupportAttackButtons.push_back(&slot.button.gameObject());
   }
 

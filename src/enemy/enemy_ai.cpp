@@ -5,16 +5,19 @@
 #include <algorithm>
 
 #include "battle/level_manager.h"
+#include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
+#include "battle/support_attack_ui.h"
 #include "battle/trench.h"
 #include "content/campaign_level_data.h"
 #include "content/support_attack_data.h"
 #include "enemy/enemy_spawner.h"
-#include "enemy/enemy_support_attack_marker.h"
+#include "enemy/support_attack_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_templates.h"
 #include "platform/random/random.h"
+#include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
@@ -166,12 +169,15 @@ Ref<GameObject> EnemyAI::PlaceSupportAttackMarker(const Trench& target) {
   const SupportAttackData& attack =
       *attacks[static_cast<size_t>(Random::Range(0, static_cast<int>(attacks.size())))];
   const float x = target.transform().Position().x;
-  // Whether the marker keeps to one height is the template's to say, so the copy is made first.
+  // Whether the marker keeps to one height is its Draggable's to say, so the copy is made first.
   GameObject& marker = Instantiate(attack.SupportAttackPrefab(), {x, LockedMarkerY, 0}, Vector3{});
-  const EnemySupportAttackMarkerHooks& hooks = EnemySupportAttackMarker();
-  const bool locked = hooks.LockedOnYAxis && hooks.LockedOnYAxis(marker);
-  if (!locked) marker.transform().SetPosition({x, Random::Range(0.0f, MarkerMaxY), 0});
-  if (hooks.ShowAsEnemyMarker) hooks.ShowAsEnemyMarker(marker);
+  SetSupportAttackSide(marker, false);
+  const Draggable* draggable = marker.GetComponent<Draggable>();
+  if (!draggable || !draggable->LockedOnYAxis()) marker.transform().SetPosition({x, Random::Range(0.0f, MarkerMaxY), 0});
+  if (const SupportAttackUI* look = marker.GetComponent<SupportAttackUI>()) {
+    if (SpriteRenderer* area = look->ImpactAreaImage()) area->SetColor(EnemyImpactAreaColor);
+    if (SpriteRenderer* icon = look->EnemySupportAttackWarningIcon()) icon->gameObject().SetActive(true);
+  }
   return marker;
 }
 
@@ -189,8 +195,7 @@ Routine EnemyAI::DoSupportAttack() {
     due += WarningDuration;
     if (Time::Now() < due - TimeTolerance) co_await Wait(due - Time::Now());
     if (GameObject* marker = draggable.Get()) {
-      const EnemySupportAttackMarkerHooks& hooks = EnemySupportAttackMarker();
-      if (hooks.Place) hooks.Place(*marker);
+      if (auto* placed = marker->GetComponent<Draggable>()) placed->OnPlaced.Invoke();
     }
   }
 }

@@ -13,7 +13,8 @@
 // In hard mode of a campaign level with enemy support attacks, every
 // DurationBetweenEnemySupportAttacks seconds a marker goes onto the most advanced player trench
 // that holds soldiers, the warning banner shows, and the attack lands WarningDuration seconds
-// later (the marker is driven through enemy_support_attack_marker.h).
+// later: the marker is a copy of the attack's template turned to the enemy's side, dressed in the
+// enemy's colours and placed through its Draggable as a player's drop would be.
 //
 // A switched-off AI (SetEnabled(false) before its first frame) never starts: no orders and no
 // support attacks, for scenes that give the enemy's orders themselves.
@@ -21,6 +22,7 @@
 
 #include "content/enemy_wave.h"
 #include "content/level_data.h"
+#include "platform/core/math.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
@@ -38,6 +40,8 @@ class EnemyAI : public Component {
   // Where a marker that keeps to one height stands, and the band of the others.
   static constexpr float LockedMarkerY = 0.5f;
   static constexpr float MarkerMaxY = 1.5f;
+  // The impact area of the enemy's markers, a warning yellow.
+  static constexpr Color EnemyImpactAreaColor{1, 0.92156863f, 0.015686275f, 1};
 
   // When true the three amounts are used as they are and not worked out at start.
   bool OverwriteAI = false;

@@ -68,6 +68,9 @@ Routine EnemySpawner::WaveHandler() {
   // Each wait runs to a time on one clock from the start, not from whenever the last wait ended.
   double due = Time::Now() + TimeBeforeFirstWave;
   auto waitUntilDue = [&due] { return Wait(due - Time::Now()); };
+  // The spawn bands are known from the end of the first frame; a first wave due at once comes
+  // then, still in its frame.
+  co_await EndOfFrame();
   if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
   // Read once: the level's list does not change during the battle.
   const std::vector<Wave>& waves = Waves();

@@ -53,6 +53,7 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     scene.levelManager.LevelData = &testLevel;
     if (testBarUnits.empty()) scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
     else scene.levelManager.TestPlayerUnits() = testBarUnits;
+    scene.levelManager.TestPlayerSupportAttacks() = testBarSupportAttacks;
     scene.enemyAI.SetEnabled(testFieldEnemyAI);
   });
   h.LoadScene("TestField");

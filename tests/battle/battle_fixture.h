@@ -82,6 +82,7 @@ class BattleFixture : public ::testing::Test {
   std::unique_ptr<ContentCatalog> content;
   CampaignLevelData testLevel;
   std::vector<UnitData*> testBarUnits;
+  std::vector<SupportAttackData*> testBarSupportAttacks;
 };
 
 }  // namespace kw::test

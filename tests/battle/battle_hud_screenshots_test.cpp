@@ -101,6 +101,9 @@ TEST_P(BattleHudScreenshots, ACampaignBattle) {
   Tap(*PanelAt(0)->ToggleAttackMenuButton);
   h.RunFor(0.3);
   Shot("battle-fight");
+  // Spent out: the button greys, and each purchase has popped its cost.
+  while (rifleman.UnitButton->Interactable()) Tap(*rifleman.UnitButton);
+  Shot("battle-spent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudScreenshots,

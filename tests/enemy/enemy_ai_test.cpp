@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
+#include "battle/support_attack_ui.h"
 #include "content/support_attack_data.h"
-#include "enemy/enemy_support_attack_marker.h"
 #include "enemy/enemy_support_attack_warning_ui.h"
 #include "platform/core/engine.h"
+#include "platform/core/object_templates.h"
+#include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
 
@@ -107,6 +111,12 @@ TEST_F(EnemyAITest, CountsTheEnemyUnitsOnTheMapAtTheStartButNoWaveUnits) {
   int enemies = 0;
   for (UnitController* u : FindObjectsOfType<UnitController>()) enemies += !u->IsPlayer;
   ASSERT_EQ(enemies, 7) << "the first wave has come";
+  // Sent once the spawn bands were known, at the end of the first frame: each at its own height.
+  std::vector<float> heights;
+  for (UnitController* u : FindObjectsOfType<UnitController>())
+    if (!u->IsPlayer && u->transform().Position().x > 19) heights.push_back(u->transform().Position().y);
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_TRUE(heights[0] != heights[1] && heights[1] != heights[2]) << heights[0] << " " << heights[1];
   // Base 4 / 2 = 2: attack 1 x 3 + 2, move 0.5 x 3 + 2; with the wave's units counted it would be 6.
   EXPECT_EQ(AmountsNow(), (Amounts{5, 3, 1}));
 }
@@ -179,50 +189,57 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"an enemy trench ahead: move", {{-6, Ownership::ENEMY}, {4, Ownership::NONE}}, 4, 3}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return "Case" + std::to_string(info.index); });
 
-// The enemy's support attacks on a test field: player trenches at -10 and 0 (each given a
-// rifleman by default) and an enemy trench at 8; the marker hooks record what is asked of them.
+// The enemy's support attacks on a test field: player trenches at -10 and 0 (each manned by a
+// rifleman too tough to die, by default) and an enemy trench at 8. Markers are noted when they
+// appear, attacks when their Draggable is placed.
 struct EnemySupportAttackTest : EnemyAITest {
+  static constexpr const char* Barrage = "aldmark_barrage";
   struct Placed {
     double time;
     Vector3 position;
+    GameObject* marker;
   };
   std::vector<Placed> markers, attacks;
-
-  void SetUp() override {
-    EnemyAITest::SetUp();
-    SetHooks(false);
-  }
-  void SetHooks(bool locked) {
-    SetEnemySupportAttackMarkerHooks({
-        [locked](GameObject&) { return locked; },
-        [this](GameObject& m) { markers.push_back({Time::TimeSinceLevelLoad(), m.transform().Position()}); },
-        [this](GameObject& m) { attacks.push_back({Time::TimeSinceLevelLoad(), m.transform().Position()}); },
-    });
-  }
-  void TearDown() override { SetEnemySupportAttackMarkerHooks({}); }
+  std::vector<ScopedConnection> onPlaced;
+  std::vector<SoldierController*> garrison;
 
   void Open(float interval, bool hardMode = true, bool manTheTrenches = true) {
     testLevel.IsHardMode = hardMode;
     testLevel.EnemySupportAttacksEnabled = true;
     testLevel.DurationBetweenEnemySupportAttacks = interval;
-    testLevel.EnemySupportAttacks = {content->FindSupportAttack("aldmark_barrage")};
+    testLevel.EnemySupportAttacks = {content->FindSupportAttack(Barrage)};
+    garrison.clear();
     OpenTestField({{-10, Ownership::PLAYER}, {0, Ownership::PLAYER}, {8, Ownership::ENEMY}}, [&] {
       if (!manTheTrenches) return;
-      Rifleman(true, -10.8f);
-      Rifleman(true, -0.8f);
+      garrison = {&Rifleman(true, -10.8f), &Rifleman(true, -0.8f)};
     });
+    h.Step();
+    for (SoldierController* s : garrison) s->Health->SetStartHealth(1e6f);
   }
   GameObject& Banner() const { return *LevelManager::Instance->GetLevelManagerUI()->EnemySupportAttackWarningCanvas; }
   // Runs to the time since the level loaded; the banner is up with its first count whenever a
   // marker has just been put down.
   void RunTo(double seconds) {
     while (Time::TimeSinceLevelLoad() < seconds - 1e-6) {
-      const size_t before = markers.size();
       h.Step();
-      if (markers.size() == before) continue;
-      ASSERT_TRUE(Banner().ActiveSelf()) << "at " << Time::TimeSinceLevelLoad();
-      const auto* label = Banner().GetComponent<EnemySupportAttackWarningUI>()->CountdownLabel;
-      EXPECT_EQ(label->GetText(), "Enemy support attack in 5") << "at " << Time::TimeSinceLevelLoad();
+      for (Draggable* d : FindObjectsOfType<Draggable>()) {
+        GameObject* marker = &d->gameObject();
+        if (std::any_of(markers.begin(), markers.end(), [&](const Placed& p) { return p.marker == marker; })) continue;
+        markers.push_back({Time::TimeSinceLevelLoad(), marker->transform().Position(), marker});
+        onPlaced.emplace_back(d->OnPlaced.Subscribe(
+            [this, marker] { attacks.push_back({Time::TimeSinceLevelLoad(), marker->transform().Position(), marker}); }));
+        ASSERT_TRUE(Banner().ActiveSelf()) << "at " << Time::TimeSinceLevelLoad();
+        const auto* label = Banner().GetComponent<EnemySupportAttackWarningUI>()->CountdownLabel;
+        EXPECT_EQ(label->GetText(), "Enemy support attack in 5") << "at " << Time::TimeSinceLevelLoad();
+        // Dressed as the enemy's.
+        const auto* look = marker->GetComponent<SupportAttackUI>();
+        ASSERT_NE(look, nullptr);
+        const Color area = look->ImpactAreaImage()->GetColor();
+        EXPECT_EQ(area.r, EnemyAI::EnemyImpactAreaColor.r);
+        EXPECT_EQ(area.g, EnemyAI::EnemyImpactAreaColor.g);
+        EXPECT_EQ(area.b, EnemyAI::EnemyImpactAreaColor.b);
+        EXPECT_TRUE(look->EnemySupportAttackWarningIcon()->gameObject().ActiveSelf());
+      }
     }
   }
   static void ExpectTimes(const std::vector<Placed>& placed, const std::vector<double>& expected, const char* what) {
@@ -236,21 +253,36 @@ TEST_F(EnemySupportAttackTest, MarkersWarnFiveSecondsBeforeEachAttackOnTheMostAd
   RunTo(92);
   ExpectTimes(markers, {25, 55, 85}, "markers");
   ExpectTimes(attacks, {30, 60, 90}, "attacks");
-  for (const Placed& m : markers) {
-    EXPECT_FLOAT_EQ(m.position.x, 0) << "the rightmost player trench with soldiers";
-    EXPECT_GE(m.position.y, 0);
-    EXPECT_LE(m.position.y, EnemyAI::MarkerMaxY);
+  for (size_t i = 0; i < markers.size(); ++i) {
+    // The rightmost player trench with soldiers; the barrage's marker keeps to its height.
+    EXPECT_EQ(markers[i].position, (Vector3{0, EnemyAI::LockedMarkerY, 0})) << i;
+    if (i < attacks.size()) {
+      EXPECT_EQ(attacks[i].marker, markers[i].marker);
+    }
   }
-  for (size_t i = 0; i < attacks.size(); ++i) EXPECT_EQ(attacks[i].position, markers[i].position);
+  EXPECT_LT(garrison[1]->Health->CurrentHealth, garrison[1]->Health->MaxHealth) << "the enemy's shells hit the player's trench";
   EXPECT_FALSE(Banner().ActiveSelf()) << "the banner has counted down and hidden itself";
 }
 
-TEST_F(EnemySupportAttackTest, ALockedMarkerStandsAtItsHeight) {
-  SetHooks(true);
-  Open(30);
-  RunTo(26);
-  ASSERT_EQ(markers.size(), 1u);
-  EXPECT_EQ(markers[0].position, (Vector3{0, EnemyAI::LockedMarkerY, 0}));
+TEST_F(EnemySupportAttackTest, AMarkerFreeToMoveStandsAtARandomHeightInItsBand) {
+  const std::string name = content->FindSupportAttack(Barrage)->SupportAttackPrefab();
+  const ObjectTemplate original = *ObjectTemplates::Find(name);
+  ObjectTemplates::Register(name, [original](GameObject& root) {
+    original(root);
+    root.GetComponent<Draggable>()->SetLockedOnYAxis(false);
+  });
+  Open(10);
+  RunTo(36);
+  ObjectTemplates::Register(name, original);
+  ASSERT_EQ(markers.size(), 4u);
+  bool someOffTheLockedHeight = false;
+  for (const Placed& m : markers) {
+    EXPECT_EQ(m.position.x, 0);
+    EXPECT_GE(m.position.y, 0);
+    EXPECT_LE(m.position.y, EnemyAI::MarkerMaxY);
+    someOffTheLockedHeight |= m.position.y != EnemyAI::LockedMarkerY;
+  }
+  EXPECT_TRUE(someOffTheLockedHeight);
 }
 
 TEST_F(EnemySupportAttackTest, AnIntervalShorterThanTheWarningWarnsAtOnce) {
