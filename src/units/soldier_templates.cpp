@@ -7,6 +7,7 @@
 #include "combat/area_damage.h"
 #include "combat/art/effects_art.h"
 #include "combat/bullet_effect.h"
+#include "combat/explosive_templates.h"
 #include "combat/range.h"
 #include "combat/shooting.h"
 #include "combat/shot_effect_templates.h"
@@ -17,6 +18,7 @@
 #include "platform/sprite/sprite_renderer.h"
 #include "units/art/soldier_art.h"
 #include "units/soldier_artillery_controller.h"
+#include "units/soldier_assault_controller.h"
 #include "units/soldier_flamethrower_controller.h"
 #include "units/soldier_machinegunner_controller.h"
 #include "units/soldier_rifleman_controller.h"
@@ -29,8 +31,8 @@ namespace {
 
 using Sound = AudioManager::SoundFX::Sound;
 
-constexpr std::array<std::string_view, 5> SoldierKinds = {"rifleman", "machinegunner", "sentry", "flamethrower",
-                                                           "field_gun_crew"};
+constexpr std::array<std::string_view, 6> SoldierKinds = {"rifleman", "assault", "machinegunner",
+                                                           "sentry", "flamethrower", "field_gun_crew"};
 
 // The flame's reach from the nozzle and its height, as the painted jet shows it.
 constexpr Vector2 FlameAreaSize{2.4f, 0.5f};
@@ -65,6 +67,15 @@ void BuildRifleman(GameObject& root, UnitData& unit, const SoldierParts& parts) 
   AddAimedFire(root, parts, 40);
   // Aim and the 1.2 s clip make about fifteen aimed rounds a minute.
   AddController<SoldierRiflemanController>(root, unit, parts, Sound::StandardRifle).SetApproxAimDuration(2.8f);
+}
+
+void BuildAssault(GameObject& root, UnitData& unit, const SoldierParts& parts) {
+  AddAimedFire(root, parts, 25);
+  root.AddComponent<AudioSource>();
+  Transform& hand = AddPoint(root, "GrenadeSpawnPoint", SoldierPoints("assault").grenadeSpawn);
+  auto& trooper = AddController<SoldierAssaultController>(root, unit, parts, Sound::AssaultRifle);
+  trooper.SetGrenadePrefab(GrenadeTemplateName);
+  trooper.SetGrenadeSpawnPoint(hand);
 }
 
 void BuildMachinegunner(GameObject& root, UnitData& unit, const SoldierParts& parts) {
@@ -107,8 +118,9 @@ void BuildFlamethrower(GameObject& root, UnitData& unit, const SoldierParts& par
 void BuildFieldGunCrew(GameObject& root, UnitData& unit, const SoldierParts& parts) {
   // The gun's report; the shell's own blast sounds where it lands.
   auto& crew = AddController<SoldierArtilleryController>(root, unit, parts, Sound::SmallExplosion);
-  crew.SetApproxAimDuration(1.6f);
+  crew.SetApproxAimDuration(2.5f);
   crew.SetWaitBeforeExplodeDuration(1.2f);
+  crew.SetCannonExplosionPrefab(ShellExplosionTemplateName);
 }
 
 }  // namespace
@@ -121,6 +133,7 @@ bool BuildSoldierTemplate(GameObject& root, UnitData& unit, std::string_view cou
   if (!IsSoldierKind(kind)) return false;
   SoldierParts parts = AddSoldierParts(root, SoldierClips(country, kind), SoldierPoints(kind).muzzle);
   if (kind == "rifleman") BuildRifleman(root, unit, parts);
+  else if (kind == "assault") BuildAssault(root, unit, parts);
   else if (kind == "machinegunner") BuildMachinegunner(root, unit, parts);
   else if (kind == "sentry") BuildSentry(root, unit, parts);
   else if (kind == "flamethrower") BuildFlamethrower(root, unit, parts);
