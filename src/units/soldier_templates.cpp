@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "combat/area_damage.h"
@@ -11,6 +12,7 @@
 #include "combat/range.h"
 #include "combat/shooting.h"
 #include "combat/shot_effect_templates.h"
+#include "core/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -57,6 +59,14 @@ Controller& AddController(GameObject& root, UnitData& unit, const SoldierParts& 
   return controller;
 }
 
+// Where a kind's muzzle, hand and nozzle are: worked out from its art once per kind.
+const SoldierArtPoints& PointsOf(std::string_view kind) {
+  static std::map<std::string, SoldierArtPoints, std::less<>> points;
+  auto it = points.find(kind);
+  if (it == points.end()) it = points.emplace(std::string(kind), SoldierPoints(kind)).first;
+  return it->second;
+}
+
 Transform& AddPoint(GameObject& root, std::string name, Vector2 at) {
   GameObject& point = CreateObject(std::move(name), &root.transform());
   point.transform().SetLocalPosition(at);
@@ -72,7 +82,7 @@ void BuildRifleman(GameObject& root, UnitData& unit, const SoldierParts& parts) 
 void BuildAssault(GameObject& root, UnitData& unit, const SoldierParts& parts) {
   AddAimedFire(root, parts, 25);
   root.AddComponent<AudioSource>();
-  Transform& hand = AddPoint(root, "GrenadeSpawnPoint", SoldierPoints("assault").grenadeSpawn);
+  Transform& hand = AddPoint(root, "GrenadeSpawnPoint", PointsOf("assault").grenadeSpawn);
   auto& trooper = AddController<SoldierAssaultController>(root, unit, parts, Sound::AssaultRifle);
   trooper.SetGrenadePrefab(GrenadeTemplateName);
   trooper.SetGrenadeSpawnPoint(hand);
@@ -94,7 +104,7 @@ void BuildSentry(GameObject& root, UnitData& unit, const SoldierParts& parts) {
 
 void BuildFlamethrower(GameObject& root, UnitData& unit, const SoldierParts& parts) {
   root.AddComponent<AudioSource>();
-  const SoldierArtPoints points = SoldierPoints("flamethrower");
+  const SoldierArtPoints& points = PointsOf("flamethrower");
   Transform& shootPosition = AddPoint(root, "FireEffectShootPosition", points.flameShoot);
   std::array<Transform*, SoldierFlamethrowerController::MovePositionCount> movePositions{};
   for (size_t i = 0; i < movePositions.size(); ++i)
@@ -105,6 +115,7 @@ void BuildFlamethrower(GameObject& root, UnitData& unit, const SoldierParts& par
   flame.transform().SetLocalPosition(points.flameShoot);
   flame.AddComponent<SpriteRenderer>().SetSortingOrder(1);
   flame.AddComponent<Animator>().SetController(FlameJetAnimations());
+  flame.SetLayer(GameManager::DamageAreaLayer);
   flame.AddComponent<BoxCollider2D>(FlameAreaSize, Vector2{FlameAreaSize.x / 2, 0}, true);
   flame.AddComponent<AreaDamage>().DamageType = Damage::Type::Fire;
   flame.SetActive(false);
@@ -131,7 +142,7 @@ bool IsSoldierKind(std::string_view kind) {
 
 bool BuildSoldierTemplate(GameObject& root, UnitData& unit, std::string_view country, std::string_view kind) {
   if (!IsSoldierKind(kind)) return false;
-  SoldierParts parts = AddSoldierParts(root, SoldierClips(country, kind), SoldierPoints(kind).muzzle);
+  SoldierParts parts = AddSoldierParts(root, SoldierClips(country, kind), PointsOf(kind).muzzle);
   if (kind == "rifleman") BuildRifleman(root, unit, parts);
   else if (kind == "assault") BuildAssault(root, unit, parts);
   else if (kind == "machinegunner") BuildMachinegunner(root, unit, parts);
