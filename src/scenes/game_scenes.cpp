@@ -8,6 +8,7 @@
 #include "scenes/placeholder_scene.h"
 #include "scenes/skirmish_scene.h"
 #include "scenes/startup_scene.h"
+#include "scenes/support_attack_scene.h"
 
 namespace kw {
 
@@ -17,6 +18,7 @@ void RegisterGameScenes(ContentCatalog& content) {
   SceneManager::RegisterScene(GameManager::MainMenuSceneName, [&content] { BuildMainMenuScene(content); });
   SceneManager::RegisterScene(GameManager::LevelSceneName, [] { BuildLevelScene(); });
   RegisterSkirmishScenes(content);
+  RegisterSupportAttackScenes(content);
   for (const char* name : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
     SceneManager::RegisterScene(name, [name] { BuildPlaceholderScene(name); });
   }

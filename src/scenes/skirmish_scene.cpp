@@ -7,6 +7,7 @@
 #include "battle/trench_template.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
+#include "enemy/enemy_ai.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -121,6 +122,8 @@ void BuildSkirmishScene(const ContentCatalog& content, const SkirmishSetting& se
   }
 
   BattleScene scene = BuildBattleScene();
+  // The director gives both sides' orders.
+  scene.enemyAI.SetEnabled(false);
   scene.camera.gameObject().AddComponent<SkirmishCamera>();
   LevelManager& level = scene.levelManager;
   level.SetTestMode(true);

@@ -4,6 +4,8 @@
 #include "battle/trench_template.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -11,6 +13,10 @@
 #include "scenes/game_scenes.h"
 #include "scenes/level_launch.h"
 #include "scenes/level_scene.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "units/unit_controller.h"
 #include "world/terrain_ground.h"
 
@@ -45,7 +51,10 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     BattleScene scene = BuildBattleScene();
     scene.levelManager.SetTestMode(true);
     scene.levelManager.LevelData = &testLevel;
-    scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    if (testBarUnits.empty()) scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    else scene.levelManager.TestPlayerUnits() = testBarUnits;
+    scene.levelManager.TestPlayerSupportAttacks() = testBarSupportAttacks;
+    scene.enemyAI.SetEnabled(testFieldEnemyAI);
   });
   h.LoadScene("TestField");
   h.Step();  // the spawn bands are set at the end of the first frame
@@ -93,6 +102,21 @@ int BattleFixture::SoundsPlaying(AudioManager::SoundFX::Sound sound) {
 }
 
 std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }
+
+void BattleFixture::StopEnemyWaves() const {
+  if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
+}
+
+bool BattleFixture::Tap(const ui::Button& button) {
+  if (!button.gameObject().ActiveInHierarchy()) return false;
+  const Rect box = ui::ScreenRectOf(*button.GetComponent<ui::RectTransform>());
+  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  const PixelSize output = h.engine().System<RenderSystem>().OutputSize();
+  if (centre.x < 0 || centre.y < 0 || centre.x >= output.width || centre.y >= output.height) return false;
+  h.Click(centre);
+  h.Step();
+  return true;
+}
 
 PlayerSpawner& BattleFixture::Spawner() const { return *LevelManager::Instance->GetComponent<PlayerSpawner>(); }
 

@@ -311,6 +311,7 @@ TEST_F(BattleFixture, CampaignBattlefieldsStandTheirObstaclesWhereAuthored) {
 // Albert: a rifleman crossing the field alone is held up by each belt of wire on his way.
 TEST_F(BattleFixture, ARiflemanCrossingACampaignFieldIsSlowedByEachBeltOfWire) {
   OpenLevel("aldmark:5");
+  StopEnemyWaves();
   for (UnitController* unit : FindObjectsOfType<UnitController>())
     if (!unit->IsPlayer) Destroy(unit->gameObject());
   for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());
