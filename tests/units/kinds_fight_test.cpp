@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "../battle/battle_fixture.h"
-#include <set>
-
 #include "platform/random/random.h"
-#include "platform/time/time.h"
 #include "units/soldier_assault_controller.h"
 #include "units/soldier_flamethrower_controller.h"
 #include "units/soldier_machinegunner_controller.h"
@@ -63,20 +60,18 @@ TEST_F(KindsFightTest, EachKindBeatsRiflemenThatARiflemanInItsPlaceCannot) {
 namespace kw::test {
 namespace {
 
-// The soldiers a campaign battlefield stands ready are the real thing: each of its kind's
-// controller, and in the battle once the player's men come (the short-reach kinds in their
-// trench may fall to riflemen who outrange them before they can answer).
-TEST_F(KindsFightTest, ReadyUnitsOfEveryKindTakePartInTheirCampaignLevels) {
+// The soldiers a campaign battlefield stands ready are each of its kind's controller and fight
+// a man who comes within their reach.
+TEST_F(KindsFightTest, ReadyUnitsOfEveryKindFightInTheirCampaignLevels) {
   const struct {
     const char* level;
     const char* unit;
     bool (*isKind)(SoldierController*);
-    bool fires;  // its reach matches the riflemen's
   } cases[] = {
-      {"aldmark:3", "ostvald_machinegunner", [](SoldierController* s) { return dynamic_cast<SoldierMachinegunnerController*>(s) != nullptr; }, true},
-      {"aldmark:6", "ostvald_assault", [](SoldierController* s) { return dynamic_cast<SoldierAssaultController*>(s) != nullptr; }, false},
-      {"verenne:3", "ostvald_flamethrower", [](SoldierController* s) { return dynamic_cast<SoldierFlamethrowerController*>(s) != nullptr; }, false},
-      {"carrow:4", "aldmark_machinegunner", [](SoldierController* s) { return dynamic_cast<SoldierMachinegunnerController*>(s) != nullptr; }, true},
+      {"aldmark:3", "ostvald_machinegunner", [](SoldierController* s) { return dynamic_cast<SoldierMachinegunnerController*>(s) != nullptr; }},
+      {"aldmark:6", "ostvald_assault", [](SoldierController* s) { return dynamic_cast<SoldierAssaultController*>(s) != nullptr; }},
+      {"verenne:3", "ostvald_flamethrower", [](SoldierController* s) { return dynamic_cast<SoldierFlamethrowerController*>(s) != nullptr; }},
+      {"carrow:4", "aldmark_machinegunner", [](SoldierController* s) { return dynamic_cast<SoldierMachinegunnerController*>(s) != nullptr; }},
   };
   for (const auto& c : cases) {
     OpenLevel(c.level);
@@ -85,28 +80,15 @@ TEST_F(KindsFightTest, ReadyUnitsOfEveryKindTakePartInTheirCampaignLevels) {
     for (SoldierController* s : FindObjectsOfType<SoldierController>())
       if (s->gameObject().Name() == prefab) ready.push_back(s);
     ASSERT_FALSE(ready.empty()) << c.level;
-    std::set<SoldierController*> fought, fell;
-    h.RunUntil([&] {
-      // A rifleman every three seconds, and every trench of the player's sends its men on.
-      if (Time::FrameCount() % 180 == 0) {
-        Spawner().SpawnUnit(RiflemanData(true));
-        for (Trench* t : Trenches())
-          if (t->CurrentOwnership() == Trench::Ownership::PLAYER) t->Attack();
-      }
-      for (SoldierController* s : ready) {
-        if (fell.contains(s)) continue;
-        if (s->IsDead()) fell.insert(s);
-        else if (s->CurrentState() >= 6) fought.insert(s);
-      }
-      return fell.size() == ready.size();
-    }, 120);
     for (SoldierController* s : ready) {
       EXPECT_TRUE(c.isKind(s)) << c.level << " " << c.unit;
-      EXPECT_TRUE(fought.contains(s) || fell.contains(s)) << c.level << " " << c.unit;
-      if (c.fires) {
-        EXPECT_TRUE(fought.contains(s)) << c.level << " " << c.unit;
-      }
+      // A sturdy man of the other side two units in front of him.
+      const Vector3 p = s->transform().Position();
+      Dummy(!s->IsPlayer, p.x + (s->IsPlayer ? 2.0f : -2.0f), p.y);
     }
+    EXPECT_TRUE(h.RunUntil([&] {
+      return std::all_of(ready.begin(), ready.end(), [](SoldierController* s) { return s->CurrentState() >= 6; });
+    }, 10)) << c.level << " " << c.unit;
   }
 }
 
