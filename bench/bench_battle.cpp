@@ -1,7 +1,12 @@
-// One frame of battle simulation: the skirmish with N riflemen a side alive and fighting
+// One frame of battle simulation: the skirmish with N soldiers a side alive and fighting
 // (walking, trenches, aiming, shooting, traces, the front-most search), everything the frame
 // runs (physics, updates, routines, animators, tweens) with the null render and audio devices.
 // Goal: 1,500 a side in 1 ms a frame on one core.
+//
+// Two armies: riflemen only (BM_BattleFrame), and a mixed one (BM_MixedBattleFrame) of every
+// soldier kind, four riflemen in ten with two bombers, a machine-gunner, a sentry, a
+// flamethrower and a field-gun crew, so grenades and shells fly all the time, on a field with
+// barbed wire and mines.
 //
 // The soldiers are made too tough to die, so the count stays fixed while they fight. Baseline: a
 // plain loop over the same soldiers as bare structs doing the least a frame must (move, the
@@ -17,6 +22,9 @@
 
 #include "battle/level_manager.h"
 #include "battle/player_spawner.h"
+#include "combat/explosion.h"
+#include "combat/explosive_templates.h"
+#include "combat/grenade.h"
 #include "combat/health.h"
 #include "combat/range_manager.h"
 #include "content/game_content.h"
@@ -45,11 +53,21 @@ ContentCatalog& Content() {
   return *content;
 }
 
-// The skirmish with its own spawning off and `perSide` riflemen a side placed facing each other
+// The units a side fields in turn: its own country's of each kind, another's where it has none.
+struct Army {
+  std::vector<const char*> player, enemy;
+};
+const Army Riflemen{{"aldmark_rifleman"}, {"ostvald_rifleman"}};
+const Army Mixed{{"aldmark_rifleman", "aldmark_assault", "aldmark_rifleman", "aldmark_machinegunner", "aldmark_rifleman",
+                  "aldmark_sentry", "aldmark_rifleman", "verenne_flamethrower", "aldmark_assault", "aldmark_field_gun_crew"},
+                 {"ostvald_rifleman", "ostvald_assault", "ostvald_rifleman", "ostvald_machinegunner", "ostvald_rifleman",
+                  "verenne_sentry", "ostvald_rifleman", "ostvald_flamethrower", "ostvald_assault", "ostvald_field_gun_crew"}};
+
+// The skirmish with its own spawning off and `perSide` soldiers a side placed facing each other
 // across the middle trench, every one in reach of the other side's front.
 struct Battle {
   Engine engine;
-  explicit Battle(int perSide) {
+  Battle(int perSide, const Army& army) {
     ContentCatalog& content = Content();
     Random::InitState(1);
     engine.Scenes().LoadNow(engine, SkirmishSceneName);
@@ -58,17 +76,23 @@ struct Battle {
     director->OrderInterval = 1e9f;
     engine.Tick(FrameTime);  // the spawn bands
     const LevelManager& level = *LevelManager::Instance;
+    const float minY = level.UnitSpawnPointMinY(), maxY = level.SoldierSpawnPointMaxY();
     for (int i = 0; i < perSide; ++i) {
       for (bool player : {true, false}) {
-        UnitData& unit = *content.FindUnit(player ? "aldmark_rifleman" : "ostvald_rifleman");
-        GameObject& o = Instantiate(unit.UnitPrefab(),
-                                    {(player ? -1.0f : 1.0f) * Random::Range(1.2f, 5.0f),
-                                     Random::Range(level.UnitSpawnPointMinY(), level.SoldierSpawnPointMaxY()), 0});
+        const auto& units = player ? army.player : army.enemy;
+        UnitData& unit = *content.FindUnit(units[static_cast<size_t>(i) % units.size()]);
+        GameObject& o = Instantiate(unit.UnitPrefab(), {(player ? -1.0f : 1.0f) * Random::Range(1.2f, 5.0f),
+                                                        Random::Range(minY, maxY), 0});
         o.GetComponent<SoldierController>()->IsPlayer = player;
       }
     }
     engine.Tick(FrameTime);
     for (SoldierController* s : FindObjectsOfType<SoldierController>()) s->Health->SetStartHealth(1e12f);
+    if (&army == &Mixed) {
+      // Wire and mines between the trenches and out to both ends, once the soldiers can take them.
+      for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, Random::Range(minY, maxY - 1), 0});
+      for (int i = 0; i < 60; ++i) Instantiate(MineTemplateName, {Random::Range(-19.0f, 19.0f), Random::Range(minY, maxY), 0});
+    }
     for (int i = 0; i < 180; ++i) engine.Tick(FrameTime);  // into the fight
   }
 };
@@ -112,9 +136,9 @@ double PlainFrameSeconds(int perSide) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Frames;
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+void RunBattle(benchmark::State& state, const Army& army) {
   const int perSide = static_cast<int>(state.range(0));
-  Battle battle(perSide);
+  Battle battle(perSide, army);
   size_t shooting = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) battle.engine.Tick(FrameTime);
@@ -124,16 +148,24 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["alive"] = static_cast<double>(RangeManager::Instance->Players().size() +
                                                 RangeManager::Instance->Enemies().size());
   state.counters["fighting"] = static_cast<double>(shooting);
+  // What is in the air and on the ground at the end: thrown grenades and explosions not yet gone.
+  state.counters["grenades"] = static_cast<double>(FindObjectsOfType<Grenade>().size());
+  state.counters["blasts"] = static_cast<double>(FindObjectsOfType<Explosion>(true).size());
   const double plain = PlainFrameSeconds(perSide);
   state.counters["plain_us"] = plain * 1e6;
   state.counters["x_plain"] = frameSeconds / plain;
 }
+
+void BM_BattleFrame(benchmark::State& state) { RunBattle(state, Riflemen); }
 BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_PlainLoopBaseline(benchmark::State& state) {
   std::vector<BareSoldier> soldiers = BareArmies(static_cast<int>(state.range(0)));
   for (auto _ : state) PlainFrame(soldiers);
 }
+void BM_MixedBattleFrame(benchmark::State& state) { RunBattle(state, Mixed); }
+BENCHMARK(BM_MixedBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 BENCHMARK(BM_PlainLoopBaseline)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

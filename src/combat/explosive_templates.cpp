@@ -61,6 +61,7 @@ GameObject& Crater(Transform& parent, int variant, float scale) {
 
 // An explosion's damage area: a trigger circle with damage on start.
 AreaDamage& BlastArea(GameObject& object, float radius, float damage, LayerMask layers) {
+  object.SetLayer(GameManager::DamageAreaLayer);
   object.AddComponent<CircleCollider2D>(radius, Vector2{0, AreaLift}, true);
   auto& area = object.AddComponent<AreaDamage>();
   area.SetDamageOnStart(true);

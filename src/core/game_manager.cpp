@@ -19,6 +19,7 @@ void GameManager::RegisterLayers() {
   Layers::Register(PlayerLayer, PlayerLayerName);
   Layers::Register(EnemyLayer, EnemyLayerName);
   Layers::Register(ProximityLayer, ProximityLayerName);
+  Layers::Register(DamageAreaLayer, DamageAreaLayerName);
 }
 
 int GameManager::ComputeMaxUnitCapacity(const DeviceServices& device) {

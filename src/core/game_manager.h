@@ -29,10 +29,14 @@ class GameManager : public Component {
   static constexpr const char* PlayerLayerName = "Player";
   static constexpr const char* EnemyLayerName = "Enemy";
   static constexpr const char* ProximityLayerName = "Proximity";
+  // Damage areas that are only ever asked what they overlap (blasts, flames): the battle scene
+  // keeps them out of the physics step's contacts.
+  static constexpr const char* DamageAreaLayerName = "DamageArea";
   // Where the game's layers sit in the engine's 32.
   static constexpr int PlayerLayer = 8;
   static constexpr int EnemyLayer = 9;
   static constexpr int ProximityLayer = 10;
+  static constexpr int DamageAreaLayer = 11;
   static void RegisterLayers();
 
   explicit GameManager(ContentCatalog& content) : _content(&content) {}

@@ -11,7 +11,9 @@
 #include "enemy/enemy_spawner.h"
 #include "enemy/enemy_support_attack_warning_ui.h"
 #include "platform/core/engine.h"
+#include "platform/core/layers.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "world/camera_controller.h"
 #include "world/camera_shake.h"
@@ -35,6 +37,9 @@ TriggerLayerFilter& BuildWinLine(const char* name, int layer) {
 }  // namespace
 
 BattleScene BuildBattleScene() {
+  // A blast or a flame would otherwise pair with every body around it in each physics step, for
+  // contacts nobody listens to.
+  for (int layer = 0; layer < Layers::Count; ++layer) Physics2D::IgnoreLayerCollision(GameManager::DamageAreaLayer, layer);
   GameObject& cameraObject = CreateObject("Main Camera");
   cameraObject.transform().SetPosition({0, terrain::CameraY, -10});
   Camera& camera = cameraObject.AddComponent<Camera>();

@@ -1,12 +1,10 @@
 #include "units/soldier_artillery_controller.h"
 
-#include "combat/area_damage.h"
+#include "combat/explosion.h"
 #include "combat/health.h"
 #include "combat/range.h"
-#include "core/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
-#include "platform/core/object_templates.h"
 #include "platform/random/random.h"
 #include "util/my_extensions.h"
 
@@ -72,12 +70,7 @@ Routine SoldierArtilleryController::Shell() {
   if (_cannonExplosionPrefab.empty()) co_return;
   const Vector2 at = MyExtensions::RandomPositionNearTarget(range->LastKnownTargetPosition(),
                                                             {_explosionOffsetX, _explosionOffsetY});
-  GameObject& explosion = Instantiate(_cannonExplosionPrefab, {at.x, at.y, 0}, Vector3{});
-  if (auto* area = explosion.GetComponent<AreaDamage>()) {
-    area->CurrentDamage = damage->CurrentDamage;
-    area->LayerMasks = LayerMask::Layer(IsPlayer ? GameManager::EnemyLayer : GameManager::PlayerLayer) |
-                       LayerMask::Layer(GameManager::ProximityLayer);
-  }
+  SpawnExplosion(_cannonExplosionPrefab, at, OpposingBlastLayers(IsPlayer), damage->CurrentDamage);
 }
 
 }  // namespace kw

@@ -36,6 +36,7 @@ std::vector<ClipNeeds> WithCommonClips(std::vector<ClipNeeds> own, bool moveHasO
 const std::vector<KindNeeds>& BuiltKinds() {
   static const std::vector<KindNeeds> kinds = {
       {"rifleman", WithCommonClips({{"Shoot", {"OnAim", "OnShoot", "OnReloadFinished"}}})},
+      {"assault", WithCommonClips({{"Shoot", {"OnShoot"}}, {"Throw", {"OnThrow"}}, {"Reload", {}}})},
       {"machinegunner", WithCommonClips({{"Shoot", {"OnShoot"}}, {"Reload", {}}})},
       // The sentry's clips have no events of his own, but without OnShoot he would never hurt.
       {"sentry", WithCommonClips({{"ShootAndMove", {"OnShoot"}}, {"Shoot", {"OnShoot"}}})},
@@ -45,6 +46,7 @@ const std::vector<KindNeeds>& BuiltKinds() {
                           "OnMove9", "OnMove10"}},
                         {"Shoot", {}}},
                        true)},
+      {"field_gun_crew", WithCommonClips({{"Shoot", {"OnAim", "OnShoot"}}})},
   };
   return kinds;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "battle/battle_report.h"
 #include "battle/level_manager.h"
 #include "combat/range_manager.h"
 #include "content/game_content.h"
+#include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
 #include "scenes/game_scenes.h"
@@ -17,13 +21,13 @@ struct SkirmishRun {
   int lost = 0, killed = 0;
 };
 
-SkirmishRun RunSkirmish(uint64_t seed, double seconds) {
+SkirmishRun RunSkirmish(uint64_t seed, double seconds, const std::string& scene = SkirmishSceneName) {
   GameHarness h(seed);
   auto loaded = LoadGameContent();
   EXPECT_TRUE(loaded) << loaded.Error;
   GameManager::RegisterLayers();
   RegisterGameScenes(*loaded.Catalog);
-  h.LoadScene(SkirmishSceneName);
+  h.LoadScene(scene);
   h.RunFor(seconds);
   return {BattleDigest(), LevelManager::Instance->PlayerUnitsLost, LevelManager::Instance->EnemyUnitsKilled};
 }
@@ -62,6 +66,35 @@ TEST(RunReportTest, BattleKeysOnlyWhereThereIsABattle) {
   EXPECT_EQ(battle["outcome"], "running");
   EXPECT_EQ(battle["alive"]["player"], 3);
   EXPECT_EQ(battle["digest"].get<std::string>().size(), 16u);
+}
+
+TEST(SkirmishTest, TheMixedSkirmishFieldsEveryKindAndOneSeedGivesOneBattle) {
+  auto loaded = LoadGameContent();
+  ASSERT_TRUE(loaded) << loaded.Error;
+  SkirmishSetting setting;
+  ASSERT_TRUE(ParseSkirmishSetting(MixedSkirmishSceneName, setting));
+  std::set<std::string> kinds;
+  for (bool player : {true, false})
+    for (const UnitData* unit : SkirmishUnits(*loaded.Catalog, player ? setting.playerKinds : setting.enemyKinds, player))
+      kinds.insert(unit->UnitPrefab().substr(unit->UnitPrefab().rfind('/') + 1));
+  EXPECT_EQ(kinds, (std::set<std::string>{"rifleman", "assault", "machinegunner", "sentry", "flamethrower",
+                                          "field_gun_crew"}));
+
+  const SkirmishRun a = RunSkirmish(5, 60, MixedSkirmishSceneName);
+  const SkirmishRun b = RunSkirmish(5, 60, MixedSkirmishSceneName);
+  EXPECT_GT(a.lost + a.killed, 0);
+  EXPECT_EQ(a.digest, b.digest);
+  EXPECT_EQ(a.lost, b.lost);
+}
+
+TEST(SkirmishTest, TheSceneNameChoosesTheSoldiers) {
+  SkirmishSetting s;
+  EXPECT_TRUE(ParseSkirmishSetting("Skirmish", s));
+  EXPECT_EQ(s.playerKinds, std::vector<std::string>{"rifleman"});
+  EXPECT_TRUE(ParseSkirmishSetting("Skirmish.flamethrower", s));
+  EXPECT_EQ(s.playerKinds, std::vector<std::string>{"flamethrower"});
+  EXPECT_EQ(s.enemyKinds, std::vector<std::string>{"rifleman"});
+  for (const char* bad : {"Skirmish.tank", "Skirmish.", "Skirmishes", "Level"}) EXPECT_FALSE(ParseSkirmishSetting(bad, s)) << bad;
 }
 
 }  // namespace
