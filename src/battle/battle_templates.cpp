@@ -5,6 +5,7 @@
 #include "combat/explosive_templates.h"
 #include "content/battlefield_data.h"
 #include "content/content_catalog.h"
+#include "enemy/support_attack_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "units/unit_controller.h"
@@ -33,6 +34,7 @@ void RegisterBattleTemplates(const ContentCatalog& content) {
   RegisterExplosiveTemplates();
   RegisterUnitTemplates(content);
   ObjectTemplates::Register(TrenchTemplateName, BuildTrenchTemplate);
+  RegisterSupportAttackTemplates(content);
   for (const auto& field : content.AllBattlefields()) {
     const BattlefieldData* data = field.get();
     const auto* items = &content.SandboxItemsDB();

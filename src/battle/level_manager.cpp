@@ -6,6 +6,7 @@
 
 #include "audio/audio_manager.h"
 #include "battle/level_manager_ui.h"
+#include "battle/trench_ui.h"
 #include "combat/trigger_layer_filter.h"
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
@@ -15,6 +16,8 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "core/singleton.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -36,7 +39,9 @@ namespace {
 
 // The layout's reference when the scene has no unit bar yet: the bar's share of a 1080 canvas.
 constexpr float DefaultUnitBarCanvasHeight = 1080;
-constexpr float DefaultUnitBarHeight = 220;
+constexpr float DefaultUnitBarHeight = 180;
+// The trench panels stand this far above the bar's top edge.
+constexpr float TrenchPanelAboveUnitBar = 0.2f;
 
 bool Contains(const std::vector<UnitData*>& units, const UnitData* unit) {
   return std::find(units.begin(), units.end(), unit) != units.end();
@@ -65,8 +70,11 @@ void LevelManager::Awake() {
 
   if (LevelData) {
     if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
+    if (auto* enemySpawner = FindObjectOfType<EnemySpawner>()) {
+      enemySpawner->TimeBeforeFirstWave = LevelData->TimeBeforeFirstWave;
+      enemySpawner->SetWaves(&LevelData->Waves);
+    }
   }
-  // The enemy's waves (TimeBeforeFirstWave, Waves) go to the scene's spawner here once it has one.
 
   SetLevelOfReadyUnits();
   PlaceWinColliders();
@@ -75,7 +83,12 @@ void LevelManager::Awake() {
   if (_enemyWinCollider)
     _onEnemyWin = _enemyWinCollider->TriggerEntered.Subscribe([this](GameObject& o) { _enemyWinCollider_TriggerEntered(o); });
 
-  // The trench panels, sorted by x with the leftmost marked, join the layout once they exist.
+  // Ties keep the creation order.
+  std::vector<TrenchUI*> panels = FindObjectsOfType<TrenchUI>();
+  std::stable_sort(panels.begin(), panels.end(),
+                   [](TrenchUI* a, TrenchUI* b) { return a->transform().Position().x < b->transform().Position().x; });
+  if (!panels.empty()) panels.front()->IsLeftmostTrench = true;
+  for (TrenchUI* panel : panels) _trenchPanels.emplace_back(panel);
   StartRoutine(LayoutRoutine());
   StartRoutine(MoneyTimer());
   if (_levelManagerUI) _levelManagerUI->SetupUI();
@@ -109,7 +122,14 @@ void LevelManager::SetUpSandboxLevel() {
 void LevelManager::SetUpCampaignLevel() {
   auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
   _campaignLevelData = &level;
-  // The enemy AI takes the level's overrides (OverwriteAI) once the scene has one.
+  if (level.OverwriteAI) {
+    if (auto* ai = FindObjectOfType<EnemyAI>()) {
+      ai->OverwriteAI = true;
+      ai->amountOfUnitsNeededToAttack = level.AmountOfUnitsNeededToAttack;
+      ai->amountOfUnitsNeededToMove = level.AmountOfUnitsNeededToMove;
+      ai->amountOfUnitsToStayInTrench = level.AmountOfUnitsToStayInTrench;
+    }
+  }
   if (_testMode) {
     _tilemap = FindObjectOfType<kw::Tilemap>();
     level.PlayerUnits = _testPlayerUnits;
@@ -187,7 +207,11 @@ Routine LevelManager::LayoutRoutine() {
   const float barPixels = canvasHeight > 0 ? screenHeight / canvasHeight * barHeight : 0;
   // Screen points run down from the top; the bar's top edge is barPixels above the bottom.
   _topOfUnitBarInWorldPositionY = _camera->ScreenToWorldPoint({0, screenHeight - barPixels, 0}).y;
-  // The trench panels' canvases sit 0.2 above the bar once they exist.
+  for (const Ref<TrenchUI>& panel : _trenchPanels) {
+    if (!panel) continue;
+    const Vector3 p = panel->transform().Position();
+    panel->transform().SetPosition({p.x, _topOfUnitBarInWorldPositionY + TrenchPanelAboveUnitBar, 0});
+  }
   const float top = _camera->ScreenToWorldPoint({0, 0, 0}).y;
   _unitSpawnPointMinY = _topOfUnitBarInWorldPositionY + 0.25f;
   _soldierSpawnPointMaxY = top - 1.25f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
 
@@ -21,12 +22,14 @@ namespace kw {
 class Camera;
 class CampaignData;
 class CampaignLevelData;
+class Draggable;
 class GameObject;
 class LevelData;
 class LevelManagerUI;
 class SandboxTilemapsDB;
 class SupportAttackData;
 class Tilemap;
+class TrenchUI;
 class TriggerLayerFilter;
 class UnitData;
 
@@ -96,6 +99,14 @@ class LevelManager : public Component {
   std::map<const UnitData*, int> PlayerSoldiersTrenchAttackMenuIndex;
   // The support attack being dragged.
   SupportAttackData* CurrentSupportAttackData = nullptr;
+  // Its marker, while it is on the field above the bar.
+  Draggable* DraggableSupportAttackPrefab() const;
+  // A support-attack button was pressed: arms the drag of the attack and stops the camera's
+  // glide. A drag still under way ends first, its marker gone and nothing charged. The drag
+  // itself runs each frame (support_attack_drag.cpp): the marker follows the pointer above the
+  // bar; a release there places it and charges the price, a release over the bar or off the
+  // field cancels.
+  void BeginSupportAttackDrag(SupportAttackData& attack);
 
   int PlayerUnitsLost = 0;
   int EnemyUnitsKilled = 0;
@@ -111,9 +122,13 @@ class LevelManager : public Component {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  void DragSupportAttack();
+  bool OnField(Vector2 screen, Vector3 world) const;
+  void EndSupportAttackDrag(bool place);
   void SetUpSandboxLevel();
   void SetUpCampaignLevel();
   void SetLevelOfReadyUnits();
@@ -147,6 +162,9 @@ class LevelManager : public Component {
   SandboxTilemapsDB* _sandboxTilemapsDB = nullptr;
   bool _isSandboxLevel = false;
   Outcome _outcome = Outcome::Running;
+  // Sorted by x; a sandbox or test trench may go before the level does.
+  std::vector<Ref<TrenchUI>> _trenchPanels;
+  Ref<Draggable> _draggableSupportAttackPrefab;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
 };

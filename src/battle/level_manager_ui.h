@@ -1,17 +1,27 @@
 #pragma once
 // The battle's interface over the field: the unit bar along the bottom (whose height fixes the
-// bottom of the battle band), the battle money, the way back to the menu, the briefing at the
-// start and the end-of-level notices, which pause the game. The unit buttons, the support
-// attacks and the pop-ups' full screens come with the battle's interface work; this holds the
-// rectangles and hooks they hang on.
+// bottom of the battle band) with a button per unit of the level and the support-attack slots,
+// the battle money with a signed pop-up for each change, the pause button, the briefing at the
+// start, and the victory and defeat pop-ups, which pause the game.
+//
+// Set-up: the builder (BuildLevelManagerUI) makes the objects and fills the references below;
+// the level manager calls SetupUI once at the end of its own set-up, after it subscribed to the
+// player-win line, so a win's progress is applied before the victory pop-up opens.
+//
+// Orders are refused once the level has ended and while a pop-up or the briefing covers the
+// field, so a fast click at the win moment or on the way out buys nothing.
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/event/event.h"
 
 namespace kw {
 
-class LevelManager;
-class LevelTextboxUI;
 class GameObject;
+class LevelButtonUnitUI;
+class LevelTextboxUI;
+class PlayerSpawner;
+class ToastUI;
 namespace ui {
 class RectTransform;
 class Text;
@@ -21,22 +31,53 @@ class LevelManagerUI : public Component {
  public:
   // Levels open without their briefing (headless runs, benchmarks).
   static inline bool SkipBriefing = false;
+  // Unit buttons on the bar: room for every unit a campaign has. Trench menus have as many entries.
+  static constexpr int UnitButtonCount = 7;
 
+  // --- set by the builder ---
   // The full-screen canvas holding the unit bar, and the bar itself.
   ui::RectTransform* UnitBarCanvas = nullptr;
   ui::RectTransform* UnitBar = nullptr;
-  ui::Text* MoneyLabel = nullptr;
+  // The red glow over the bar while a support attack is dragged (a BarCancelEffect), inactive.
+  GameObject* UnitBarCancelEffect = nullptr;
+  ToastUI* SupportAttackDragHintToast = nullptr;
+  ui::Text* LevelMoneyLabel = nullptr;
+  // Money pop-ups appear here, as its children.
+  ui::RectTransform* MoneyEffectTextSpawnPoint = nullptr;
+  std::vector<LevelButtonUnitUI*> UnitButtons;
+  ToastUI* MaxUnitCapacityToast = nullptr;
+  // The bar's support-attack slots, in bar order: each a button shaped like a unit button
+  // (children "Icon", "Price", "Locked"), shown as an empty slot until a support-attack button
+  // is bound to it.
+  std::vector<GameObject*> SupportAttackButtons;
+  // The battle's advert offer; hidden when the level ends. None yet.
+  GameObject* LevelAdCanvas = nullptr;
+  GameObject* PauseMenu = nullptr;
+  GameObject* WinPopup = nullptr;
+  GameObject* DefeatMenu = nullptr;
   LevelTextboxUI* LevelTextbox = nullptr;
-  GameObject* VictoryPopup = nullptr;
-  GameObject* DefeatPopup = nullptr;
+  // The banner announcing an enemy support attack; the enemy's command shows it.
+  GameObject* EnemySupportAttackWarningCanvas = nullptr;
 
   // Called by the level manager at the end of its set-up.
   void SetupUI();
+  // Unit button index: pays the price and puts the unit on the field, or shows the capacity
+  // notice when the player has more units alive than the game allows.
+  void OnClickSpawnUnit(int index);
+  void OnClickPause();
+
+  // The battle runs under the interface: not ended, no pop-up and no briefing open.
+  bool AcceptsOrders() const;
+  bool LevelEnded() const { return _levelEnded; }
 
  private:
-  void _levelManager_OnMoneyChanged(int before, int now);
-  void OnLevelEnded(GameObject* popup);
+  void _levelManager_OnMoneyChanged(int moneyBeforeChange, int currentMoney);
+  void _playerWinCollider_TriggerEntered(GameObject& other);
+  void _enemyWinCollider_TriggerEntered(GameObject& other);
+  void OpenEndPopup(GameObject* popup, bool won);
 
+  PlayerSpawner* _playerSpawner = nullptr;
+  bool _levelEnded = false;
   ScopedConnection _onMoneyChanged;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;

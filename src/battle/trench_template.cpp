@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/level_manager_ui.h"
 #include "battle/trench.h"
+#include "battle/trench_ui.h"
 #include "combat/trigger_layer_filter.h"
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
@@ -119,6 +121,7 @@ void BuildTrenchTemplate(GameObject& root) {
   sr.SetSprite(TrenchSprite());
   sr.SetSortingOrder(terrain::order::GroundShade + 5);
   ditch.AddComponent<TrenchDitch>();
+  BuildTrenchUI(root.transform(), LevelManagerUI::UnitButtonCount);
 }
 
 }  // namespace kw

@@ -267,8 +267,25 @@ class ContentLoader::Impl {
     return out;
   }
 
+  // A campaign level must send someone; the sandbox's slots are filled from its loadout. Waves
+  // with no time at all would come without end in one frame, and give the enemy's command an
+  // infinite rate of units to plan with.
+  static void CheckWaves(const JsonValue& json, const std::vector<EnemySpawnerWave>& waves, bool campaign) {
+    if (campaign) {
+      if (waves.empty()) json.Fail("a level needs at least one wave");
+      const bool namesAUnit = std::any_of(waves.begin(), waves.end(), [](const EnemySpawnerWave& w) {
+        return std::any_of(w.Units.begin(), w.Units.end(), [](const EnemySpawnerWaveUnit& u) { return u.Unit != nullptr; });
+      });
+      if (!namesAUnit) json.Fail("the waves name no unit");
+    }
+    const bool timed = std::any_of(waves.begin(), waves.end(), [](const EnemySpawnerWave& w) {
+      return w.SpawnRate > 0 || w.TimeBeforeNextWave > 0;
+    });
+    if (!waves.empty() && !timed) json.Fail("every spawnRate and timeBeforeNextWave of the waves is 0");
+  }
+
   // The fields every level has; the caller reads its own and finishes the object.
-  void ReadLevelData(JsonObject& o, LevelData& level) {
+  void ReadLevelData(JsonObject& o, LevelData& level, bool campaign) {
     level.Weather = o["weather"].Enum("weather", WeatherNames);
     level.StartMoney = o.Int("startMoney", 0, MaxMoney);
     level.MoneyIncrease = o.Int("moneyIncrease", 0, MaxMoney);
@@ -276,7 +293,9 @@ class ContentLoader::Impl {
     level.AIDifficulty = o["aiDifficulty"].Enum("AI difficulty", AIDifficultyNames);
     level.EnemyLevel = o.Int("enemyLevel", 0, MaxLevel);
     level.TimeBeforeFirstWave = o.Float("timeBeforeFirstWave", 0, MaxSeconds);
-    for (const JsonValue& wave : o["waves"].Elements()) level.Waves.push_back(ReadWave(wave));
+    JsonValue waves = o["waves"];
+    for (const JsonValue& wave : waves.Elements()) level.Waves.push_back(ReadWave(wave));
+    CheckWaves(waves, level.Waves, campaign);
     level.EnemySupportAttacksEnabled = o.Bool("enemySupportAttacksEnabled", false);
     level.DurationBetweenEnemySupportAttacks = o.Float("durationBetweenEnemySupportAttacks", 1, MaxSeconds, 90);
     if (auto list = o.Optional("enemySupportAttacks")) level.EnemySupportAttacks = SupportAttackList(*list);
@@ -288,7 +307,7 @@ class ContentLoader::Impl {
     JsonObject o(value);
     auto level = std::make_unique<CampaignLevelData>();
     level->_name = o.Name("name");
-    ReadLevelData(o, *level);
+    ReadLevelData(o, *level, true);
     {
       JsonValue battlefield = o["battlefield"];
       std::string name = "battlefield/" + battlefield.Name();
@@ -441,7 +460,7 @@ class ContentLoader::Impl {
 
     JsonObject o(root["level"]);
     auto level = std::make_unique<SandboxLevelData>();
-    ReadLevelData(o, *level);
+    ReadLevelData(o, *level, false);
     level->Terrain = o["terrain"].Enum("terrain", TerrainNames);
     level->MapSize = o["mapSize"].Enum("map size", MapSizeNames);
     if (level->Waves.empty()) o.Self().Fail("the sandbox level needs a wave for the enemy loadout");

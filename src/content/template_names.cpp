@@ -57,10 +57,10 @@ bool IsBuiltTemplateName(std::string_view name) {
   if (name == "trench" || name == "barbed_wire" || name == "mine" || name == "explosive_barrel") return true;
   std::string_view rest = name;
   std::string_view family = Head(rest);
-  if (family == "battlefield") return true;
+  if (family == "battlefield" || family == "support") return true;
   if (family == "unit") {
     Head(rest);  // the country
-    return rest == "rifleman";
+    return rest == "rifleman" || rest == "machinegunner" || rest == "sentry" || rest == "flamethrower";
   }
   return false;
 }

@@ -13,7 +13,7 @@ class ContentCatalog;
 bool IsKnownTemplateName(std::string_view name);
 
 // The names whose real templates the game builds (the trench, wire, mines and barrels, the
-// battlefields, the riflemen):
+// battlefields, the soldiers, the support attacks):
 // they get no placeholder, so one that is missing shows at start-up instead of as an empty object.
 bool IsBuiltTemplateName(std::string_view name);
 

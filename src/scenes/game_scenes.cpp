@@ -8,6 +8,7 @@
 #include "scenes/placeholder_scene.h"
 #include "scenes/skirmish_scene.h"
 #include "scenes/startup_scene.h"
+#include "scenes/support_attack_scene.h"
 
 namespace kw {
 
@@ -16,7 +17,8 @@ void RegisterGameScenes(ContentCatalog& content) {
   SceneManager::RegisterScene(StartupSceneName, [&content] { BuildStartupScene(content); });
   SceneManager::RegisterScene(GameManager::MainMenuSceneName, [&content] { BuildMainMenuScene(content); });
   SceneManager::RegisterScene(GameManager::LevelSceneName, [] { BuildLevelScene(); });
-  SceneManager::RegisterScene(SkirmishSceneName, [&content] { BuildSkirmishScene(content); });
+  RegisterSkirmishScenes(content);
+  RegisterSupportAttackScenes(content);
   for (const char* name : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
     SceneManager::RegisterScene(name, [name] { BuildPlaceholderScene(name); });
   }

@@ -7,6 +7,9 @@
 #include "combat/trigger_layer_filter.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
+#include "enemy/enemy_support_attack_warning_ui.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
@@ -43,13 +46,18 @@ BattleScene BuildBattleScene() {
   TriggerLayerFilter& playerWin = BuildWinLine("PlayerWinLine", GameManager::PlayerLayer);
   TriggerLayerFilter& enemyWin = BuildWinLine("EnemyWinLine", GameManager::EnemyLayer);
   LevelManagerUI& ui = BuildLevelManagerUI();
+  ui.EnemySupportAttackWarningCanvas = &BuildEnemySupportAttackWarning();
+  // The AI first: it counts the enemy units on the map at its start, before any wave arrives.
+  auto& enemyAI = CreateObject("EnemyAI").AddComponent<EnemyAI>();
+  auto& enemySpawner = CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
+  enemyAI.SetEnemySpawner(&enemySpawner);
 
   GameObject& managerObject = CreateObject("LevelManager");
   auto& levelManager = managerObject.AddComponent<LevelManager>();
   auto& spawner = managerObject.AddComponent<PlayerSpawner>();
   levelManager.SetWinColliders(playerWin, enemyWin);
   levelManager.SetLevelManagerUI(&ui);
-  return {camera, levelManager, spawner};
+  return {camera, levelManager, spawner, enemyAI, enemySpawner};
 }
 
 void BuildLevelScene() {

@@ -5,18 +5,22 @@ namespace kw {
 
 class Camera;
 class ContentCatalog;
+class EnemyAI;
+class EnemySpawner;
 class LevelManager;
 class PlayerSpawner;
 
 // What a battle scene holds besides its battlefield: the camera with its controller, the
 // weather, the targeting registry, the two win lines, the interface and the level manager with
-// its spawner.
+// its spawner, and the enemy's command (its AI and its wave spawner).
 // Created in this order inside the scene's build; the level manager sets itself up when the
 // build ends, so the caller configures it first.
 struct BattleScene {
   Camera& camera;
   LevelManager& levelManager;
   PlayerSpawner& playerSpawner;
+  EnemyAI& enemyAI;
+  EnemySpawner& enemySpawner;
 };
 BattleScene BuildBattleScene();
 

@@ -34,8 +34,10 @@ Routine SkirmishDirector::SpawnRoutine() {
     co_await Wait(SpawnInterval > 0 ? SpawnInterval : 1.0);
     RangeManager* targets = RangeManager::Instance;
     if (SpawnInterval <= 0 || !Spawner || !targets) continue;
-    if (PlayerUnit && static_cast<int>(targets->Players().size()) < MaxAlivePerSide) Spawner->SpawnUnit(*PlayerUnit);
-    if (EnemyUnit && static_cast<int>(targets->Enemies().size()) < MaxAlivePerSide) Spawner->TestSpawnEnemyUnit(*EnemyUnit);
+    if (!PlayerUnits.empty() && static_cast<int>(targets->Players().size()) < MaxAlivePerSide)
+      Spawner->SpawnUnit(*PlayerUnits[_nextPlayerUnit++ % PlayerUnits.size()]);
+    if (!EnemyUnits.empty() && static_cast<int>(targets->Enemies().size()) < MaxAlivePerSide)
+      Spawner->TestSpawnEnemyUnit(*EnemyUnits[_nextEnemyUnit++ % EnemyUnits.size()]);
   }
 }
 

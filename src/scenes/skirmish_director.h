@@ -1,8 +1,11 @@
 #pragma once
-// Runs the development skirmish: both sides keep spawning riflemen up to a number alive, and
-// every few seconds each trench's garrison is sent forward once it is strong enough, standing
-// in for the player's orders and the enemy's AI. A unit that breaks through at either end is
-// taken off the field so the fight goes on (the skirmish never ends).
+// Runs the development skirmish: both sides keep spawning soldiers up to a number alive, each
+// side taking its units in turn, and every few seconds each trench's garrison is sent forward
+// once it is strong enough, standing in for the player's orders and the enemy's AI. A unit that
+// breaks through at either end is taken off the field so the fight goes on (the skirmish never
+// ends).
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/event/event.h"
 
@@ -13,8 +16,9 @@ class UnitData;
 
 class SkirmishDirector : public Component {
  public:
-  const UnitData* PlayerUnit = nullptr;
-  const UnitData* EnemyUnit = nullptr;
+  // Spawned in turn, one of each side per spawn; an empty side spawns nothing.
+  std::vector<const UnitData*> PlayerUnits;
+  std::vector<const UnitData*> EnemyUnits;
   PlayerSpawner* Spawner = nullptr;
   // Seconds between spawns on each side; 0 stops spawning.
   float SpawnInterval = 1.5f;
@@ -35,6 +39,8 @@ class SkirmishDirector : public Component {
 
   int _breakthroughsPlayer = 0;
   int _breakthroughsEnemy = 0;
+  size_t _nextPlayerUnit = 0;
+  size_t _nextEnemyUnit = 0;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
 };

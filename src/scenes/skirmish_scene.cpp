@@ -1,15 +1,20 @@
 #include "scenes/skirmish_scene.h"
 
+#include <span>
+
 #include "battle/level_manager.h"
 #include "battle/trench.h"
 #include "battle/trench_template.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
+#include "enemy/enemy_ai.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "scenes/level_scene.h"
 #include "scenes/skirmish_director.h"
+#include "units/soldier_templates.h"
 #include "units/unit_controller.h"
 #include "world/terrain_ground.h"
 
@@ -17,8 +22,10 @@ namespace kw {
 
 namespace {
 
-constexpr const char* PlayerUnitId = "aldmark_rifleman";
-constexpr const char* EnemyUnitId = "ostvald_rifleman";
+constexpr const char* PlayerCountries[] = {"aldmark", "verenne", "carrow"};
+constexpr const char* EnemyCountries[] = {"ostvald", "sarkan"};
+constexpr const char* AllSoldierKinds[] = {"rifleman", "machinegunner", "assault", "sentry", "flamethrower",
+                                           "field_gun_crew"};
 
 // The skirmish's own level: money and enemy level only matter to what reads them.
 CampaignLevelData& SkirmishLevel() {
@@ -48,7 +55,55 @@ void StandReady(const UnitData& unit, float x, float y, bool isPlayer) {
 
 }  // namespace
 
-void BuildSkirmishScene(const ContentCatalog& content) {
+bool ParseSkirmishSetting(std::string_view sceneName, SkirmishSetting& setting) {
+  const std::string_view prefix = SkirmishSceneName;
+  if (!sceneName.starts_with(prefix)) return false;
+  std::string_view rest = sceneName.substr(prefix.size());
+  if (rest.empty()) {
+    setting = {};
+    return true;
+  }
+  if (!rest.starts_with('.')) return false;
+  rest.remove_prefix(1);
+  if (rest == "mixed") {
+    setting.playerKinds.clear();
+    for (const char* kind : AllSoldierKinds)
+      if (IsSoldierKind(kind)) setting.playerKinds.push_back(kind);
+    setting.enemyKinds = setting.playerKinds;
+    return true;
+  }
+  if (!IsSoldierKind(rest)) return false;
+  setting.playerKinds = {std::string(rest)};
+  setting.enemyKinds = {"rifleman"};
+  return true;
+}
+
+std::vector<UnitData*> SkirmishUnits(const ContentCatalog& content, const std::vector<std::string>& kinds,
+                                     bool isPlayer) {
+  std::vector<UnitData*> units;
+  for (const std::string& kind : kinds) {
+    for (const char* country : isPlayer ? std::span<const char* const>(PlayerCountries) : std::span<const char* const>(EnemyCountries)) {
+      if (UnitData* unit = content.FindUnit(std::string(country) + "_" + kind)) {
+        units.push_back(unit);
+        break;
+      }
+    }
+  }
+  return units;
+}
+
+void RegisterSkirmishScenes(const ContentCatalog& content) {
+  std::vector<std::string> names = {SkirmishSceneName, MixedSkirmishSceneName};
+  for (const char* kind : AllSoldierKinds)
+    if (IsSoldierKind(kind)) names.push_back(std::string(SkirmishSceneName) + "." + kind);
+  for (const std::string& name : names) {
+    SkirmishSetting setting;
+    ParseSkirmishSetting(name, setting);
+    SceneManager::RegisterScene(name, [&content, setting] { BuildSkirmishScene(content, setting); });
+  }
+}
+
+void BuildSkirmishScene(const ContentCatalog& content, const SkirmishSetting& setting) {
   BuildTerrainTilemap(SandboxLevelData::TERRAIN::Grass, SandboxLevelData::MAP_SIZE::Medium);
   const struct {
     float x;
@@ -57,23 +112,26 @@ void BuildSkirmishScene(const ContentCatalog& content) {
   for (const auto& t : trenches)
     Instantiate(TrenchTemplateName, {t.x, 0, 0}).GetComponent<Trench>()->SetInitialOwnership(t.owner);
 
-  UnitData* player = content.FindUnit(PlayerUnitId);
-  UnitData* enemy = content.FindUnit(EnemyUnitId);
+  const std::vector<UnitData*> players = SkirmishUnits(content, setting.playerKinds, true);
+  const std::vector<UnitData*> enemies = SkirmishUnits(content, setting.enemyKinds, false);
   // Each side's trench starts with a garrison, so the fight begins at once.
-  for (float y : {-1.8f, 0.0f, 1.8f}) {
-    if (player) StandReady(*player, -6.3f, y, true);
-    if (enemy) StandReady(*enemy, 6.3f, y, false);
+  const float garrisonY[] = {-1.8f, 0.0f, 1.8f};
+  for (size_t i = 0; i < std::size(garrisonY); ++i) {
+    if (!players.empty()) StandReady(*players[i % players.size()], -6.3f, garrisonY[i], true);
+    if (!enemies.empty()) StandReady(*enemies[i % enemies.size()], 6.3f, garrisonY[i], false);
   }
 
   BattleScene scene = BuildBattleScene();
+  // The director gives both sides' orders.
+  scene.enemyAI.SetEnabled(false);
   scene.camera.gameObject().AddComponent<SkirmishCamera>();
   LevelManager& level = scene.levelManager;
   level.SetTestMode(true);
   level.LevelData = &SkirmishLevel();
-  if (player) level.TestPlayerUnits().push_back(player);
+  level.TestPlayerUnits() = players;
   auto& director = level.gameObject().AddComponent<SkirmishDirector>();
-  director.PlayerUnit = player;
-  director.EnemyUnit = enemy;
+  director.PlayerUnits.assign(players.begin(), players.end());
+  director.EnemyUnits.assign(enemies.begin(), enemies.end());
   director.Spawner = &scene.playerSpawner;
 }
 

@@ -78,7 +78,8 @@ class SoldierController : public UnitController {
 
   virtual void ChangeState(int newState);
   void CheckIfShouldChangeState();
-  void PlayDeathAnimation(Damage::Type damageType);
+  // The death clip by the kind of the killing hit; the flamethrower always burns.
+  virtual void PlayDeathAnimation(Damage::Type damageType);
 
  protected:
   void Awake() override;

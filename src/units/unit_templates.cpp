@@ -3,36 +3,48 @@
 #include <algorithm>
 #include <set>
 
-#include "combat/bullet_effect.h"
-#include "combat/shooting.h"
 #include "combat/shot_effect_templates.h"
 #include "content/content_catalog.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
-#include "units/art/soldier_art.h"
-#include "units/soldier_rifleman_controller.h"
 #include "units/soldier_template_parts.h"
+#include "units/soldier_templates.h"
 
 namespace kw {
 
 namespace {
 
-constexpr const char* RiflemanKind = "rifleman";
+// A clip a kind's controller plays, and the clip events it answers in that clip.
+struct ClipNeeds {
+  std::string_view state;
+  std::vector<std::string_view> events;
+};
 
-// What each kind's controller plays, and the clip events its firing clip must carry.
+// What each kind's controller plays, the deaths and the walk included.
 struct KindNeeds {
   std::string_view kind;
-  std::vector<std::string_view> states;
-  std::string_view firingState;
-  std::vector<std::string_view> firingEvents;
+  std::vector<ClipNeeds> clips;
 };
+
+std::vector<ClipNeeds> WithCommonClips(std::vector<ClipNeeds> own, bool moveHasOwnEvents = false) {
+  std::vector<ClipNeeds> clips = {{"Idle", {}}, {"Death", {}}, {"DeathRetreat", {}}, {"DeathGas", {}}, {"DeathFire", {}}};
+  if (!moveHasOwnEvents) clips.insert(clips.begin() + 1, {"Move", {}});
+  clips.insert(clips.end(), own.begin(), own.end());
+  return clips;
+}
 
 const std::vector<KindNeeds>& BuiltKinds() {
   static const std::vector<KindNeeds> kinds = {
-      {RiflemanKind,
-       {"Idle", "Move", "Shoot", "Death", "DeathRetreat", "DeathGas", "DeathFire"},
-       "Shoot",
-       {"OnAim", "OnShoot", "OnReloadFinished"}},
+      {"rifleman", WithCommonClips({{"Shoot", {"OnAim", "OnShoot", "OnReloadFinished"}}})},
+      {"machinegunner", WithCommonClips({{"Shoot", {"OnShoot"}}, {"Reload", {}}})},
+      // The sentry's clips have no events of his own, but without OnShoot he would never hurt.
+      {"sentry", WithCommonClips({{"ShootAndMove", {"OnShoot"}}, {"Shoot", {"OnShoot"}}})},
+      {"flamethrower",
+       WithCommonClips({{"Move",
+                         {"OnMove1", "OnMove2", "OnMove3", "OnMove4", "OnMove5", "OnMove6", "OnMove7", "OnMove8",
+                          "OnMove9", "OnMove10"}},
+                        {"Shoot", {}}},
+                       true)},
   };
   return kinds;
 }
@@ -46,16 +58,15 @@ const KindNeeds* NeedsOf(std::string_view kind) {
 }  // namespace
 
 std::string MissingClip(const AnimatorController& clips, std::string_view kind) {
-  const KindNeeds* needsOf = NeedsOf(kind);
-  if (!needsOf) return {};
-  const KindNeeds& needs = *needsOf;
-  for (std::string_view state : needs.states)
-    if (!clips.FindState(std::string(state))) return "no clip \"" + std::string(state) + "\"";
-  const auto* firing = clips.FindState(std::string(needs.firingState));
-  for (std::string_view event : needs.firingEvents) {
-    const auto& events = firing->clip->events;
-    if (std::none_of(events.begin(), events.end(), [&](const AnimationEvent& e) { return e.function == event; }))
-      return "clip \"" + std::string(needs.firingState) + "\" has no event " + std::string(event);
+  const KindNeeds* needs = NeedsOf(kind);
+  if (!needs) return {};
+  for (const ClipNeeds& clip : needs->clips)
+    if (!clips.FindState(std::string(clip.state))) return "no clip \"" + std::string(clip.state) + "\"";
+  for (const ClipNeeds& clip : needs->clips) {
+    const auto& events = clips.FindState(std::string(clip.state))->clip->events;
+    for (std::string_view event : clip.events)
+      if (std::none_of(events.begin(), events.end(), [&](const AnimationEvent& e) { return e.function == event; }))
+        return "clip \"" + std::string(clip.state) + "\" has no event " + std::string(event);
   }
   return {};
 }
@@ -71,49 +82,37 @@ bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std
   return !kind.empty() && kind.find('/') == std::string_view::npos;
 }
 
-void BuildRiflemanTemplate(GameObject& root, UnitData& unit, std::string_view country) {
-  SoldierParts parts = AddSoldierParts(root, SoldierClips(country, RiflemanKind), SoldierPoints(RiflemanKind).muzzle);
-  root.GetComponent<Damage>()->DamageType = Damage::Type::Normal;
-  root.AddComponent<Shooting>();
-  auto& effect = root.AddComponent<BulletEffect>();
-  effect.SetWeaponEndPoint(*parts.muzzle);
-  effect.SetBulletTracePrefab(BulletTraceTemplateName);
-  effect.SetBulletRicochetPrefab(BulletRicochetTemplateName);
-  effect.SetBulletTraceProbability(40);
-  auto& rifleman = root.AddComponent<SoldierRiflemanController>();
-  rifleman.unitData = &unit;
-  rifleman.SetApproxAimDuration(1.1f);
-  rifleman.shootSound = AudioManager::SoundFX::Sound::StandardRifle;
-  rifleman.fireDeathEffect = parts.fireDeathEffect;
-}
-
 void RegisterUnitTemplates(const ContentCatalog& content) {
   RegisterShotEffectTemplates();
   std::set<std::string, std::less<>> registered;
   for (const auto& unit : content.AllUnits()) {
     std::string_view country, kind;
     const std::string& name = unit->UnitPrefab();
-    if (!SplitUnitTemplateName(name, country, kind) || kind != RiflemanKind) continue;
+    if (!SplitUnitTemplateName(name, country, kind) || !IsSoldierKind(kind)) continue;
     if (!registered.insert(name).second) continue;  // a template serves the first unit naming it
     UnitData* data = unit.get();
-    std::string countryName(country);
-    ObjectTemplates::Register(name, [data, countryName](GameObject& root) { BuildRiflemanTemplate(root, *data, countryName); });
+    ObjectTemplates::Register(name, [data, countryName = std::string(country), kindName = std::string(kind)](GameObject& root) {
+      BuildSoldierTemplate(root, *data, countryName, kindName);
+    });
   }
 }
 
-std::string CheckUnitTemplates(const ContentCatalog& content, const std::string& label) {
+std::string CheckUnitTemplates(const ContentCatalog& content, const std::string& label, const ClipSource& clips) {
   const auto& units = content.AllUnits();
+  std::set<std::string, std::less<>> checked;
   for (size_t i = 0; i < units.size(); ++i) {
     std::string_view country, kind;
     const std::string& name = units[i]->UnitPrefab();
-    if (!SplitUnitTemplateName(name, country, kind)) continue;
-    const KindNeeds* needs = NeedsOf(kind);
-    if (!needs) continue;  // a kind still to come has a placeholder
-    // The clips themselves are painted on first use, not here; a test holds every country's
-    // clips to what the controllers need.
+    if (!SplitUnitTemplateName(name, country, kind) || !NeedsOf(kind)) continue;  // a kind still to come has a placeholder
+    if (!checked.insert(name).second) continue;
     std::string fault;
     if (!ObjectTemplates::Has(name)) fault = "template \"" + name + "\" is not built";
     else if (!HasSoldierArt(country)) fault = "no soldier art for \"" + std::string(country) + "\"";
+    // Describing the clips paints nothing: frames are painted when first drawn.
+    else if (auto animations = clips ? clips(country, kind) : SoldierClips(country, kind); !animations)
+      fault = "template \"" + name + "\" has no clips";
+    else if (std::string missing = MissingClip(*animations, kind); !missing.empty())
+      fault = "template \"" + name + "\": " + missing;
     if (!fault.empty()) return label + "/units.json: /units/" + std::to_string(i) + "/template: " + fault;
   }
   return {};

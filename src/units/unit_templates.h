@@ -1,6 +1,8 @@
 #pragma once
 // The object templates of the units the game builds, registered under the names the content
 // gives them ("unit/<country>/<kind>").
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,15 +16,16 @@ class UnitData;
 // Registers a template for every unit of the content whose kind the game builds.
 void RegisterUnitTemplates(const ContentCatalog& content);
 
-// Builds a rifleman of the unit's country onto root (the template's body).
-void BuildRiflemanTemplate(GameObject& root, UnitData& unit, std::string_view country);
-
 // "unit/<country>/<kind>" split; false for any other name.
 bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind);
 
-// The first fault of the unit templates (a kind the game builds with no template, or of a
-// country without soldier art), as "<file>: <JSON path>: <what>"; empty when all is well.
-std::string CheckUnitTemplates(const ContentCatalog& content, const std::string& label);
+// The clips a soldier template of a country and kind plays (SoldierClips unless a test says).
+using ClipSource = std::function<std::shared_ptr<const AnimatorController>(std::string_view country, std::string_view kind)>;
+
+// The first fault of the unit templates (a kind the game builds with no template, of a country
+// without soldier art, or whose clips lack a clip or a clip event its controller needs), as
+// "<file>: <JSON path>: <what>", naming the template and the clip; empty when all is well.
+std::string CheckUnitTemplates(const ContentCatalog& content, const std::string& label, const ClipSource& clips = {});
 
 // What the clips lack of the states and clip events the kind's controller needs ("no clip
 // \"Shoot\"", "clip \"Shoot\" has no event OnAim"); empty when nothing, or for a kind not built.

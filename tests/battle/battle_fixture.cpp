@@ -4,12 +4,19 @@
 #include "battle/trench_template.h"
 #include "content/game_content.h"
 #include "core/game_manager.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_spawner.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level_launch.h"
 #include "scenes/level_scene.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "units/unit_controller.h"
 #include "world/terrain_ground.h"
 
@@ -44,7 +51,10 @@ void BattleFixture::OpenTestField(std::vector<std::pair<float, Trench::Ownership
     BattleScene scene = BuildBattleScene();
     scene.levelManager.SetTestMode(true);
     scene.levelManager.LevelData = &testLevel;
-    scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    if (testBarUnits.empty()) scene.levelManager.TestPlayerUnits().push_back(&RiflemanData(true));
+    else scene.levelManager.TestPlayerUnits() = testBarUnits;
+    scene.levelManager.TestPlayerSupportAttacks() = testBarSupportAttacks;
+    scene.enemyAI.SetEnabled(testFieldEnemyAI);
   });
   h.LoadScene("TestField");
   h.Step();  // the spawn bands are set at the end of the first frame
@@ -61,7 +71,52 @@ SoldierController& BattleFixture::Rifleman(bool isPlayer, float x, float y) {
   return *soldier;
 }
 
+SoldierController& BattleFixture::Dummy(bool isPlayer, float x, float y) {
+  SoldierController& s = Rifleman(isPlayer, x, y);
+  h.Step();
+  s.SetEnabled(false);
+  s.animator->SetEnabled(false);  // no clip, no clip events: no shots
+  s.Health->SetStartHealth(1e6f);
+  return s;
+}
+
+SoldierController& BattleFixture::PlaceSoldier(const std::string& unitId, bool isPlayer, float x, float y) {
+  UnitData* unit = content->FindUnit(unitId);
+  EXPECT_NE(unit, nullptr) << unitId;
+  GameObject& o = Instantiate(unit->UnitPrefab(), {x, y, 0});
+  auto* soldier = o.GetComponent<SoldierController>();
+  EXPECT_NE(soldier, nullptr) << unitId;
+  soldier->IsPlayer = isPlayer;
+  return *soldier;
+}
+
+AudioManager& BattleFixture::Audio() {
+  if (AudioManager::Instance) return *AudioManager::Instance;
+  return CreateObject("AudioManager").AddComponent<AudioManager>();
+}
+
+int BattleFixture::SoundsPlaying(AudioManager::SoundFX::Sound sound) {
+  int n = 0;
+  for (int v = 1; v <= 3; ++v) n += AudioManager::Instance->ClipsPlaying(std::string(ToString(sound)) + "_" + std::to_string(v));
+  return n;
+}
+
 std::vector<Trench*> BattleFixture::Trenches() const { return FindObjectsOfType<Trench>(); }
+
+void BattleFixture::StopEnemyWaves() const {
+  if (auto* waves = FindObjectOfType<EnemySpawner>()) Destroy(waves->gameObject());
+}
+
+bool BattleFixture::Tap(const ui::Button& button) {
+  if (!button.gameObject().ActiveInHierarchy()) return false;
+  const Rect box = ui::ScreenRectOf(*button.GetComponent<ui::RectTransform>());
+  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  const PixelSize output = h.engine().System<RenderSystem>().OutputSize();
+  if (centre.x < 0 || centre.y < 0 || centre.x >= output.width || centre.y >= output.height) return false;
+  h.Click(centre);
+  h.Step();
+  return true;
+}
 
 PlayerSpawner& BattleFixture::Spawner() const { return *LevelManager::Instance->GetComponent<PlayerSpawner>(); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "battle/level_manager.h"
 #include "battle/player_spawner.h"
 #include "battle/trench.h"
@@ -17,6 +18,13 @@
 #include "content/content_catalog.h"
 #include "harness/game_harness.h"
 #include "units/soldier_controller.h"
+
+namespace kw {
+class LevelManagerUI;
+namespace ui {
+class Button;
+}
+}  // namespace kw
 
 namespace kw::test {
 
@@ -30,7 +38,8 @@ class BattleFixture : public ::testing::Test {
   void OpenLevel(const std::string& launch);
 
   // A Medium field (-20..20) of grass with trenches at the given x; the level manager in test
-  // mode with `level` as its level. `place` runs inside the scene's build to add what the test
+  // mode with `testLevel` as its level (its waves are sent, none by default) and testBarUnits (the
+  // player's rifleman when empty) on its bar. `place` runs inside the scene's build to add what the test
   // needs before the level manager sets up.
   void OpenTestField(std::vector<std::pair<float, Trench::Ownership>> trenches,
                      std::function<void()> place = {});
@@ -38,18 +47,42 @@ class BattleFixture : public ::testing::Test {
   // A rifleman of the shipped content ("aldmark" for the player, "ostvald" for the enemy) at
   // (x, y), on a side; he starts fighting at the next frame.
   SoldierController& Rifleman(bool isPlayer, float x, float y = 0);
+  // A soldier of the shipped unit ("aldmark_machinegunner") at (x, y), on a side.
+  template <class Controller = SoldierController>
+  Controller& Soldier(const std::string& unitId, bool isPlayer, float x, float y = 0) {
+    return static_cast<Controller&>(PlaceSoldier(unitId, isPlayer, x, y));
+  }
+  SoldierController& PlaceSoldier(const std::string& unitId, bool isPlayer, float x, float y);
+  // A rifleman that stands still, never fires and is too tough to die; after one frame.
+  SoldierController& Dummy(bool isPlayer, float x, float y = 0);
   UnitData& RiflemanData(bool isPlayer) const;
   std::vector<Trench*> Trenches() const;
+  // No more enemy waves in this battle: for a test that wants the field to itself.
+  void StopEnemyWaves() const;
+  // An audio manager in the open scene, for what counts sounds; gone with the scene.
+  AudioManager& Audio();
+  // Copies of a sound counted as sounding, over its variants ("Machinegun").
+  static int SoundsPlaying(AudioManager::SoundFX::Sound sound);
   PlayerSpawner& Spawner() const;
+
+  // Taps the centre of a button as the finger would (press, a frame, release, a frame), then
+  // runs one more frame. False, tapping nothing, when the button is hidden or off the screen.
+  bool Tap(const ui::Button& button);
+  LevelManagerUI& LevelUI() const { return *LevelManager::Instance->GetLevelManagerUI(); }
 
   // Kills with a hit of the kind.
   static void Kill(SoldierController& s, Damage::Type type = Damage::Type::Normal) {
     s.Health->TakeDamage(s.Health->CurrentHealth + 1000, type);
   }
 
+  // Whether the test field's enemy AI gives orders (off: the test moves the enemy itself).
+  bool testFieldEnemyAI = false;
+
   GameHarness h;
   std::unique_ptr<ContentCatalog> content;
   CampaignLevelData testLevel;
+  std::vector<UnitData*> testBarUnits;
+  std::vector<SupportAttackData*> testBarSupportAttacks;
 };
 
 }  // namespace kw::test

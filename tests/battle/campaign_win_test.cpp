@@ -22,9 +22,10 @@ struct CampaignWinTest : BattleFixture {
   CampaignData& Aldmark() { return *content->FindCampaign("aldmark"); }
   GameManager& Game() { return *GameManager::Instance; }
 
-  // Clears the field of the enemy and its mines and locks every trench, so one rifleman sent from
-  // the player's end walks the whole field; runs until the level is won.
+  // Clears the field of the enemy and its mines, stops its waves and locks every trench, so one
+  // rifleman sent from the player's end walks the whole field; runs until the level is won.
   void WinWithALoneRifleman() {
+    StopEnemyWaves();
     for (UnitController* unit : FindObjectsOfType<UnitController>())
       if (!unit->IsPlayer) Destroy(unit->gameObject());
     for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());

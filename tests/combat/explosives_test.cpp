@@ -2,7 +2,10 @@
 // charges go off, and how wire slows soldiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <tuple>
 
 #include "../battle/battle_fixture.h"
 #include "audio/audio_manager.h"
@@ -19,10 +22,12 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
+#include "platform/core/scene_manager.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "units/movement.h"
+#include "units/unit_controller.h"
 
 namespace kw::test {
 namespace {
@@ -272,6 +277,54 @@ TEST_F(WireTest, CuttingTheWireGivesTheSoldiersInsideTheirSpeedBackAtOnce) {
     EXPECT_TRUE(sr->Sprite() == BarbedWireCutSprite()) << "every coil shows the cut wire";
   h.Step(20);
   EXPECT_FLOAT_EQ(s.movement->Speed, 2) << "cut wire slows nobody";
+}
+
+// Every shipped battlefield builds its wire, mines and barrels where its items stand.
+TEST_F(BattleFixture, CampaignBattlefieldsStandTheirObstaclesWhereAuthored) {
+  using Placed = std::tuple<std::string, float, float>;
+  auto placed = [](std::string kind, Component* c) {
+    const Vector3 p = c->transform().Position();
+    return Placed{std::move(kind), p.x, p.y};
+  };
+  int obstacles = 0;
+  for (const auto& field : content->AllBattlefields()) {
+    std::vector<Placed> authored, built;
+    for (const PlacedSandboxItem& item : field->PlacedItems) {
+      const std::string& kind = content->SandboxItemsDB()[static_cast<size_t>(item.ID)]->LevelPrefab();
+      if (kind == BarbedWireTemplateName || kind == MineTemplateName || kind == ExplosiveBarrelTemplateName)
+        authored.emplace_back(kind, item.PositionX, item.PositionY);
+    }
+    const std::string name = field->TemplateName;
+    SceneManager::RegisterScene("Field", [name] { Instantiate(name); });
+    h.LoadScene("Field");
+    for (auto* c : FindObjectsOfType<BarbedWire>()) built.push_back(placed(BarbedWireTemplateName, c));
+    for (auto* c : FindObjectsOfType<Mine>()) built.push_back(placed(MineTemplateName, c));
+    for (auto* c : FindObjectsOfType<ExplosiveBarrel>()) built.push_back(placed(ExplosiveBarrelTemplateName, c));
+    std::sort(authored.begin(), authored.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(built, authored) << name;
+    obstacles += static_cast<int>(built.size());
+  }
+  EXPECT_GT(obstacles, 100);
+}
+
+// Albert: a rifleman crossing the field alone is held up by each belt of wire on his way.
+TEST_F(BattleFixture, ARiflemanCrossingACampaignFieldIsSlowedByEachBeltOfWire) {
+  OpenLevel("aldmark:5");
+  StopEnemyWaves();
+  for (UnitController* unit : FindObjectsOfType<UnitController>())
+    if (!unit->IsPlayer) Destroy(unit->gameObject());
+  for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());
+  for (Trench* trench : Trenches()) trench->Locked = true;
+  Spawner().SpawnUnit(RiflemanData(true));
+  h.Step(2);
+  SoldierController* walker = FindObjectsOfType<SoldierController>().back();
+  std::set<int> beltsSlowedIn;
+  ASSERT_TRUE(h.RunUntil([&] {
+    if (walker->movement->SpeedDebufferApplied) beltsSlowedIn.insert(static_cast<int>(std::floor((walker->transform().Position().x + 10) / 10)));
+    return LevelManager::Instance->GetOutcome() == LevelManager::Outcome::Won;
+  }, 200));
+  EXPECT_EQ(beltsSlowedIn, (std::set<int>{0, 1, 2})) << "the belts at x -5, 5 and 15";
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
   EXPECT_NE(GameManager::Instance->SelectedLevel, nullptr);
   for (int page = 0; page < 10 && ClickButton("Briefing"); ++page) {
   }  // the level's briefing, a tap a page
-  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  ASSERT_TRUE(ClickButton("Pause"));
+  ASSERT_TRUE(ClickButton("Leave"));
   ASSERT_TRUE(WaitForScene("MainMenu"));
   // Back where the level was chosen; then the way to the editor.
   ASSERT_TRUE(ClickButton("Back"));

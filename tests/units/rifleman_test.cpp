@@ -53,7 +53,8 @@ TEST_F(RiflemanTest, AimFreezesTheClipThenTheShotAndTheReloadFollow) {
   EXPECT_EQ(shots, 0);
   EXPECT_TRUE(s.RangeDistanceIncreaseApplied());
   EXPECT_EQ(s.animator->Speed(), 0);
-  ASSERT_TRUE(h.RunUntil([&] { return s.IsReloading(); }, 3)) << "aims about " << s.ApproxAimDuration() << " s";
+  ASSERT_TRUE(h.RunUntil([&] { return s.IsReloading(); }, 1.25 * s.ApproxAimDuration() + 0.5))
+      << "aims about " << s.ApproxAimDuration() << " s";
   EXPECT_EQ(s.animator->Speed(), 1);
   EXPECT_EQ(shots, 1) << "the clip's shot and the controller's come at the same frame";
   ASSERT_TRUE(h.RunUntil([&] { return !s.IsReloading(); }, 5));

@@ -1,0 +1,156 @@
+#include "battle/trench_ui.h"
+
+#include <string>
+
+#include "audio/audio_manager.h"
+#include "battle/level_manager.h"
+#include "battle/trench.h"
+#include "content/level_data.h"
+#include "content/unit_data.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "units/art/soldier_art.h"
+#include "units/soldier_controller.h"
+
+namespace kw {
+
+namespace {
+
+void Show(ui::Button* button, bool on) {
+  if (button) button->gameObject().SetActive(on);
+}
+
+}  // namespace
+
+void TrenchAttackButtonUI::SetIcon(const Sprite& icon) {
+  if (Icon) Icon->SetSprite(icon);
+}
+
+void TrenchAttackButtonUI::SetAmountLabelText(int amount) {
+  if (AmountLabel) AmountLabel->SetText(std::to_string(amount));
+}
+
+void TrenchUI::Awake() { _trench = gameObject().GetComponentInParent<kw::Trench>(); }
+
+void TrenchUI::Start() {
+  if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetWorldCamera(Camera::Main());
+  HideAll();
+  const LevelManager* level = LevelManager::Instance;
+  if (level && level->LevelData) {
+    const auto& units = level->LevelData->PlayerUnits;
+    for (size_t i = 0; i < units.size() && i < TrenchAttackMenuButtons.size(); ++i)
+      TrenchAttackMenuButtons[i]->SetIcon(UnitArt(units[i]->Icon()));
+  }
+  if (!_trench) return;
+  _onOwnershipChanged = _trench->OnOwnershipChanged.Subscribe([this] { _trench_OnOwnershipChanged(); });
+  _onSoldiersInTrenchChanged = _trench->SoldiersInTrench.CollectionChanged.Subscribe(
+      [this](CollectionChange, SoldierController*) { _soldiersInTrench_CollectionChanged(); });
+  _onSoldiersInBattlefieldChanged = _trench->SoldiersInBattlefield.CollectionChanged.Subscribe(
+      [this](CollectionChange, SoldierController*) { _soldiersInBattlefield_CollectionChanged(); });
+}
+
+bool TrenchUI::HeldByPlayer() const { return _trench && _trench->CurrentOwnership() == Trench::Ownership::PLAYER; }
+
+bool TrenchUI::IsAttackMenuOpen() const { return TrenchAttackMenu && TrenchAttackMenu->ActiveSelf(); }
+
+void TrenchUI::HideAll() {
+  Show(RetreatFromTrenchButton, false);
+  Show(ToggleLockButton, false);
+  Show(ToggleAttackMenuButton, false);
+  Show(AttackButton, false);
+  Show(RetreatFromBattlefieldButton, false);
+  if (AttackMenuIconImage) AttackMenuIconImage->SetSprite(ExpandedSprite);
+  CloseAttackMenu();
+}
+
+void TrenchUI::CloseAttackMenu() {
+  if (TrenchAttackMenu) TrenchAttackMenu->SetActive(false);
+  for (TrenchAttackButtonUI* entry : TrenchAttackMenuButtons) entry->gameObject().SetActive(false);
+}
+
+void TrenchUI::_trench_OnOwnershipChanged() {
+  if (HeldByPlayer()) {
+    Show(ToggleLockButton, true);
+    // Taken with soldiers already inside: their orders show at once.
+    _soldiersInTrench_CollectionChanged();
+    _soldiersInBattlefield_CollectionChanged();
+    return;
+  }
+  // The trench clears its own lock when the enemy takes it.
+  if (LockIconImage) LockIconImage->SetSprite(UnlockedSprite);
+  HideAll();
+}
+
+void TrenchUI::_soldiersInTrench_CollectionChanged() {
+  if (!HeldByPlayer()) return;
+  if (!_trench->SoldiersInTrench.Empty()) {
+    Show(RetreatFromTrenchButton, !IsLeftmostTrench);
+    Show(ToggleAttackMenuButton, true);
+    Show(AttackButton, true);
+    if (IsAttackMenuOpen()) RefreshAttackMenu();
+    return;
+  }
+  Show(RetreatFromTrenchButton, false);
+  Show(ToggleAttackMenuButton, false);
+  if (AttackMenuIconImage) AttackMenuIconImage->SetSprite(ExpandedSprite);
+  CloseAttackMenu();
+  Show(AttackButton, false);
+}
+
+void TrenchUI::_soldiersInBattlefield_CollectionChanged() {
+  if (!HeldByPlayer()) return;
+  Show(RetreatFromBattlefieldButton, !_trench->SoldiersInBattlefield.Empty());
+}
+
+void TrenchUI::RefreshAttackMenu() {
+  for (size_t i = 0; i < TrenchAttackMenuButtons.size(); ++i) {
+    int count = 0;
+    for (const SoldierController* soldier : _trench->SoldiersInTrench)
+      if (soldier->TrenchAttackMenuIndex == static_cast<int>(i)) ++count;
+    TrenchAttackButtonUI& entry = *TrenchAttackMenuButtons[i];
+    entry.gameObject().SetActive(count > 0);
+    if (count > 0) entry.SetAmountLabelText(count);
+  }
+}
+
+void TrenchUI::OnClickToggleAttackMenu() {
+  if (IsAttackMenuOpen()) {
+    CloseAttackMenu();
+    if (AttackMenuIconImage) AttackMenuIconImage->SetSprite(ExpandedSprite);
+    return;
+  }
+  if (!_trench) return;
+  RefreshAttackMenu();
+  if (TrenchAttackMenu) TrenchAttackMenu->SetActive(true);
+  if (AttackMenuIconImage) AttackMenuIconImage->SetSprite(RetractedSprite);
+}
+
+void TrenchUI::OnClickToggleLockButton() {
+  if (!_trench) return;
+  if (LockIconImage) LockIconImage->SetSprite(_trench->Locked ? UnlockedSprite : LockedSprite);
+  if (AudioManager::Instance)
+    AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundUI::Sound::TrenchToggleLockClick);
+  _trench->Locked = !_trench->Locked;
+}
+
+void TrenchUI::OnClickAttack() {
+  if (_trench) _trench->Attack();
+}
+
+void TrenchUI::OnClickAttack(int trenchMenuAttackIndex) {
+  if (_trench) _trench->Attack(trenchMenuAttackIndex);
+}
+
+void TrenchUI::OnClickRetreatFromTrench() {
+  if (_trench) _trench->RetreatFromTrench();
+}
+
+void TrenchUI::OnClickRetreatFromBattlefield() {
+  if (_trench) _trench->RetreatFromBattlefield();
+}
+
+}  // namespace kw

@@ -1,0 +1,122 @@
+// The trench panel's look: a row of order buttons along the bottom and the attack menu's entries
+// in a row above it, both centred on the trench and closing up around hidden buttons. The canvas
+// has 100 units to a world unit, so a 100-unit button is as tall as a soldier: 72 pixels at 720p.
+#include <string>
+
+#include "audio/button_on_click_sound_ui.h"
+#include "battle/battle_hud_art.h"
+#include "battle/trench_ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/ui_factory.h"
+#include "scenes/screen_style.h"
+
+namespace kw {
+
+namespace {
+
+constexpr float CanvasScale = 0.01f;
+constexpr Vector2 ButtonSize{100, 100};
+constexpr Vector2 EntrySize{104, 128};
+constexpr float Spacing = 12;
+constexpr float Width = 760;
+const Color AttackColor = style::Olive;
+const Color RetreatColor = style::Rust;
+const Color LockColor = Color::Hex(0x4F6D7A);
+const Color EntryColor = Color::Hex(0xD6C9A8);
+
+ui::RectTransform& Row(const std::string& name, Transform& parent, float height, float y) {
+  ui::RectTransform& row = ui::CreateRect(name, parent, {Width, height});
+  row.Place({0.5f, 0}, {Width, height}, {0, y}, Vector2{0.5f, 0});
+  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+  layout.SetSpacing(Spacing);
+  layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
+  return row;
+}
+
+struct OrderButton {
+  ui::Button& button;
+  ui::Image& icon;
+};
+
+OrderButton Order(const std::string& name, Transform& row, Color color, std::string_view icon,
+                  AudioManager::SoundUI::Sound sound) {
+  ui::Button& button = ui::CreateButton(name, row, "", ButtonSize, color);
+  ui::Image& image = ui::CreateImage("Icon", button.transform(), HudSprite(icon), Color::white(), {78, 78});
+  image.SetRaycastTarget(false);
+  if (sound != AudioManager::SoundUI::Sound::StandardClick)
+    button.gameObject().AddComponent<ButtonOnClickSoundUI>().SetSound(sound);
+  return {button, image};
+}
+
+}  // namespace
+
+TrenchUI& BuildTrenchUI(Transform& trench, int entryCount) {
+  using Sound = AudioManager::SoundUI::Sound;
+  GameObject& canvasObject = ui::CreateCanvas("TrenchCanvas", ui::RenderMode::WorldSpace);
+  canvasObject.transform().SetParent(&trench, false);
+  canvasObject.transform().SetLocalScale({CanvasScale, CanvasScale, 1});
+  auto& rect = *canvasObject.GetComponent<ui::RectTransform>();
+  rect.SetPivot({0.5f, 0});
+  rect.SetSizeDelta({Width, ButtonSize.y + Spacing + EntrySize.y});
+  // Until the level manager lifts it onto the unit bar, near the bottom of the field.
+  canvasObject.transform().SetLocalPosition({0, -3.2f, 0});
+  auto& panel = canvasObject.AddComponent<TrenchUI>();
+  panel.CanvasRectTransform = &rect;
+  TrenchUI* handler = &panel;
+
+  // Back on the left, forward on the right, as the field runs.
+  ui::RectTransform& orders = Row("Orders", canvasObject.transform(), ButtonSize.y, 0);
+  OrderButton retreat = Order("RetreatFromTrench", orders.transform(), RetreatColor, hud_art::RetreatFromTrench,
+                              Sound::TrenchRetreatClick);
+  (void)retreat.button.OnClick().AddListener([handler] { handler->OnClickRetreatFromTrench(); });
+  panel.RetreatFromTrenchButton = &retreat.button;
+
+  // The lock sounds from its handler.
+  OrderButton lock = Order("ToggleLock", orders.transform(), LockColor, hud_art::Unlocked, Sound::StandardClick);
+  (void)lock.button.OnClick().AddListener([handler] { handler->OnClickToggleLockButton(); });
+  panel.ToggleLockButton = &lock.button;
+  panel.LockIconImage = &lock.icon;
+  panel.LockedSprite = HudSprite(hud_art::Locked);
+  panel.UnlockedSprite = HudSprite(hud_art::Unlocked);
+
+  OrderButton menu = Order("ToggleAttackMenu", orders.transform(), AttackColor, hud_art::MenuExpand,
+                           Sound::TrenchToggleAttackMenuClick);
+  (void)menu.button.OnClick().AddListener([handler] { handler->OnClickToggleAttackMenu(); });
+  panel.ToggleAttackMenuButton = &menu.button;
+  panel.AttackMenuIconImage = &menu.icon;
+  panel.ExpandedSprite = HudSprite(hud_art::MenuExpand);
+  panel.RetractedSprite = HudSprite(hud_art::MenuRetract);
+
+  OrderButton attack = Order("Attack", orders.transform(), AttackColor, hud_art::Attack, Sound::TrenchAttackClick);
+  (void)attack.button.OnClick().AddListener([handler] { handler->OnClickAttack(); });
+  panel.AttackButton = &attack.button;
+
+  OrderButton recall = Order("RetreatFromBattlefield", orders.transform(), RetreatColor,
+                             hud_art::RetreatFromBattlefield, Sound::TrenchRetreatClick);
+  (void)recall.button.OnClick().AddListener([handler] { handler->OnClickRetreatFromBattlefield(); });
+  panel.RetreatFromBattlefieldButton = &recall.button;
+
+  ui::RectTransform& entries = Row("TrenchAttackMenu", canvasObject.transform(), EntrySize.y, ButtonSize.y + Spacing);
+  panel.TrenchAttackMenu = &entries.gameObject();
+  for (int i = 0; i < entryCount; ++i) {
+    ui::Button& entry = ui::CreateButton("Entry" + std::to_string(i), entries.transform(), "", EntrySize, EntryColor);
+    entry.gameObject().AddComponent<ButtonOnClickSoundUI>().SetSound(Sound::TrenchAttackUnitClick);
+    ui::Image& icon = ui::CreateImage("Icon", entry.transform(), {}, Color::white(), {88, 88});
+    icon.rectTransform().Place({0.5f, 1}, {88, 88}, {0, -2}, Vector2{0.5f, 1});
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    ui::Text& amount = ui::CreateText("Amount", entry.transform(), "0", 34, style::Ink, ui::TextAnchor::MiddleCenter,
+                                      {EntrySize.x, 40});
+    amount.rectTransform().Place({0.5f, 0}, {EntrySize.x, 40}, {0, 2}, Vector2{0.5f, 0});
+    amount.SetBold(true);
+    auto& button = entry.gameObject().AddComponent<TrenchAttackButtonUI>();
+    button.Icon = &icon;
+    button.AmountLabel = &amount;
+    (void)entry.OnClick().AddListener([handler, i] { handler->OnClickAttack(i); });
+    panel.TrenchAttackMenuButtons.push_back(&button);
+  }
+  return panel;
+}
+
+}  // namespace kw

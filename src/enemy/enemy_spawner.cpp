@@ -1,0 +1,129 @@
+#include "enemy/enemy_spawner.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "battle/level_manager.h"
+#include "content/campaign_level_data.h"
+#include "content/unit_data.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_templates.h"
+#include "platform/random/random.h"
+#include "platform/time/time.h"
+#include "units/soldier_controller.h"
+#include "units/unit_controller.h"
+
+namespace kw {
+
+namespace {
+
+// The scheduler's own tolerance, so a time already reached is not waited for again.
+constexpr double TimeTolerance = 1e-9;
+
+struct HardMode {
+  bool on = false;
+  float spawnAmountMultiplier = 1;
+  float timeBetweenWavesMultiplier = 1;
+};
+
+HardMode CurrentHardMode() {
+  const LevelManager* level = LevelManager::Instance;
+  if (!level || !level->IsHardMode()) return {};
+  const CampaignLevelData& data = *level->CampaignLevelData();
+  return {true, data.HardModeSpawnAmountMultiplier, data.HardModeTimeBetweenWavesMultiplier};
+}
+
+}  // namespace
+
+const std::vector<EnemySpawner::Wave>& EnemySpawner::NoWaves() {
+  static const std::vector<Wave> none;
+  return none;
+}
+
+int EnemySpawner::AmountToSpawn(const WaveUnit& entry, bool hardMode, float hardModeMultiplier) {
+  if (!entry.Unit) return 0;
+  int n = entry.AmountToSpawn;
+  // A float product, as the money is: in double 10 x 0.7f would truncate to 6.
+  if (hardMode) n = static_cast<int>(hardModeMultiplier * static_cast<float>(n));
+  return std::max(n, 0);
+}
+
+void EnemySpawner::Start() {
+  if (LevelManager::Instance) _spawnPointX = LevelManager::Instance->TerrainRightEdge();
+  StartRoutine(WaveHandler());
+}
+
+std::vector<const UnitData*> EnemySpawner::UnitsToSpawn(const Wave& wave) const {
+  const HardMode hard = CurrentHardMode();
+  std::vector<const UnitData*> units;
+  for (const WaveUnit& entry : wave.Units) {
+    const int n = AmountToSpawn(entry, hard.on, hard.spawnAmountMultiplier);
+    units.insert(units.end(), static_cast<size_t>(n), entry.Unit);
+  }
+  return units;
+}
+
+Routine EnemySpawner::WaveHandler() {
+  // Each wait runs to a time on one clock from the start, not from whenever the last wait ended.
+  double due = Time::Now() + TimeBeforeFirstWave;
+  auto waitUntilDue = [&due] { return Wait(due - Time::Now()); };
+  // The spawn bands are known from the end of the first frame; a first wave due at once comes
+  // then, still in its frame.
+  co_await EndOfFrame();
+  if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
+  // Read once: the level's list does not change during the battle.
+  const std::vector<Wave>& waves = Waves();
+  if (waves.empty()) co_return;
+
+  double cycleStart = due;
+  for (size_t i = 0;; i = (i + 1) % waves.size()) {
+    if (i == 0) cycleStart = due;
+    const Wave& wave = waves[i];
+    std::vector<const UnitData*> unitsToSpawn = UnitsToSpawn(wave);
+    const int firstManIndex = static_cast<int>(unitsToSpawn.size()) - 1;
+    for (int j = firstManIndex; j >= 0; --j) {
+      if (j != firstManIndex) {
+        due += wave.SpawnRate;
+        if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
+      }
+      SendUnit(unitsToSpawn);
+    }
+    const HardMode hard = CurrentHardMode();
+    due += hard.on ? wave.TimeBeforeNextWave * hard.timeBetweenWavesMultiplier : wave.TimeBeforeNextWave;
+    if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
+    // Waves without any time between them would repeat within one frame for ever.
+    if (i + 1 == waves.size() && due <= cycleStart) co_await NextFrame();
+  }
+}
+
+bool EnemySpawner::IsPlaceholder(const UnitData& unit) const {
+  return std::find(_placeholderUnits.begin(), _placeholderUnits.end(), &unit) != _placeholderUnits.end();
+}
+
+void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
+  const int index = Random::Range(0, static_cast<int>(unitsToSpawn.size()));
+  const UnitData& unit = *unitsToSpawn[static_cast<size_t>(index)];
+  unitsToSpawn.erase(unitsToSpawn.begin() + index);
+  if (IsPlaceholder(unit)) return;
+
+  GameObject& copy = Instantiate(unit.UnitPrefab(), {_spawnPointX + CopyOffsetX, 0, 0});
+  auto* controller = copy.GetComponent<UnitController>();
+  if (!controller) {
+    // A kind the game does not build yet: its template is an empty stand-in.
+    spdlog::warn("enemy wave: \"{}\" builds no unit yet; its spawns are skipped", unit.UnitPrefab());
+    _placeholderUnits.push_back(&unit);
+    Destroy(copy);
+    return;
+  }
+  const LevelManager* level = LevelManager::Instance;
+  const bool soldier = dynamic_cast<SoldierController*>(controller) != nullptr;
+  float y = 0;
+  if (level)
+    y = Random::Range(level->UnitSpawnPointMinY(),
+                      soldier ? level->SoldierSpawnPointMaxY() : level->VehicleSpawnPointMaxY());
+  copy.transform().SetPosition({_spawnPointX + (soldier ? SoldierOffsetX : VehicleOffsetX), y, 0});
+  controller->IsPlayer = false;
+}
+
+}  // namespace kw

@@ -1,0 +1,64 @@
+#pragma once
+// Sends the enemy's waves onto the field, just right of the terrain, without end.
+//
+// The level manager writes TimeBeforeFirstWave and the waves while the scene is built, before
+// this starts; nothing calls in afterwards. From its first frame the spawner waits
+// TimeBeforeFirstWave, then plays the waves in order and starts again with the first: a wave's
+// units go one at a time in a random order, SpawnRate apart, and the next wave begins
+// TimeBeforeNextWave after the wave's last unit (scaled in hard mode). Every time is counted from
+// the spawner's start, so a unit lands on the first frame at or after its time and the frame
+// length never makes the schedule drift.
+//
+// A unit type whose template the game does not build yet (an empty placeholder) is skipped
+// with one warning per type; its place in the schedule stays.
+#include <vector>
+
+#include "content/enemy_wave.h"
+#include "platform/core/component.h"
+
+namespace kw {
+
+class GameObject;
+class UnitData;
+
+class EnemySpawner : public Component {
+ public:
+  using Wave = EnemySpawnerWave;
+  using WaveUnit = EnemySpawnerWaveUnit;
+
+  // Just right of the terrain's edge, by kind; the copy is made far off first.
+  static constexpr float SoldierOffsetX = 0.5f;
+  static constexpr float VehicleOffsetX = 1.25f;
+  static constexpr float CopyOffsetX = 1000;
+
+  float TimeBeforeFirstWave = 0;
+  // The level's own waves (the same list, not a copy); none until set.
+  const std::vector<Wave>& Waves() const { return _waves ? *_waves : NoWaves(); }
+  void SetWaves(const std::vector<Wave>* waves) { _waves = waves; }
+
+  // How many of an entry a wave sends: the authored amount, in hard mode times the multiplier in
+  // single precision truncated toward zero (10 x 0.7 gives 7); never below 0. 0 for an entry
+  // without a unit type.
+  static int AmountToSpawn(const WaveUnit& entry, bool hardMode, float hardModeMultiplier);
+
+  float SpawnPointX() const { return _spawnPointX; }
+
+ protected:
+  void Start() override;
+
+ private:
+  static const std::vector<Wave>& NoWaves();
+  Routine WaveHandler();
+  // The wave's units, each as often as it is sent.
+  std::vector<const UnitData*> UnitsToSpawn(const Wave& wave) const;
+  // Sends one unit drawn at random from the list and takes it off the list.
+  void SendUnit(std::vector<const UnitData*>& unitsToSpawn);
+  bool IsPlaceholder(const UnitData& unit) const;
+
+  const std::vector<Wave>* _waves = nullptr;
+  float _spawnPointX = 0;
+  // Types whose template builds no unit, warned of once.
+  std::vector<const UnitData*> _placeholderUnits;
+};
+
+}  // namespace kw

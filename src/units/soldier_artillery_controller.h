@@ -1,0 +1,61 @@
+#pragma once
+// The field-gun crew: the "Shoot" clip lays the gun (OnAim, where the clip freezes for about the
+// aim duration) and fires it (OnShoot). A shell lands after its flight time near where the range
+// last saw the target, read when it lands, so it follows a target the crew keeps in sight. There
+// is no hit roll: accuracy only narrows the scatter, fixed at the first frame from the accuracy
+// of that moment. Shells in flight and an aim pause run on after the crew dies.
+#include <string>
+
+#include "platform/routine/routine.h"
+#include "units/soldier_controller.h"
+
+namespace kw {
+
+class SoldierArtilleryController : public SoldierController {
+ public:
+  static constexpr int STATE_SHOOT = 6;
+  static constexpr const char* ShootAnimation = "Shoot";
+  static constexpr const char* AimEvent = "OnAim";
+  static constexpr const char* ShootEvent = "OnShoot";
+  // The scatter at accuracy 0, each way from the aimed point.
+  static constexpr Vector2 MaxExplosionOffset{2.0f, 1.5f};
+
+  float ApproxAimDuration() const { return _approxAimDuration; }
+  void SetApproxAimDuration(float seconds) { _approxAimDuration = seconds; }
+  float WaitBeforeExplodeDuration() const { return _waitBeforeExplodeDuration; }
+  void SetWaitBeforeExplodeDuration(float seconds) { _waitBeforeExplodeDuration = seconds; }
+  // An explosion template whose root carries the shell's AreaDamage.
+  void SetCannonExplosionPrefab(std::string templateName) { _cannonExplosionPrefab = std::move(templateName); }
+  bool IsAiming() const { return static_cast<bool>(_aimCoroutine); }
+  // Largest scatter of a shell each way, set at the first frame.
+  Vector2 ExplosionOffset() const { return {_explosionOffsetX, _explosionOffsetY}; }
+
+  // Clip events.
+  void OnAim();
+  void OnShoot();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  int ChooseAttackState() override { return STATE_SHOOT; }
+  void EnterAttackState(int state) override;
+  void ExitState(int oldState, int newState) override;
+
+ private:
+  Routine AimPause(float seconds);
+  Routine Shell();
+  void StopAimPause();
+
+  RoutineHandle _aimCoroutine;
+  float _approxAimDuration = 1;
+  float _waitBeforeExplodeDuration = 1;
+  std::string _cannonExplosionPrefab;
+  float _explosionOffsetX = 0;
+  float _explosionOffsetY = 0;
+  ScopedConnection _onAim, _onShoot;
+};
+
+// The largest scatter of a shell each way at an accuracy in percent.
+Vector2 ShellScatter(float accuracy);
+
+}  // namespace kw

@@ -1,0 +1,117 @@
+// Pictures of a campaign battle with its interface, played through the pointer, at desktop and
+// phone sizes, written into the folder $KW_BATTLE_SHOTS names (skipped without it): how the HUD
+// is looked at, and where the README's picture comes from.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "battle/battle_fixture.h"
+#include "battle/level_button_unit_ui.h"
+#include "battle/level_manager_ui.h"
+#include "battle/trench_ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/ui/button.h"
+
+namespace kw {
+inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+}  // namespace kw
+
+namespace kw::test {
+namespace {
+
+class BattleHudScreenshots : public BattleFixture, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("KW_BATTLE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
+    _dir = folder;
+    std::filesystem::create_directories(_dir);
+    h.engine().System<RenderSystem>().SetDefaultOutputSize(GetParam());
+    BattleFixture::SetUp();
+  }
+  void Shot(const std::string& name) {
+    const PixelSize size = GetParam();
+    SdlSurfaceDevice surface(size);
+    RenderSystem& renderer = h.engine().System<RenderSystem>();
+    renderer.SetDevice(&surface);
+    h.Step();
+    renderer.SetDevice(nullptr);
+    std::string error;
+    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
+  }
+  TrenchUI* PanelAt(float x) {
+    for (TrenchUI* p : FindObjectsOfType<TrenchUI>())
+      if (p->Trench()->transform().Position().x == x) return p;
+    return nullptr;
+  }
+  // Drags the field as a finger would until the camera is near x.
+  void PanTo(float x) {
+    Camera& camera = *Camera::Main();
+    const float pixelsPerUnit = static_cast<float>(GetParam().height) / 10;
+    const float shift = x - camera.transform().Position().x;
+    const Vector2 from{GetParam().width * (shift > 0 ? 0.8f : 0.2f), GetParam().height * 0.3f};
+    h.Press(from);
+    h.Step();
+    h.DragTo({from.x - shift * pixelsPerUnit, from.y}, 20);
+    h.Release();
+    h.RunFor(0.5);
+  }
+  std::filesystem::path _dir;
+};
+
+TEST_P(BattleHudScreenshots, ACampaignBattle) {
+  OpenLevel("aldmark:1");
+  LevelButtonUnitUI& rifleman = *LevelUI().UnitButtons[0];
+  for (int i = 0; i < 4; ++i) {
+    Tap(*rifleman.UnitButton);
+    h.RunFor(0.4);
+  }
+  Shot("battle-start");
+  // The new men join the rear trench, which goes forward into the middle one, and on again.
+  TrenchUI* rear = PanelAt(-8);
+  ASSERT_TRUE(h.RunUntil([&] { return rear->Trench()->SoldiersInTrench.Count() >= 6; }, 30));
+  Tap(*rear->AttackButton);
+  Trench* middle = PanelAt(0)->Trench();
+  ASSERT_TRUE(h.RunUntil([&] { return middle->SoldiersInTrench.Count() >= 5; }, 30));
+  Tap(*rifleman.UnitButton);
+  PanTo(3);
+  Tap(*PanelAt(0)->AttackButton);
+  // Until the first of them opens fire on the enemy's trench.
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        for (SoldierController* s : FindObjectsOfType<SoldierController>())
+          if (s->IsPlayer && !s->IsDead() && s->CurrentState() > SoldierController::STATE_MOVE) return true;
+        return false;
+      },
+      60));
+  // A second wave from the rear fills the middle trench behind them.
+  for (int i = 0; i < 3; ++i) {
+    Tap(*rifleman.UnitButton);
+    h.RunFor(0.3);
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return rear->Trench()->SoldiersInTrench.Count() >= 3; }, 30));
+  PanTo(-4);
+  Tap(*rear->AttackButton);
+  PanTo(3);
+  ASSERT_TRUE(h.RunUntil([&] { return middle->SoldiersInTrench.Count() >= 3; }, 30));
+  Tap(*PanelAt(0)->ToggleAttackMenuButton);
+  h.RunFor(0.3);
+  Shot("battle-fight");
+  // Spent out: the button greys, and each purchase has popped its cost.
+  while (rifleman.UnitButton->Interactable()) Tap(*rifleman.UnitButton);
+  Shot("battle-spent");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudScreenshots,
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
+                                           PixelSize{1440, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace kw::test

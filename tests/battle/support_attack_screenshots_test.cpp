@@ -1,0 +1,100 @@
+// Pictures of the support attacks in a battle, played through the pointer: the marker dragged
+// over the field with the bar glowing red, a strike coming down on the enemy's trench, a gas
+// cloud over it. Written into the folder $KW_BATTLE_SHOTS names (skipped without it).
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "battle/battle_fixture.h"
+#include "battle/level_button_support_attack_ui.h"
+#include "battle/level_manager_ui.h"
+#include "content/support_attack_data.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
+
+namespace kw {
+inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+}  // namespace kw
+
+namespace kw::test {
+namespace {
+
+class SupportAttackScreenshots : public BattleFixture, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("KW_BATTLE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
+    _dir = folder;
+    std::filesystem::create_directories(_dir);
+    h.engine().System<RenderSystem>().SetDefaultOutputSize(GetParam());
+    BattleFixture::SetUp();
+  }
+  void Shot(const std::string& name) {
+    const PixelSize size = GetParam();
+    SdlSurfaceDevice surface(size);
+    RenderSystem& renderer = h.engine().System<RenderSystem>();
+    renderer.SetDevice(&surface);
+    h.Step();
+    renderer.SetDevice(nullptr);
+    std::string error;
+    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
+  }
+  Vector2 Centre(int button) const {
+    const auto* rect = LevelUI().SupportAttackButtons[static_cast<size_t>(button)]->GetComponent<ui::RectTransform>();
+    const Rect box = ui::ScreenRectOf(*rect);
+    return {box.x + box.width / 2, box.y + box.height / 2};
+  }
+  // The screen point over world x on the band's middle.
+  Vector2 Over(float x) const {
+    const Vector3 s = Camera::Main()->WorldToScreenPoint({x, 0.5f, 0});
+    return {s.x, s.y};
+  }
+  std::filesystem::path _dir;
+};
+
+TEST_P(SupportAttackScreenshots, AStrikeAndAGasAttack) {
+  testBarSupportAttacks = {content->FindSupportAttack("carrow_naval"), content->FindSupportAttack("aldmark_gas")};
+  testLevel.StartMoney = 900;
+  OpenTestField({{-14, Trench::Ownership::PLAYER}, {-6, Trench::Ownership::PLAYER}, {2, Trench::Ownership::ENEMY}},
+                [this] {
+                  for (float y : {-2.0f, -0.6f, 0.8f, 2.2f}) {
+                    Rifleman(false, 2.1f, y);
+                    Rifleman(true, -5.9f, y);
+                  }
+                });
+  StopEnemyWaves();
+  // The view on the fight, the enemy's trench right of the middle.
+  Camera& camera = *Camera::Main();
+  Vector3 at = camera.transform().Position();
+  camera.transform().SetPosition({-2, at.y, at.z});
+  h.RunFor(1);
+
+  h.Press(Centre(0));
+  h.Step();
+  h.DragTo(Over(1.5f), 12);
+  Shot("support-drag");
+  h.Release();
+  h.RunFor(1.9);
+  Shot("support-strike");
+  h.RunFor(4);
+  h.Press(Centre(1));
+  h.Step();
+  h.DragTo(Over(2.5f), 12);
+  h.Release();
+  h.RunFor(2.5);
+  Shot("support-gas");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SupportAttackScreenshots,
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,202 @@
+// The trench panels driven through the pointer on a small field: what each shows for its
+// trench's state, and the orders they give.
+#include <vector>
+
+#include "battle/battle_fixture.h"
+#include "battle/battle_hud_art.h"
+#include "battle/trench_ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace kw::test {
+namespace {
+
+class TrenchPanelTest : public BattleFixture {
+ protected:
+  // Both trenches in view from the camera's start at the field's left end.
+  static constexpr float RearX = -16, FrontX = -6;
+
+  void SetUp() override {
+    BattleFixture::SetUp();
+    OpenTestField({{RearX, Trench::Ownership::PLAYER}, {FrontX, Trench::Ownership::NONE}});
+  }
+  TrenchUI& Panel(float x) {
+    for (TrenchUI* p : FindObjectsOfType<TrenchUI>())
+      if (p->Trench()->transform().Position().x == x) return *p;
+    ADD_FAILURE() << "no panel at " << x;
+    return *FindObjectsOfType<TrenchUI>().front();
+  }
+  Trench& TrenchAt(float x) { return *Panel(x).Trench(); }
+  // A player rifleman walked into the trench as if bought from bar position menuIndex; he is
+  // settled when this returns.
+  SoldierController& Occupant(float x, int menuIndex = 0) {
+    const float y = -1.0f + 0.4f * static_cast<float>(TrenchAt(x).SoldiersInTrench.Count());
+    SoldierController& s = Rifleman(true, x - 0.6f, y);
+    h.Step();  // his first frame gave him the bar's index; he is still walking in
+    s.TrenchAttackMenuIndex = menuIndex;
+    EXPECT_TRUE(h.RunUntil([&] { return TrenchAt(x).SoldiersInTrench.Contains(&s); }, 5));
+    return s;
+  }
+  static bool Shown(const ui::Button* b) { return b->gameObject().ActiveInHierarchy(); }
+  // Which of the panel's five order buttons show, left to right.
+  static std::vector<bool> Orders(const TrenchUI& p) {
+    return {Shown(p.RetreatFromTrenchButton), Shown(p.ToggleLockButton), Shown(p.ToggleAttackMenuButton),
+            Shown(p.AttackButton), Shown(p.RetreatFromBattlefieldButton)};
+  }
+  // Amount shown by each menu entry, -1 for a hidden one.
+  static std::vector<int> Entries(const TrenchUI& p) {
+    std::vector<int> amounts;
+    for (const TrenchAttackButtonUI* e : p.TrenchAttackMenuButtons)
+      amounts.push_back(e->gameObject().ActiveInHierarchy() ? std::stoi(e->AmountLabel->GetText()) : -1);
+    return amounts;
+  }
+};
+
+using Shows = std::vector<bool>;  // retreat, lock, menu, attack, recall
+
+TEST_F(TrenchPanelTest, ThePanelsStandOnTheUnitBarAndTheLeftmostIsMarked) {
+  EXPECT_TRUE(Panel(RearX).IsLeftmostTrench);
+  EXPECT_FALSE(Panel(FrontX).IsLeftmostTrench);
+  for (float x : {RearX, FrontX}) {
+    const Vector3 p = Panel(x).transform().Position();
+    EXPECT_FLOAT_EQ(p.x, x);
+    EXPECT_NEAR(p.y, LevelManager::Instance->TopOfUnitBarInWorldPositionY() + 0.2f, 1e-4f);
+    // Nobody in either: nothing to order, and the rear trench was the player's from the start.
+    EXPECT_EQ(Orders(Panel(x)), Shows(5, false));
+  }
+}
+
+TEST_F(TrenchPanelTest, TheLeftmostTrenchOffersAttackButNoRetreat) {
+  Occupant(RearX);
+  EXPECT_EQ(Orders(Panel(RearX)), (Shows{false, false, true, true, false}));
+}
+
+TEST_F(TrenchPanelTest, TakingATrenchShowsItsLockAndRetreat) {
+  Occupant(FrontX);
+  EXPECT_EQ(TrenchAt(FrontX).CurrentOwnership(), Trench::Ownership::PLAYER);
+  EXPECT_EQ(Orders(Panel(FrontX)), (Shows{true, true, true, true, false}));
+}
+
+TEST_F(TrenchPanelTest, TheMenuCountsEachBarPositionAndSendsOutOnlyItsSoldiers) {
+  TrenchUI& panel = Panel(FrontX);
+  SoldierController& a = Occupant(FrontX, 0);
+  SoldierController& b = Occupant(FrontX, 0);
+  SoldierController& gunner = Occupant(FrontX, 2);
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  ASSERT_TRUE(panel.IsAttackMenuOpen());
+  EXPECT_EQ(panel.AttackMenuIconImage->Sprite(), HudSprite(hud_art::MenuRetract));
+  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, 1, -1, -1, -1, -1}));
+
+  // An arrival counts at once while the menu is open.
+  Occupant(FrontX, 2);
+  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, 2, -1, -1, -1, -1}));
+
+  ASSERT_TRUE(Tap(*panel.TrenchAttackMenuButtons[2]->GetComponent<ui::Button>()));
+  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, -1, -1, -1, -1, -1}));
+  EXPECT_FALSE(TrenchAt(FrontX).SoldiersInTrench.Contains(&gunner));
+  EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&a));
+  EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&b));
+  // Out of the trench, the ones sent out can be called back from here.
+  EXPECT_TRUE(h.RunUntil([&] { return Shown(panel.RetreatFromBattlefieldButton); }, 3));
+
+  // The last two leave: the menu closes and its toggle shows the opening chevron again.
+  ASSERT_TRUE(Tap(*panel.TrenchAttackMenuButtons[0]->GetComponent<ui::Button>()));
+  EXPECT_FALSE(panel.IsAttackMenuOpen());
+  EXPECT_EQ(panel.AttackMenuIconImage->Sprite(), HudSprite(hud_art::MenuExpand));
+  EXPECT_EQ(Orders(panel), (Shows{false, true, false, false, true}));
+}
+
+TEST_F(TrenchPanelTest, AttackSendsEveryoneOutAndRecallBringsThemBack) {
+  TrenchUI& rear = Panel(RearX);
+  SoldierController& a = Occupant(RearX);
+  SoldierController& b = Occupant(RearX);
+  ASSERT_TRUE(Tap(*rear.AttackButton));
+  EXPECT_TRUE(TrenchAt(RearX).SoldiersInTrench.Empty());
+  ASSERT_TRUE(h.RunUntil([&] { return TrenchAt(RearX).SoldiersInBattlefield.Count() == 2; }, 5));
+  EXPECT_EQ(Orders(rear), (Shows{false, false, false, false, true}));
+
+  ASSERT_TRUE(Tap(*rear.RetreatFromBattlefieldButton));
+  EXPECT_TRUE(a.IsRetreating());
+  EXPECT_TRUE(b.IsRetreating());
+  EXPECT_FALSE(Shown(rear.RetreatFromBattlefieldButton));
+  ASSERT_TRUE(h.RunUntil([&] { return TrenchAt(RearX).SoldiersInTrench.Count() == 2; }, 20));
+  EXPECT_EQ(Orders(rear), (Shows{false, false, true, true, false}));
+}
+
+TEST_F(TrenchPanelTest, RetreatSendsTheTrenchBackToTheOneBehind) {
+  SoldierController& s = Occupant(FrontX);
+  ASSERT_TRUE(Tap(*Panel(FrontX).RetreatFromTrenchButton));
+  EXPECT_TRUE(s.IsRetreating());
+  EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Empty());
+  // Empty but still the player's: only the lock is left.
+  EXPECT_EQ(Orders(Panel(FrontX)), (Shows{false, true, false, false, false}));
+  ASSERT_TRUE(h.RunUntil([&] { return TrenchAt(RearX).SoldiersInTrench.Contains(&s); }, 30));
+  EXPECT_FALSE(s.IsRetreating());
+}
+
+TEST_F(TrenchPanelTest, ALockedTrenchKeepsItsSoldiersAndLetsTheAdvancePass) {
+  TrenchUI& front = Panel(FrontX);
+  SoldierController& holder = Occupant(FrontX);
+  ASSERT_TRUE(Tap(*front.ToggleLockButton));
+  EXPECT_TRUE(TrenchAt(FrontX).Locked);
+  EXPECT_EQ(front.LockIconImage->Sprite(), HudSprite(hud_art::Locked));
+
+  SoldierController& runner = Rifleman(true, FrontX - 3, 1.5f);
+  ASSERT_TRUE(h.RunUntil([&] { return runner.transform().Position().x > FrontX + 1.5f; }, 20));
+  EXPECT_FALSE(TrenchAt(FrontX).SoldiersInTrench.Contains(&runner));
+  EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&holder));
+
+  // Twice: open again, with the open padlock.
+  ASSERT_TRUE(Tap(*front.ToggleLockButton));
+  EXPECT_FALSE(TrenchAt(FrontX).Locked);
+  EXPECT_EQ(front.LockIconImage->Sprite(), HudSprite(hud_art::Unlocked));
+}
+
+TEST_F(TrenchPanelTest, WhenTheEnemyTakesATrenchEveryButtonHides) {
+  TrenchUI& front = Panel(FrontX);
+  SoldierController& holder = Occupant(FrontX);
+  ASSERT_TRUE(Tap(*front.ToggleAttackMenuButton));
+  ASSERT_TRUE(Tap(*front.ToggleLockButton));
+  Kill(holder);
+  h.Step();
+  Rifleman(false, FrontX + 0.1f, 0.5f);
+  ASSERT_TRUE(h.RunUntil([&] { return TrenchAt(FrontX).CurrentOwnership() == Trench::Ownership::ENEMY; }, 10));
+  h.Step();
+  EXPECT_EQ(Orders(front), Shows(5, false));
+  EXPECT_FALSE(front.IsAttackMenuOpen());
+  EXPECT_FALSE(TrenchAt(FrontX).Locked);
+  EXPECT_EQ(front.LockIconImage->Sprite(), HudSprite(hud_art::Unlocked));
+}
+
+TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
+  TrenchUI& rear = Panel(RearX);
+  Occupant(RearX);
+  Camera& camera = *Camera::Main();
+  const float startX = camera.transform().Position().x;
+  const Rect box = ui::ScreenRectOf(*rear.AttackButton->GetComponent<ui::RectTransform>());
+  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  h.Press(centre);
+  h.Step();
+  h.DragTo({centre.x - 300, centre.y});
+  h.Release();
+  h.Step(3);
+  EXPECT_FLOAT_EQ(camera.transform().Position().x, startX);
+  // Dragged off, the press is no order either.
+  EXPECT_EQ(TrenchAt(RearX).SoldiersInTrench.Count(), 1u);
+
+  // The same drag on the open field pans.
+  h.Press({centre.x, centre.y - 250});
+  h.Step();
+  h.DragTo({centre.x - 300, centre.y - 250});
+  h.Release();
+  h.Step(3);
+  EXPECT_GT(camera.transform().Position().x, startX + 1);
+}
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/battle_templates.h"
+#include "content/game_content.h"
+#include "harness/game_harness.h"
+#include "units/art/soldier_art.h"
+#include "units/soldier_templates.h"
+#include "units/unit_templates.h"
+
+namespace kw {
+namespace {
+
+TEST(SoldierClipsTest, EveryCountrysClipsOfEveryKindCarryWhatItsControllerNeeds) {
+  for (const std::string& kind : SoldierArtKinds()) {
+    if (!IsSoldierKind(kind)) continue;
+    for (const std::string& country : SoldierArtCountries()) {
+      auto clips = SoldierAnimations(country, kind);
+      ASSERT_TRUE(clips) << country << " " << kind;
+      EXPECT_EQ(MissingClip(*clips, kind), "") << country << " " << kind;
+    }
+  }
+}
+
+// The painted clips, but for one template's, which lose a clip event.
+ClipSource Without(std::string_view brokenCountry, std::string_view brokenKind, std::string state, std::string event) {
+  return [=](std::string_view country, std::string_view kind) -> std::shared_ptr<const AnimatorController> {
+    auto painted = SoldierAnimations(country, kind);
+    if (country != brokenCountry || kind != brokenKind) return painted;
+    auto broken = std::make_shared<AnimatorController>(*painted);
+    auto clip = std::make_shared<AnimationClip>(*painted->FindState(state)->clip);
+    std::erase_if(clip->events, [&](const AnimationEvent& e) { return e.function == event; });
+    broken->AddState(state, clip);
+    return broken;
+  };
+}
+
+TEST(SoldierClipsTest, TheStartUpCheckRefusesATemplateWhoseClipLacksAnEventItsControllerNeeds) {
+  GameHarness h;
+  auto loaded = LoadGameContent();
+  ASSERT_TRUE(loaded) << loaded.Error;
+  RegisterBattleTemplates(*loaded.Catalog);
+  const int painted = PaintedSoldierFrames();
+  EXPECT_EQ(CheckUnitTemplates(*loaded.Catalog, "assets"), "");
+  EXPECT_EQ(PaintedSoldierFrames(), painted) << "the check paints nothing";
+  const struct {
+    const char *country, *kind, *state, *event, *line;
+  } cases[] = {
+      {"aldmark", "machinegunner", "Shoot", "OnShoot",
+       "assets/units.json: /units/1/template: template \"unit/aldmark/machinegunner\": clip \"Shoot\" has no event OnShoot"},
+      {"ostvald", "flamethrower", "Move", "OnMove7",
+       "assets/units.json: /units/22/template: template \"unit/ostvald/flamethrower\": clip \"Move\" has no event OnMove7"},
+      {"verenne", "sentry", "ShootAndMove", "OnShoot",
+       "assets/units.json: /units/7/template: template \"unit/verenne/sentry\": clip \"ShootAndMove\" has no event "
+       "OnShoot"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckUnitTemplates(*loaded.Catalog, "assets", Without(c.country, c.kind, c.state, c.event)), c.line);
+}
+
+}  // namespace
+}  // namespace kw
