@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/level_manager.h"
 #include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -26,25 +27,41 @@ void CameraController::Awake() {
 
 void CameraController::OnDestroy() { ReleaseInstance(Instance, *this); }
 
-Tilemap* CameraController::BoundingTilemap() { return FindObjectOfType<Tilemap>(); }
+Tilemap* CameraController::BoundingTilemap() {
+  // The sandbox editor and the tutorial bound the camera by their managers' grounds
+  // (SandboxManager::Instance->Tilemap() in "Sandbox", the TutorialManager's Tilemap() in
+  // "Tutorial"): they are read here, before the level's, when those scenes come.
+  if (LevelManager::Instance) return LevelManager::Instance->Tilemap();
+  return FindObjectOfType<Tilemap>();
+}
 
 void CameraController::Start() {
   if (!_camera) return;
-  const float halfWidth = MyExtensions::ScreenSizeToWorldSpace(*_camera).x / 2;
-  if (Tilemap* map = BoundingTilemap()) {
-    const Bounds b = map->LocalBounds();
-    _minCameraPositionX = b.center.x - b.extents.x + halfWidth;
-    _maxCameraPositionX = b.center.x + b.extents.x - halfWidth;
-    // Ground narrower than the view: the view centres on it rather than flipping the range.
-    if (_minCameraPositionX > _maxCameraPositionX) _minCameraPositionX = _maxCameraPositionX = b.center.x;
-  } else {
+  Tilemap* map = BoundingTilemap();
+  if (!map) {
     spdlog::warn("camera controller: no tilemap to bound the camera; panning is unbounded");
     _minCameraPositionX = -std::numeric_limits<float>::infinity();
     _maxCameraPositionX = std::numeric_limits<float>::infinity();
     return;
   }
+  // The ground's ends in the world, where the level puts its win lines.
+  const Bounds b = map->LocalBounds();
+  _groundLeftX = map->transform().TransformPoint({b.center.x - b.extents.x, 0, 0}).x;
+  _groundRightX = map->transform().TransformPoint({b.center.x + b.extents.x, 0, 0}).x;
+  _bounded = true;
+  FitRangeToView();
   // Every battle begins looking at the player's end of the field.
   SetCameraX(_minCameraPositionX);
+}
+
+void CameraController::FitRangeToView() {
+  _fittedAspect = _camera->Aspect();
+  const float halfWidth = MyExtensions::ScreenSizeToWorldSpace(*_camera).x / 2;
+  _minCameraPositionX = _groundLeftX + halfWidth;
+  _maxCameraPositionX = _groundRightX - halfWidth;
+  // Ground narrower than the view: the view centres on it rather than flipping the range.
+  if (_minCameraPositionX > _maxCameraPositionX)
+    _minCameraPositionX = _maxCameraPositionX = (_groundLeftX + _groundRightX) / 2;
 }
 
 void CameraController::SetCanDrag(bool canDrag) {
@@ -86,6 +103,10 @@ void CameraController::Update() {
 
 void CameraController::LateUpdate() {
   if (!_camera) return;
+  if (_bounded && _camera->Aspect() != _fittedAspect) {
+    FitRangeToView();
+    SetCameraX(ClampPosX(CameraX()));
+  }
   const float dt = Time::DeltaTime();
   if (_isDragging) {
     // The world point first touched stays under the finger, up to the bounds.

@@ -7,8 +7,10 @@
 // frame began. The drag itself needs no game time (it works while paused); the glide and the
 // speed it starts from run on game time, so a pause freezes them.
 //
-// The bounds are taken once, at the first frame, from the bounding tilemap's local bounds: the
-// view's edges can reach the ground's edges but not go beyond.
+// The ground's ends are taken once, at the first frame, from the bounding tilemap's local bounds:
+// the view's edges can reach them but not go beyond. The view's width is measured again whenever
+// the window's shape changes (a desktop window resized or made fullscreen), so the range always
+// matches the view.
 #include "platform/core/component.h"
 
 namespace kw {
@@ -37,8 +39,8 @@ class CameraController final : public Component {
   float MinCameraPositionX() const { return _minCameraPositionX; }
   float MaxCameraPositionX() const { return _maxCameraPositionX; }
 
-  // The tilemap whose bounds hold the camera. Until the battle's managers name it, the first
-  // active tilemap of the scene.
+  // The tilemap whose bounds hold the camera: the level's ground in a battle; in a scene without
+  // a level (the galleries) its one active tilemap.
   static Tilemap* BoundingTilemap();
 
  protected:
@@ -52,6 +54,8 @@ class CameraController final : public Component {
   float PointerWorldX() const;
   void SetCameraX(float x);
   float CameraX() const;
+  // The x range from the ground's ends and the view's width at the camera's present aspect.
+  void FitRangeToView();
 
   Camera* _camera = nullptr;
   float _originX = 0;
@@ -60,6 +64,9 @@ class CameraController final : public Component {
   bool _isDragging = false;
   float _lastPositionX = 0;
   float _minCameraPositionX = 0, _maxCameraPositionX = 0;
+  bool _bounded = false;
+  float _groundLeftX = 0, _groundRightX = 0;
+  float _fittedAspect = 0;
 };
 
 }  // namespace kw
