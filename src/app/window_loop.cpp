@@ -56,7 +56,6 @@ int RunWindow(const AppOptions& options) {
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());
   AtlasScale::SetBackgroundRepaint(true);  // a resize repaints the art without stalling a frame
-  engine.System<AudioSystem>().OpenDevice();  // silent, with a log line, when there is no sound device
   engine.Scenes().LoadNow(engine, scene);
 
   SdlInputFeed feed;
@@ -82,6 +81,9 @@ int RunWindow(const AppOptions& options) {
     double dt = static_cast<double>(now - last) / frequency;
     last = now;
     engine.Tick(dt);  // draws and presents in its render step
+    // After the first frame, so the loading screen shows while the device opens (a tenth of a
+    // second where it fails); what sounds meanwhile moves over to it.
+    if (frames == 0) engine.System<AudioSystem>().OpenDevice();  // silent, with a log line, when there is none
     ++frames;
     ++statsFrames;
     if (options.frames > 0 && frames >= options.frames) running = false;

@@ -70,6 +70,8 @@ class LevelManager : public Component {
   kw::CampaignData* CampaignData = nullptr;
 
   bool IsReplayingLevel() const { return _isReplayingLevel; }
+  // A normal-mode level opened ahead of the campaign's progress (--level): its win pays nothing.
+  bool IsAheadOfProgress() const { return _isAheadOfProgress; }
   kw::CampaignLevelData* CampaignLevelData() const { return _campaignLevelData; }
   bool IsSandboxLevel() const { return _isSandboxLevel; }
   // A campaign level played in hard mode; sandbox and plain test levels never are.

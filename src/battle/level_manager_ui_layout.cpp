@@ -7,6 +7,10 @@
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
 #include "battle/level_manager_ui_parts.h"
+#include "battle/level_textbox_ui.h"
+#include "battle/lose_popup_ui.h"
+#include "battle/pause_popup_ui.h"
+#include "battle/win_popup_ui.h"
 #include "platform/core/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
@@ -170,10 +174,10 @@ LevelManagerUI& BuildLevelManagerUI() {
   BuildMoney(canvas, levelUI);
   BuildPauseButton(canvas, levelUI);
   BuildToasts(canvas, levelUI);
-  levelUI.PauseMenu = &BuildPausePopup(canvas);
-  levelUI.WinPopup = &BuildWinPopup(canvas);
-  levelUI.DefeatMenu = &BuildDefeatPopup(canvas);
-  levelUI.LevelTextbox = &BuildBriefing(canvas);
+  levelUI.PauseMenu = &BuildPausePopupUI(canvas).gameObject();
+  levelUI.WinPopup = &BuildWinPopupUI(canvas).gameObject();
+  levelUI.DefeatMenu = &BuildDefeatPopupUI(canvas).gameObject();
+  levelUI.LevelTextbox = &BuildLevelTextboxUI(canvas);
   return levelUI;
 }
 

@@ -1,15 +1,10 @@
 #pragma once
-// The pieces BuildLevelManagerUI puts together, one file each: the bar and the money
-// (level_manager_ui_layout.cpp) and the pop-ups over the field (level_manager_ui_popups.cpp).
-// Internal to the battle's interface.
+// Sizes of what BuildLevelManagerUI puts together (level_manager_ui_layout.cpp): the bar and the
+// money. The pop-ups over the field come from their own classes' builders. Internal to the
+// battle's interface.
 #include "platform/core/math.h"
 
 namespace kw {
-
-class GameObject;
-class LevelManagerUI;
-class LevelTextboxUI;
-class Transform;
 
 namespace level_ui {
 
@@ -19,12 +14,6 @@ inline constexpr Vector2 UnitButtonSize{136, 156};
 inline constexpr float UnitButtonSpacing = 12;
 inline constexpr int SupportAttackButtonCount = 2;
 inline constexpr float SupportAttackGap = 36;
-
-// Each a full-screen dimmed blocker holding a panel, built inactive.
-GameObject& BuildPausePopup(Transform& canvas);
-GameObject& BuildWinPopup(Transform& canvas);
-GameObject& BuildDefeatPopup(Transform& canvas);
-LevelTextboxUI& BuildBriefing(Transform& canvas);
 
 }  // namespace level_ui
 

@@ -1,9 +1,14 @@
 #include "battle/level_textbox_ui.h"
 
 #include "audio/audio_manager.h"
+#include "battle/briefing_portrait_art.h"
+#include "battle/level_end_texts.h"
+#include "battle/level_manager.h"
+#include "battle/popup_ui_parts.h"
 #include "content/campaign_level_data.h"
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace kw {
@@ -11,7 +16,21 @@ namespace kw {
 void LevelTextboxUI::SetupUI(CampaignLevelData& campaignLevelData) {
   gameObject().SetActive(true);
   _campaignLevelData = &campaignLevelData;
-  if (TitleLabel) TitleLabel->SetText(campaignLevelData.TextboxTitle());
+  if (TalkerIcon) {
+    const Sprite portrait = BriefingPortrait(campaignLevelData.TextboxTalkerIcon());
+    TalkerIcon->SetSprite(portrait);
+    TalkerIcon->gameObject().SetActive(static_cast<bool>(portrait));
+  }
+  if (TitleLabel) {
+    TitleLabel->SetText(campaignLevelData.TextboxTitle());
+    popup_ui::FitToWidth(*TitleLabel, 40);  // officers' full names run long
+  }
+  if (LevelLabel) {
+    const LevelManager* level = LevelManager::Instance;
+    std::string text = level && level->CampaignLevelData() == &campaignLevelData ? level_end::LevelLabelText(*level) : "";
+    if (!campaignLevelData.Name().empty()) text += (text.empty() ? "" : " \u2013 ") + campaignLevelData.Name();
+    LevelLabel->SetText(text);
+  }
   ShowPage();
   Time::SetTimeScale(0);
   AudioManager::SetAudioPaused(true);
@@ -19,8 +38,11 @@ void LevelTextboxUI::SetupUI(CampaignLevelData& campaignLevelData) {
 
 void LevelTextboxUI::ShowPage() {
   const auto& pages = _campaignLevelData->TextboxMessages();
-  if (MessageLabel && _currentMessageIndex < static_cast<int>(pages.size()))
+  const int count = static_cast<int>(pages.size());
+  if (MessageLabel && _currentMessageIndex < count)
     MessageLabel->SetText(pages[static_cast<size_t>(_currentMessageIndex)]);
+  if (PageLabel) PageLabel->SetText(count > 1 ? std::to_string(_currentMessageIndex + 1) + " / " + std::to_string(count) : "");
+  if (HintLabel) HintLabel->SetText(_currentMessageIndex >= count - 1 ? "Tap to begin" : "Tap to continue");
 }
 
 void LevelTextboxUI::OnClickTextboxCanvas() {

@@ -66,6 +66,13 @@ void MainMenuManagerUI::Start() {
     UpdateSpecialCurrency();
   });
   UpdateSpecialCurrency();
+  StartRoutine(ReportFirstFrame());
+}
+
+Routine MainMenuManagerUI::ReportFirstFrame() {
+  co_await EndOfFrame();
+  // The mark start-up is timed by (the start-up benchmark waits for it).
+  spdlog::info("main menu: first frame drawn");
 }
 
 void MainMenuManagerUI::UpdateSpecialCurrency() {

@@ -73,6 +73,7 @@ class MainMenuManagerUI : public Component {
  private:
   void ReturnFromLevel();
   void UpdateSpecialCurrency();
+  Routine ReportFirstFrame();
 
   Ref<ui::Text> _specialCurrencyLabel;
   Ref<GameObject> _currentOpenMenu;

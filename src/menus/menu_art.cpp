@@ -7,13 +7,15 @@
 #include "content/chapter_data.h"
 #include "menus/menu_art_recipes.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "platform/ui/ui_skin.h"
 
 namespace kw {
 
 namespace {
 
 SpriteAtlas Build(const std::vector<menu_paint::Recipe>& recipes) {
-  AtlasBuilder b(2048, 2);
+  // Interface art: painted for the screen canvas, so it reaches the screen 1:1.
+  AtlasBuilder b(ArtSpace::Canvas, 2048, 2);
   for (const auto& r : recipes) b.Add(r.name, r.size, r.paint, r.settings);
   return b.Build();
 }
@@ -49,6 +51,8 @@ const SpriteAtlas& CampaignArt(const CampaignData& campaign) {
 std::string menu_art::UpgradeBar(int level) { return "bar/upgrade_" + std::to_string(std::clamp(level, 0, 5)); }
 
 Sprite MenuSprite(std::string_view name) { return StaticArt().Get(std::string(name)); }
+
+std::vector<SpriteAtlas> TitleAtlases() { return {StaticArt(), ui::UISkin::Default().atlas}; }
 
 Sprite CampaignFlag(const CampaignData& campaign) { return CampaignArt(campaign).Get("flag"); }
 

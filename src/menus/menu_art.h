@@ -1,12 +1,12 @@
 #pragma once
 // The menus' painted pictures: the title screen's battlefield in layers, each campaign's flag,
-// emblem and chapter medals, and the small icons of the menus. All are recipes painted on first
-// use: the icons and the title layers together the first time any is asked for, a campaign's
-// pictures the first time one of that campaign is.
+// emblem and chapter medals, and the small icons of the menus. All are interface art, painted
+// at the canvas's scale from recipes on first use (or ahead, see TitleAtlases).
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/sprite/sprite.h"
+#include "platform/sprite/sprite_atlas.h"
 
 namespace kw {
 
@@ -44,6 +44,10 @@ std::string UpgradeBar(int level);
 
 // An icon or title layer of the names above; empty (with a warning) for another name.
 Sprite MenuSprite(std::string_view name);
+
+// The atlases the title screen draws from: its layers and the icons, and the widgets' skin. For
+// a loading screen that paints them ahead.
+std::vector<SpriteAtlas> TitleAtlases();
 
 // The pictures of a campaign, by its country (the id in its flag's name: "flag/aldmark").
 // A country the art does not know gets a plain flag in colours of its own.

@@ -1,7 +1,15 @@
 #include "scenes/startup_scene.h"
 
+#include <memory>
+#include <vector>
+
+#include "audio/game_sounds.h"
 #include "core/bootstrapper.h"
+#include "core/game_manager.h"
+#include "menus/menu_art.h"
 #include "platform/core/engine.h"
+#include "platform/render/render_system.h"
+#include "platform/sprite/atlas_scale.h"
 #include "platform/ui/ui_factory.h"
 #include "scenes/persistent_managers.h"
 #include "scenes/screen_style.h"
@@ -37,13 +45,52 @@ void BuildLoadingScreen(Bootstrapper& bootstrapper) {
   bootstrapper.SetLoadingBarFill(fill);
 }
 
+// The title's art, painted ahead on a painting thread and uploaded to the screen behind the
+// loading screen, so that the title's first frame only draws.
+class TitleArtAhead {
+ public:
+  void Begin() {
+    _atlases = TitleAtlases();
+    for (const SpriteAtlas& atlas : _atlases) atlas.PaintAhead();
+  }
+  bool Ready() {
+    if (_atlases.empty()) return true;
+    if (AtlasScale::RepaintsPending() > 0) return false;
+    // In place: the pages go up to the device now, at a loading frame's expense (and the title
+    // starts with no grade, so the plain pages are the ones it draws).
+    if (RenderDevice* device = Engine::Current().System<RenderSystem>().Device())
+      for (const SpriteAtlas& atlas : _atlases)
+        for (const auto& page : atlas.Pages()) page->Texture(*device, SpriteVariant::Normal);
+    _atlases.clear();
+    return true;
+  }
+
+ private:
+  std::vector<SpriteAtlas> _atlases;
+};
+
+// What the first frames after the loading screen would otherwise make on the spot: the sounds
+// (on a thread of their own; anything asked for sooner is made then, so nothing waits for them)
+// and, before the title, its art.
+void AddPreparations(Bootstrapper& bootstrapper) {
+  bootstrapper.AddPreparation([](const std::string&) { MakeGameSoundsAhead(); });
+  auto title = std::make_shared<TitleArtAhead>();
+  bootstrapper.AddPreparation(
+      [title](const std::string& scene) {
+        if (scene == GameManager::MainMenuSceneName) title->Begin();
+      },
+      [title] { return title->Ready(); });
+}
+
 }  // namespace
 
 void BuildStartupScene(ContentCatalog& content) {
   BuildPersistentManagers(content);
 
   GameObject& loading = CreateObject("Bootstrapper");
-  BuildLoadingScreen(loading.AddComponent<Bootstrapper>());
+  Bootstrapper& bootstrapper = loading.AddComponent<Bootstrapper>();
+  BuildLoadingScreen(bootstrapper);
+  AddPreparations(bootstrapper);
 }
 
 }  // namespace kw

@@ -117,12 +117,12 @@ TEST_F(SupportAttackDragTest, ADragThatEndsOffTheFieldCostsNothing) {
     SCOPED_TRACE(c.name);
     PickUp(Button(0), ScreenOf(1, barTop + 2));
     ASSERT_NE(Marker(), nullptr);
-    GameObject* first = &Marker()->gameObject();
+    Ref<GameObject> first(&Marker()->gameObject());
     h.DragTo(c.release, 4);
     EXPECT_EQ(Marker(), nullptr) << "the marker goes off the field";
     EXPECT_TRUE(CancelShown()) << "the red bar stays on until the release";
     h.Step();
-    EXPECT_TRUE(first->IsDestroying() || Ref<GameObject>(first).Expired());
+    EXPECT_TRUE(first.Expired());
     h.Release();
     h.Step();
     EXPECT_EQ(LevelManager::Instance->CurrentSupportAttackData, nullptr);

@@ -216,6 +216,8 @@ TEST_F(LevelEndTest, AWinPausesOpensTheVictoryAndBuysNothingMore) {
   EXPECT_EQ(Money(), money);
   EXPECT_FALSE(LevelUI().PauseMenu->ActiveSelf());
   ASSERT_TRUE(Tap(*Find("Continue").GetComponent<ui::Button>()));
+  // The first win unlocked the machine-gunner: once claimed, on to the level selection.
+  ASSERT_TRUE(Tap(*Find("Claim").GetComponent<ui::Button>()));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
   EXPECT_EQ(Time::TimeScale(), 1);

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "audio/audio_manager.h"
 #include "content/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "harness/game_harness.h"
+#include "menus/menu_art.h"
 #include "platform/core/scene_manager.h"
+#include "platform/log/log.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/sprite/atlas_scale.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/storage.h"
 #include "platform/time/time.h"
@@ -98,6 +106,85 @@ TEST_F(StartupTest, ALoadReadyAfterTheMinimumActivatesWithoutWaiting) {
   // The routine waits a frame, asks for the load, and the load holds one frame at 0.9.
   h.Step(4);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST_F(StartupTest, PreparationsBeginBehindTheLoadingScreenAndTheSceneWaitsForThemButNotForever) {
+  for (const bool everReady : {true, false}) {
+    GameHarness fresh;
+    RegisterGameScenes(*content);
+    PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);
+    fresh.LoadScene(StartupSceneName);
+    Bootstrapper* bootstrapper = FindObjectOfType<Bootstrapper>();
+    ASSERT_NE(bootstrapper, nullptr);
+    bootstrapper->SetMinLoadDuration(0.5f);
+    std::vector<std::string> begun;
+    bool ready = false;
+    bootstrapper->AddPreparation([&](const std::string& scene) { begun.push_back(scene); }, [&] { return ready; });
+    LogCapture log;
+
+    fresh.Step();  // the loading screen's first frame: the screen's scale is known after it
+    EXPECT_TRUE(begun.empty());
+    fresh.Step();
+    EXPECT_EQ(begun, std::vector<std::string>{"Tutorial"});
+    fresh.RunFor(0.6);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), StartupSceneName) << "waits past the minimum";
+    if (everReady) {
+      ready = true;
+      fresh.Step(2);
+    } else {
+      fresh.RunFor(Bootstrapper::MaxPrepareWait - 0.3);
+      EXPECT_EQ(SceneManager::ActiveSceneName(), StartupSceneName);
+      fresh.RunFor(0.3);
+    }
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial") << everReady;
+    EXPECT_EQ(begun.size(), 1u);
+    EXPECT_EQ(log.Text().find("was not ready") == std::string::npos, everReady) << log.Text();
+  }
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+// Painting threads are real threads: give them wall-clock time between frames.
+void StepSlowly(GameHarness& h, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    h.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+}
+
+TEST_F(StartupTest, TheTitlesArtIsPaintedBehindTheLoadingScreenAtTheCanvasScale) {
+  PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);
+  PlayerPrefs::SetInt(GameManager::TutorialCompletedKey, 1);
+  SdlSurfaceDevice screen({640, 360});
+  h.engine().System<RenderSystem>().SetDevice(&screen);
+  AtlasScale::SetBackgroundRepaint(true);  // as in the window
+  Start();
+  while (SceneManager::ActiveSceneName() != GameManager::MainMenuSceneName && Time::UnscaledTime() < 5)
+    StepSlowly(h, 1);
+  ASSERT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
+  const int paintedBefore = AtlasScale::Statistics().spritesPainted;
+  h.Step();  // the title's first frame
+  EXPECT_EQ(AtlasScale::Statistics().spritesPainted, paintedBefore) << "painted on the title's first frame";
+  AtlasScale::SetBackgroundRepaint(false);
+  h.engine().System<RenderSystem>().SetDevice(nullptr);
+
+  // Painted for the canvas (a third of the reference height here), not for the world's camera.
+  const Sprite front = MenuSprite(menu_art::TitleFront);
+  ASSERT_TRUE(front);
+  const SpriteSlot* slot = front.Resolve();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_NEAR(slot->rect.width, front.size.width * 360.0 / 1080.0, 1.0);
+  EXPECT_NEAR(slot->rect.height, front.size.height * 360.0 / 1080.0, 1.0);
 }
 
 }  // namespace

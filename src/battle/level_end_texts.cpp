@@ -1,0 +1,49 @@
+#include "battle/level_end_texts.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "battle/level_manager.h"
+#include "content/campaign_data.h"
+#include "content/campaign_level_data.h"
+#include "content/sandbox_level_data.h"
+
+namespace kw::level_end {
+
+std::string TimePassedText(double seconds) {
+  // Game time is summed from fixed steps, so a whole second can read a hair short of itself.
+  const long long whole = seconds > 0 ? static_cast<long long>(std::floor(seconds + 1e-6)) : 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
+  return text;
+}
+
+std::string LevelLabelText(const LevelManager& level) {
+  if (level.IsSandboxLevel()) {
+    const auto* sandbox = dynamic_cast<const SandboxLevelData*>(level.LevelData);
+    return sandbox && sandbox->Name && !sandbox->Name->empty() ? *sandbox->Name : "Sandbox";
+  }
+  const CampaignLevelData* campaignLevel = level.CampaignLevelData();
+  if (!campaignLevel || !level.CampaignData) return "";
+  std::string text = "Level " + std::to_string(level.CampaignData->GetLevelNumber(campaignLevel));
+  if (level.IsHardMode()) text += " (Hard)";
+  return text;
+}
+
+std::string LevelTitleText(const LevelManager& level) {
+  const CampaignLevelData* campaignLevel = level.CampaignLevelData();
+  return campaignLevel && !level.IsSandboxLevel() ? campaignLevel->Name() : "";
+}
+
+std::string KilledText(const LevelManager& level) { return "Killed: " + std::to_string(level.EnemyUnitsKilled); }
+
+std::string LostText(const LevelManager& level) { return "Lost: " + std::to_string(level.PlayerUnitsLost); }
+
+int WinReward(const LevelManager& level) {
+  const CampaignLevelData* campaignLevel = level.CampaignLevelData();
+  if (!campaignLevel || !level.CampaignData || level.TestMode() || level.IsAheadOfProgress()) return 0;
+  if (level.IsReplayingLevel()) return CampaignLevelData::ReplayReward;
+  return level.IsHardMode() ? campaignLevel->HardModeFirstTimeReward : campaignLevel->FirstTimeReward();
+}
+
+}  // namespace kw::level_end

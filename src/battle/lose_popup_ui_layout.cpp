@@ -1,0 +1,72 @@
+// The defeat pop-up's panel: the level, its numbers, and what a win would pay (or the sandbox
+// note), over a restart and the way on.
+#include "battle/lose_popup_ui.h"
+#include "battle/popup_ui_parts.h"
+#include "menus/menu_art.h"
+
+namespace kw {
+
+namespace {
+
+using namespace popup_ui;
+using Sound = AudioManager::SoundUI::Sound;
+using ui::TextAnchor;
+
+
+GameObject& StakeBox(Transform& panel, DefeatPopupUI::Parts& parts) {
+  ui::Image& box = CreateInset("CampaignReward", panel, {0.5f, 1}, EndInsetSize, EndInsetRight);
+  CreateLabel("Caption", box.transform(), "A win pays", 38, InkSoft, TextAnchor::MiddleCenter, {500, 56})
+      .rectTransform()
+      .Place({0.5f, 1}, {500, 56}, {0, -40}, Vector2{0.5f, 1});
+  ui::Image& medal = CreateIcon("Medal", box.transform(), MenuSprite(menu_art::Coin), {110, 110});
+  medal.rectTransform().Place({0.5f, 0.5f}, {110, 110}, {-70, -10});
+  ui::Text& amount = CreateLabel("Amount", box.transform(), "0", 88, Ink, TextAnchor::MiddleLeft, {200, 110}, true);
+  amount.rectTransform().Place({0.5f, 0.5f}, {200, 110}, {-5, -10}, Vector2{0, 0.5f});
+  CreateLabel("Hint", box.transform(), "Hold the trenches and try again.", 32, InkSoft, TextAnchor::MiddleCenter,
+              {500, 60})
+      .rectTransform()
+      .Place({0.5f, 0}, {500, 60}, {0, 30}, Vector2{0.5f, 0});
+  parts.rewardAmountLabel = &amount;
+  return box.gameObject();
+}
+
+GameObject& SandboxBox(Transform& panel) {
+  ui::Image& box = CreateInset("SandboxNote", panel, {0.5f, 1}, EndInsetSize, EndInsetRight);
+  CreateLabel("Heading", box.transform(), "Sandbox battle", 46, Ink, TextAnchor::MiddleCenter, {500, 70}, true)
+      .rectTransform()
+      .Place({0.5f, 1}, {500, 70}, {0, -60}, Vector2{0.5f, 1});
+  CreateLabel("Note", box.transform(), "Back to the editor to change the field, or try it again.", 34, InkSoft,
+              TextAnchor::UpperCenter, {480, 150}, false, true)
+      .rectTransform()
+      .Place({0.5f, 1}, {480, 150}, {0, -150}, Vector2{0.5f, 1});
+  return box.gameObject();
+}
+
+}  // namespace
+
+DefeatPopupUI& BuildDefeatPopupUI(Transform& canvas) {
+  ui::Image& root = CreateBlocker("DefeatMenu", canvas);
+  auto& popup = root.gameObject().AddComponent<DefeatPopupUI>();
+  Panel main = CreatePanel("DefeatPanel", root.transform(), EndPanelSize, "Defeat", Rust);
+  Transform& panel = main.panel.transform();
+  DefeatPopupUI::Parts parts;
+  LevelLines lines = CreateLevelLines(panel, EndPanelSize.x);
+  parts.levelNameLabel = &lines.name;
+  parts.levelLabel = &lines.number;
+  StatisticsLines statistics = CreateStatistics(panel, EndInsetSize, EndInsetLeft);
+  parts.killedLabel = &statistics.killed;
+  parts.lostLabel = &statistics.lost;
+  parts.timePassedLabel = &statistics.time;
+  parts.rightSideCampaignLevelContainer = &StakeBox(panel, parts);
+  parts.rightSideSandboxLevelContainer = &SandboxBox(panel);
+  Ref<DefeatPopupUI> self(popup);
+  ui::RectTransform& row = CreateButtonRow(panel, EndPanelSize.x - 100, 48);
+  CreateButton("Restart", row.transform(), "Try again", {420, ButtonHeight}, Rust, Sound::StandardClick,
+               [self] { if (self) self->OnClickRestart(); });
+  CreateButton("Continue", row.transform(), "Continue", {420, ButtonHeight}, Olive, Sound::BackClick,
+               [self] { if (self) self->OnClickContinue(); });
+  popup.SetParts(parts);
+  return popup;
+}
+
+}  // namespace kw

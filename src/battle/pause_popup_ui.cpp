@@ -1,0 +1,80 @@
+#include "battle/pause_popup_ui.h"
+
+#include "audio/audio_manager.h"
+#include "battle/level_end_texts.h"
+#include "battle/level_manager.h"
+#include "battle/level_manager_ui.h"
+#include "content/campaign_data.h"
+#include "core/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "services/ad_manager.h"
+
+namespace kw {
+
+void PausePopupUI::OnEnable() {
+  ShowAudioIcons();
+  LevelManager* level = LevelManager::Instance;
+  if (!level) return;
+  auto set = [](ui::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
+  };
+  const bool sandbox = level->IsSandboxLevel();
+  if (_parts.homeButton) _parts.homeButton->SetActive(!sandbox);
+  if (_parts.sandboxButton) _parts.sandboxButton->SetActive(sandbox);
+  if (sandbox) {
+    set(_parts.headlineLabel, "Sandbox");
+    set(_parts.levelLabel, level_end::LevelLabelText(*level));
+    set(_parts.levelNameLabel, "");
+  } else if (level->CampaignLevelData() && level->CampaignData && !level->TestMode()) {
+    set(_parts.headlineLabel, level->CampaignData->Name());
+    set(_parts.levelLabel, level_end::LevelLabelText(*level));
+    set(_parts.levelNameLabel, level_end::LevelTitleText(*level));
+  }
+}
+
+void PausePopupUI::ShowAudioIcons() {
+  const bool enabled = !AudioManager::Instance || AudioManager::Instance->IsAudioEnabled();
+  if (_parts.audioEnabledIcon) _parts.audioEnabledIcon->SetActive(enabled);
+  if (_parts.audioDisabledIcon) _parts.audioDisabledIcon->SetActive(!enabled);
+}
+
+void PausePopupUI::OnClickResume() {
+  gameObject().SetActive(false);
+  LevelManager* level = LevelManager::Instance;
+  // Opened over an ended level (the win came first), it gives no way back into the battle.
+  const bool ended = level && level->GetOutcome() != LevelManager::Outcome::Running && !level->TestMode();
+  if (level && !ended) level->ResumeGame();
+}
+
+void PausePopupUI::OnClickRestart() {
+  if (LevelManager::Instance) LevelManager::Instance->RestartLevel();
+}
+
+void PausePopupUI::OnClickToggleSound() {
+  if (AudioManager::Instance) AudioManager::Instance->ToggleAudio();
+  ShowAudioIcons();
+}
+
+void PausePopupUI::OnClickBackToLevelSelection() {
+  if (LevelManager::Instance) LevelManager::Instance->BackToLevelSelection();
+}
+
+void PauseKeyUI::Update() {
+  if (!Input::KeyPressed(Key::Escape)) return;
+  PausePopupUI* popup = _pausePopup.Get();
+  if (!popup || (AdManager::Instance && AdManager::Instance->IsShowingAd())) return;
+  if (popup->gameObject().ActiveSelf()) {
+    popup->OnClickResume();
+    return;
+  }
+  if (auto* ui = FindObjectOfType<LevelManagerUI>()) ui->OnClickPause();
+}
+
+void PausePopupUI::OnClickCreative() {
+  if (GameManager::Instance) GameManager::Instance->LoadSandboxScene();
+}
+
+}  // namespace kw

@@ -1,0 +1,76 @@
+// Pictures of the battle's pop-ups at desktop and phone sizes, written into the folder
+// $KW_LEVEL_END_SHOTS names (skipped without it): how they are looked at.
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/level_end_fixture.h"
+#include "content/campaign_data.h"
+#include "services/ad_manager.h"
+#include "platform/render/sdl_render_device.h"
+
+namespace kw {
+inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+}  // namespace kw
+
+namespace kw::test {
+namespace {
+
+class LevelEndScreenshots : public LevelPopupTest, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("KW_LEVEL_END_SHOTS");
+    if (!folder) GTEST_SKIP() << "set KW_LEVEL_END_SHOTS to a folder to write the pictures";
+    _dir = folder;
+    std::filesystem::create_directories(_dir);
+    SetUpAt(GetParam());
+  }
+  void Shot(const std::string& name) {
+    const PixelSize size = GetParam();
+    SdlSurfaceDevice surface(size);
+    RenderSystem& renderer = h.engine().System<RenderSystem>();
+    renderer.SetDevice(&surface);
+    h.Step();
+    renderer.SetDevice(nullptr);
+    std::string error;
+    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
+  }
+  std::filesystem::path _dir;
+};
+
+TEST_P(LevelEndScreenshots, EveryPopup) {
+  LevelManagerUI::SkipBriefing = false;
+  OpenLevel("aldmark:1");
+  Shot("briefing");
+  for (int page = 0; page < 3; ++page) ASSERT_TRUE(Click("Briefing"));
+  Shot("briefing-last");
+  ASSERT_TRUE(Click("Briefing"));
+  h.RunFor(3);
+  PressEscape();
+  Shot("pause");
+  PressEscape();
+  LevelManager::Instance->EnemyUnitsKilled = 14;
+  LevelManager::Instance->PlayerUnitsLost = 5;
+  h.RunFor(2);
+  ReachEnd(true);
+  Shot("victory");
+  ASSERT_TRUE(h.RunUntil([] { return AdManager::Instance->IsRewardedAdReady(); }, 3));
+  ASSERT_TRUE(Click("WatchAd"));
+  h.RunFor(6);
+  ASSERT_TRUE(Click("Close"));
+  h.Step(2);
+  Shot("victory-bonus");
+  ASSERT_TRUE(Click("Collect"));
+  Shot("victory-unlocked");
+
+  content->FindCampaign("aldmark")->LevelsCompleted = 3;
+  OpenLevel("aldmark:2:hard");
+  ReachEnd(false);
+  Shot("defeat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelEndScreenshots,
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080}));
+
+}  // namespace
+}  // namespace kw::test
