@@ -49,6 +49,8 @@ class Explosion : public Component {
   GameObject* ShownCrater() const;
   // The blast clip is over and the object switched off.
   bool IsSpent() const { return _spent; }
+  // Starts the crater's fade after delay seconds (SpentBlasts times it).
+  void FadeCrater(float delay);
 
  protected:
   void Awake() override;
@@ -60,7 +62,7 @@ class Explosion : public Component {
     Vector2 landing;
     float height;
   };
-  Routine CleanUp();
+  Routine SwitchOff();
   void ShowCrater();
   void ThrowDebris();
 
