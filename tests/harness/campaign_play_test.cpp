@@ -17,6 +17,7 @@
 #include "battle/level_textbox_ui.h"
 #include "battle/trench.h"
 #include "battle/trench_ui.h"
+#include "combat/trigger_layer_filter.h"
 #include "menus/menu_test_support.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
@@ -274,6 +275,35 @@ TEST_F(PointerPlayerTest, AnUpgradeBoughtInTheArmyArmsTheNextBattlesSoldiers) {
   EXPECT_EQ(unit.DamageDB().CurrentUpgradeIndex, 1);
   EXPECT_EQ(bought->damage->CurrentDamage, unit.DamageDB().Values()[1]);
   EXPECT_EQ(bought->Health->MaxHealth, unit.HealthDB().Values()[0]);
+}
+
+// The defeat's Continue lies over the level selection's Play: tapped twice in haste, it must not
+// start the battle again.
+TEST_F(PointerPlayerTest, ADoubleTapOnTheDefeatsContinueStaysOnTheLevelSelection) {
+  SaveData save;
+  save.Campaigns.push_back({"Kingdom of Aldmark", 1, {}, {}});
+  WriteSave(save);
+  OpenMainMenu();
+  OpenFirstLevelFromTheTitle(Campaign(0));
+  if (HasFatalFailure()) return;
+  GameObject& runner = CreateObject("EnemyRunner");
+  LevelManager::Instance->EnemyWinCollider()->TriggerEntered.Invoke(runner);
+  h.Step();
+  ASSERT_TRUE(Lost());
+  ui::Button* next = nullptr;
+  for (ui::Button* b : FindObjectsOfType<ui::Button>())
+    if (b->gameObject().Name() == "Continue") next = b;
+  ASSERT_NE(next, nullptr);
+  const Vector2 at = CentreOf(*next->GetComponent<ui::RectTransform>());
+  h.Click(at);
+  h.Step();
+  ASSERT_EQ(OpenMenuName(), "LevelSelectionMenu");
+  h.Click(at);
+  h.RunFor(1);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
+  // The Play button is under that point: a tap once the double is over plays.
+  h.Click(at);
+  EXPECT_TRUE(h.RunUntil([] { return SceneManager::ActiveSceneName() == GameManager::LevelSceneName; }, 2));
 }
 
 // By position in the content's campaign list; a coming-soon campaign is skipped.
