@@ -14,7 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "scenes/screen_style.h"
+#include "util/screen_style.h"
 #include "util/toast_ui.h"
 
 namespace kw {

@@ -30,7 +30,7 @@ LevelTextboxUI& BuildLevelTextboxUI(Transform& canvas) {
   ui::Image& frame = ui::CreatePanel("PortraitFrame", page.transform(), BandDark, {PortraitSize, PortraitSize});
   frame.rectTransform().Place({0, 0.5f}, {PortraitSize, PortraitSize}, {50, 0});
   frame.SetRaycastTarget(false);
-  ui::Image& portrait = CreateIcon("Talker", frame.transform(), {}, {PortraitSize - 28, PortraitSize - 28});
+  ui::Image& portrait = CreateIcon("Talker", frame.transform(), Sprite{}, {PortraitSize - 28, PortraitSize - 28});
   portrait.rectTransform().Place({0.5f, 0.5f}, {PortraitSize - 28, PortraitSize - 28});
   textbox.TalkerIcon = &portrait;
 

@@ -5,6 +5,13 @@
 
 namespace kw::popup_ui {
 
+ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::string& text, float fontSize, Color color,
+                      ui::TextAnchor alignment, Vector2 size, bool bold, bool wrap) {
+  ui::Text& label = menu_widgets::CreateLabel(name, parent, text, fontSize, color, alignment, size, bold);
+  label.SetWrap(wrap);
+  return label;
+}
+
 ui::Image& CreateBlocker(const std::string& name, Transform& canvas) {
   ui::Image& dim = ui::CreateImage(name, canvas, {}, Dim);
   dim.rectTransform().Stretch();
@@ -23,22 +30,6 @@ Panel CreatePanel(const std::string& name, Transform& parent, Vector2 size, cons
   label.rectTransform().Stretch({40, 0}, {40, 0});
   label.SetShadow(Color(0, 0, 0, 0.55f), {3, -3});
   return {panel, label};
-}
-
-ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::string& text, float fontSize, Color color,
-                      ui::TextAnchor alignment, Vector2 size, bool bold, bool wrap) {
-  ui::Text& label = ui::CreateText(name, parent, text, fontSize, color, alignment, size);
-  label.SetBold(bold);
-  label.SetWrap(wrap);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
-ui::Image& CreateIcon(const std::string& name, Transform& parent, const Sprite& sprite, Vector2 size) {
-  ui::Image& icon = ui::CreateImage(name, parent, sprite, Color::white(), size);
-  icon.SetPreserveAspect(true);
-  icon.SetRaycastTarget(false);
-  return icon;
 }
 
 ui::Button& CreateButton(const std::string& name, Transform& parent, const std::string& label, Vector2 size,

@@ -8,18 +8,21 @@
 #include <string_view>
 
 #include "audio/audio_manager.h"
+#include "menus/menu_widgets.h"
 #include "platform/ui/ui_factory.h"
 
 namespace kw::popup_ui {
 
-inline constexpr Color Parchment = Color::Hex(0xE9DFC7);
-inline constexpr Color ParchmentDeep = Color::Hex(0xD8CBA8);
-inline constexpr Color Ink = Color::Hex(0x2E2015);
-inline constexpr Color InkSoft = Color::Hex(0x5A4A36);
-inline constexpr Color Olive = Color::Hex(0x6B7F4E);
-inline constexpr Color Rust = Color::Hex(0xA8432F);
-inline constexpr Color Steel = Color::Hex(0x4F6D7A);
-inline constexpr Color Gold = Color::Hex(0xE8C547);
+// The menus' palette and icons.
+using menu_style::Gold;
+using menu_style::Ink;
+using menu_style::InkSoft;
+using menu_style::Olive;
+using menu_style::Parchment;
+using menu_style::Rust;
+using menu_style::Steel;
+using menu_widgets::CreateIcon;
+inline constexpr Color ParchmentDeep = menu_style::Beige;
 inline constexpr Color BandDark = Color::Hex(0x2A2E26);
 inline constexpr Color Dim = Color(0.03f, 0.03f, 0.02f, 0.62f);
 
@@ -32,6 +35,10 @@ inline constexpr Vector2 EndInsetSize{560, 330};
 inline constexpr Vector2 EndInsetLeft{-310, -495};
 inline constexpr Vector2 EndInsetRight{310, -495};
 
+// A menu label (which takes no pointer), shadowless and on one line unless wrap.
+ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::string& text, float fontSize, Color color,
+                      ui::TextAnchor alignment, Vector2 size, bool bold = false, bool wrap = false);
+
 // A full-screen dim under canvas that takes every tap, hidden until the pop-up opens.
 ui::Image& CreateBlocker(const std::string& name, Transform& canvas);
 
@@ -41,12 +48,6 @@ struct Panel {
 };
 // A parchment panel centred in parent, with its title in parchment on a band across the top.
 Panel CreatePanel(const std::string& name, Transform& parent, Vector2 size, const std::string& title, Color band);
-
-// A label that takes no pointer; shadowless, one line unless wrap.
-ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::string& text, float fontSize, Color color,
-                      ui::TextAnchor alignment, Vector2 size, bool bold = false, bool wrap = false);
-// A picture that keeps its shape and lets the pointer through.
-ui::Image& CreateIcon(const std::string& name, Transform& parent, const Sprite& sprite, Vector2 size);
 
 // A skin button with a bold label, its interface sound and its handler.
 ui::Button& CreateButton(const std::string& name, Transform& parent, const std::string& label, Vector2 size,

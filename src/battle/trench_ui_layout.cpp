@@ -9,7 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "scenes/screen_style.h"
+#include "util/screen_style.h"
 
 namespace kw {
 

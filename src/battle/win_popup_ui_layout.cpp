@@ -97,7 +97,7 @@ void UnlockedPanel(Transform& root, WinPopupUI& popup, WinPopupUI::Parts& parts)
   ui::Image& frame = ui::CreatePanel("PortraitFrame", panel, BandDark, {340, 340});
   frame.rectTransform().Place({0, 1}, {340, 340}, {60, -TitleBandHeight - 40}, Vector2{0, 1});
   frame.SetRaycastTarget(false);
-  ui::Image& portrait = CreateIcon("Portrait", frame.transform(), {}, {300, 300});
+  ui::Image& portrait = CreateIcon("Portrait", frame.transform(), Sprite{}, {300, 300});
   portrait.rectTransform().Place({0.5f, 0.5f}, {300, 300});
   parts.unlockedPortrait = &portrait;
   constexpr float textX = 440, textWidth = 740;

@@ -3,8 +3,10 @@
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "menus/menu_art.h"
+#include "menus/menu_audio.h"
 #include "menus/menu_widgets.h"
 #include "menus/unit_menu_art.h"
+#include "platform/core/object_templates.h"
 
 namespace kw {
 
@@ -33,6 +35,23 @@ ObjectTemplate SelectUnitButtonUI::Template() {
     badge.rectTransform().Place({1, 1}, {60, 60}, {12, 12}, Vector2{1, 1});
     tile._upgradeAvaliableIcon = badge.gameObject();
   };
+}
+
+SelectUnitButtonUI& SelectUnitButtonUI::Add(const ObjectTemplate& tileTemplate, UnitData& unit, Transform& parent,
+                                            std::function<void()> onClick) {
+  GameObject& go = Instantiate(tileTemplate, "Unit " + unit.Name(), {}, {}, &parent);
+  auto& tile = *go.GetComponent<SelectUnitButtonUI>();
+  tile.SetupUI(unit);
+  AddClickSound(*tile.Button(), MenuSound::ArmyUnitClick);
+  (void)tile.Button()->OnClick().AddListener(std::move(onClick));
+  return tile;
+}
+
+void SelectUnitButtonUI::DestroyAll(std::vector<Ref<SelectUnitButtonUI>>& tiles) {
+  for (auto& tile : tiles) {
+    if (SelectUnitButtonUI* t = tile.Get()) RemoveListItem(*t, t->Button());
+  }
+  tiles.clear();
 }
 
 void SelectUnitButtonUI::SetupUI(UnitData& unitData) {

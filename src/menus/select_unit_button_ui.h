@@ -1,7 +1,9 @@
 #pragma once
 // A unit's tile in the army lists: its icon (grey when still locked), its name, and the upgrade
 // badge while one of its next levels is affordable.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -25,6 +27,12 @@ class SelectUnitButtonUI : public Component {
  public:
   static constexpr float Width = 200, Height = 216;
   static ObjectTemplate Template();
+  // A tile for `unit` made from `tileTemplate` under `parent`, with the army's click sound;
+  // `onClick` runs when it is tapped.
+  static SelectUnitButtonUI& Add(const ObjectTemplate& tileTemplate, UnitData& unit, Transform& parent,
+                                 std::function<void()> onClick);
+  // Destroys the tiles of a list that are still alive, their listeners first, and empties it.
+  static void DestroyAll(std::vector<Ref<SelectUnitButtonUI>>& tiles);
 
   void SetupUI(UnitData& unitData);
   // The name as the tile shows it: a hyphenated word too long for a line breaks after its hyphen.

@@ -5,7 +5,6 @@
 #include "content/campaign_data.h"
 #include "content/unit_data.h"
 #include "menus/menu_art.h"
-#include "menus/menu_audio.h"
 #include "menus/menu_widgets.h"
 #include "menus/select_unit_button_ui.h"
 #include "menus/upgrade_menu_ui.h"
@@ -69,12 +68,8 @@ void UnitCountryContainerUI::SetupUI(CampaignData& campaign) {
   _countryNameLabel->SetText(campaign.Name());
   _countryFlag->SetSprite(CampaignFlag(campaign));
   for (UnitData* unit : campaign.Units()) {
-    GameObject& go = Instantiate(_selectUnitButtonPrefab, "Unit " + unit->Name(), {}, {}, &_unitsLayout->transform());
-    auto* tile = go.GetComponent<SelectUnitButtonUI>();
-    tile->SetupUI(*unit);
-    AddClickSound(*tile->Button(), MenuSound::ArmyUnitClick);
-    (void)tile->Button()->OnClick().AddListener([this, unit] { OnClickSelectUnit(*unit); });
-    _selectUnitButtons.emplace_back(tile);
+    _selectUnitButtons.emplace_back(
+        SelectUnitButtonUI::Add(_selectUnitButtonPrefab, *unit, _unitsLayout->transform(), [this, unit] { OnClickSelectUnit(*unit); }));
   }
 }
 
@@ -84,14 +79,7 @@ void UnitCountryContainerUI::OnClickSelectUnit(UnitData& unit) {
 }
 
 void UnitCountryContainerUI::OnDisable() {
-  for (auto& tile : _selectUnitButtons) {
-    if (SelectUnitButtonUI* t = tile.Get()) {
-      t->Button()->OnClick().RemoveAllListeners();
-      t->gameObject().SetActive(false);
-      Destroy(t->gameObject());
-    }
-  }
-  _selectUnitButtons.clear();
+  SelectUnitButtonUI::DestroyAll(_selectUnitButtons);
 }
 
 }  // namespace kw

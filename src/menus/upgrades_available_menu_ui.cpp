@@ -6,7 +6,6 @@
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "menus/level_selection_menu_ui.h"
-#include "menus/menu_audio.h"
 #include "menus/select_unit_button_ui.h"
 #include "menus/upgrade_menu_ui.h"
 #include "platform/core/object_templates.h"
@@ -30,12 +29,8 @@ void UpgradesAvailableMenuUI::OnEnable() {
   CampaignData& campaign = *game->SelectedCampaign;
   if (ui::Text* subtitle = _subtitle.Get()) subtitle->SetText("Spend your medals on the army of the " + campaign.Name());
   for (UnitData* unit : campaign.Units()) {
-    GameObject& go = Instantiate(_selectUnitButtonPrefab, "Unit " + unit->Name(), {}, {}, &layout->transform());
-    auto* tile = go.GetComponent<SelectUnitButtonUI>();
-    tile->SetupUI(*unit);
-    AddClickSound(*tile->Button(), MenuSound::ArmyUnitClick);
-    (void)tile->Button()->OnClick().AddListener([this, unit] { OnClickSelectUnit(*unit); });
-    _selectUnitButtons.emplace_back(tile);
+    _selectUnitButtons.emplace_back(
+        SelectUnitButtonUI::Add(_selectUnitButtonPrefab, *unit, layout->transform(), [this, unit] { OnClickSelectUnit(*unit); }));
   }
   // One row when the screen is wide enough, else as many as it takes, in the middle.
   auto* grid = layout->GetComponent<ui::GridLayoutGroup>();
@@ -56,14 +51,7 @@ void UpgradesAvailableMenuUI::OnEnable() {
 }
 
 void UpgradesAvailableMenuUI::OnDisable() {
-  for (auto& tile : _selectUnitButtons) {
-    if (SelectUnitButtonUI* t = tile.Get()) {
-      t->Button()->OnClick().RemoveAllListeners();
-      t->gameObject().SetActive(false);
-      Destroy(t->gameObject());
-    }
-  }
-  _selectUnitButtons.clear();
+  SelectUnitButtonUI::DestroyAll(_selectUnitButtons);
 }
 
 void UpgradesAvailableMenuUI::OnClickSelectUnit(UnitData& unit) {

@@ -8,7 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/ui_factory.h"
-#include "scenes/screen_style.h"
+#include "util/screen_style.h"
 
 namespace kw {
 

@@ -12,7 +12,7 @@
 #include "platform/sprite/atlas_scale.h"
 #include "platform/ui/ui_factory.h"
 #include "scenes/persistent_managers.h"
-#include "scenes/screen_style.h"
+#include "util/screen_style.h"
 
 namespace kw {
 

@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
-#include "scenes/screen_style.h"
+#include "util/screen_style.h"
 
 namespace kw {
 

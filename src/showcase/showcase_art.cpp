@@ -172,4 +172,20 @@ const SpriteAtlas& ShowcaseAtlas() {
   return atlas;
 }
 
+std::shared_ptr<AnimatorController> ShowcaseSoldierClips(const std::string& side) {
+  const SpriteAtlas& art = ShowcaseAtlas();
+  auto walk = std::make_shared<AnimationClip>();
+  walk->name = side + "_walk";
+  walk->frameRate = 8;
+  for (int i = 0; i < 4; ++i) walk->frames.push_back(art.Get(side + "_walk_" + std::to_string(i)));
+  auto fire = std::make_shared<AnimationClip>();
+  fire->name = side + "_fire";
+  fire->frameRate = 6;
+  for (int i : {0, 0, 1, 2, 0, 0}) fire->frames.push_back(art.Get(side + "_fire_" + std::to_string(i)));
+  fire->events.push_back({2.0f / 6, "OnShoot"});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Move", walk).AddState("Shoot", fire);
+  return controller;
+}
+
 }  // namespace kw

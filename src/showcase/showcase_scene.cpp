@@ -43,22 +43,6 @@ class ShowcaseFlasher final : public Component {
   }
 };
 
-std::shared_ptr<AnimatorController> SoldierController(const std::string& side) {
-  const SpriteAtlas& art = ShowcaseAtlas();
-  auto walk = std::make_shared<AnimationClip>();
-  walk->name = side + "_walk";
-  walk->frameRate = 8;
-  for (int i = 0; i < 4; ++i) walk->frames.push_back(art.Get(side + "_walk_" + std::to_string(i)));
-  auto fire = std::make_shared<AnimationClip>();
-  fire->name = side + "_fire";
-  fire->frameRate = 6;
-  for (int i : {0, 0, 1, 2, 0, 0}) fire->frames.push_back(art.Get(side + "_fire_" + std::to_string(i)));
-  fire->events.push_back({2.0f / 6, "OnShoot"});
-  auto controller = std::make_shared<AnimatorController>();
-  controller->AddState("Move", walk).AddState("Shoot", fire);
-  return controller;
-}
-
 GameObject& Soldier(const std::string& side, Vector3 position, const std::string& state, float startAt) {
   GameObject& go = CreateObject(side + " soldier");
   go.transform().SetPosition(position);
@@ -67,7 +51,7 @@ GameObject& Soldier(const std::string& side, Vector3 position, const std::string
   go.transform().SetLocalScale({1.4f, 1.4f, 1});
   go.AddComponent<SpriteRenderer>();
   Animator& animator = go.AddComponent<Animator>();
-  animator.SetController(SoldierController(side));
+  animator.SetController(ShowcaseSoldierClips(side));
   animator.Play(state, 0, startAt);
   return go;
 }

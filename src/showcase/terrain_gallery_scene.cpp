@@ -28,21 +28,6 @@ using TERRAIN = SandboxLevelData::TERRAIN;
 using MAP_SIZE = SandboxLevelData::MAP_SIZE;
 using WEATHER = LevelData::WEATHER;
 
-std::shared_ptr<AnimatorController> Clips(const std::string& side) {
-  const SpriteAtlas& art = ShowcaseAtlas();
-  auto walk = std::make_shared<AnimationClip>();
-  walk->name = side + "_walk";
-  walk->frameRate = 8;
-  for (int i = 0; i < 4; ++i) walk->frames.push_back(art.Get(side + "_walk_" + std::to_string(i)));
-  auto fire = std::make_shared<AnimationClip>();
-  fire->name = side + "_fire";
-  fire->frameRate = 6;
-  for (int i : {0, 0, 1, 2, 0, 0}) fire->frames.push_back(art.Get(side + "_fire_" + std::to_string(i)));
-  auto controller = std::make_shared<AnimatorController>();
-  controller->AddState("Move", walk).AddState("Shoot", fire);
-  return controller;
-}
-
 void Soldier(bool player, Vector3 position, const char* state, float startAt) {
   GameObject& go = CreateObject(player ? "Player Soldier" : "Enemy Soldier");
   go.transform().SetPosition(position);
@@ -50,7 +35,7 @@ void Soldier(bool player, Vector3 position, const char* state, float startAt) {
   go.transform().SetLocalScale({1.25f, 1.25f, 1});
   go.AddComponent<SpriteRenderer>();
   Animator& animator = go.AddComponent<Animator>();
-  animator.SetController(Clips(player ? "player" : "enemy"));
+  animator.SetController(ShowcaseSoldierClips(player ? "player" : "enemy"));
   animator.Play(state, 0, startAt);
 }
 

@@ -1,7 +1,6 @@
 // Pictures of a campaign battle with its interface, played through the pointer, at desktop and
 // phone sizes, written into the folder $KW_BATTLE_SHOTS names (skipped without it): how the HUD
 // is looked at, and where the README's picture comes from.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,15 +8,11 @@
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
+#include "harness/screenshots.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
-#include "platform/render/sdl_render_device.h"
 #include "platform/ui/button.h"
-
-namespace kw {
-inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-}  // namespace kw
 
 namespace kw::test {
 namespace {
@@ -25,24 +20,13 @@ namespace {
 class BattleHudScreenshots : public BattleFixture, public ::testing::WithParamInterface<PixelSize> {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("KW_BATTLE_SHOTS");
+    auto folder = ScreenshotFolder("KW_BATTLE_SHOTS");
     if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
-    _dir = folder;
-    std::filesystem::create_directories(_dir);
+    _dir = *folder;
     h.engine().System<RenderSystem>().SetDefaultOutputSize(GetParam());
     BattleFixture::SetUp();
   }
-  void Shot(const std::string& name) {
-    const PixelSize size = GetParam();
-    SdlSurfaceDevice surface(size);
-    RenderSystem& renderer = h.engine().System<RenderSystem>();
-    renderer.SetDevice(&surface);
-    h.Step();
-    renderer.SetDevice(nullptr);
-    std::string error;
-    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   TrenchUI* PanelAt(float x) {
     for (TrenchUI* p : FindObjectsOfType<TrenchUI>())
       if (p->Trench()->transform().Position().x == x) return p;
@@ -109,9 +93,7 @@ TEST_P(BattleHudScreenshots, ACampaignBattle) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
                                            PixelSize{1440, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenshotSizeName());
 
 }  // namespace
 }  // namespace kw::test

@@ -1,16 +1,11 @@
 // Pictures of the battle's pop-ups at desktop and phone sizes, written into the folder
 // $KW_LEVEL_END_SHOTS names (skipped without it): how they are looked at.
-#include <cstdlib>
 #include <filesystem>
 
 #include "battle/level_end_fixture.h"
 #include "content/campaign_data.h"
+#include "harness/screenshots.h"
 #include "services/ad_manager.h"
-#include "platform/render/sdl_render_device.h"
-
-namespace kw {
-inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-}  // namespace kw
 
 namespace kw::test {
 namespace {
@@ -18,23 +13,12 @@ namespace {
 class LevelEndScreenshots : public LevelPopupTest, public ::testing::WithParamInterface<PixelSize> {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("KW_LEVEL_END_SHOTS");
+    auto folder = ScreenshotFolder("KW_LEVEL_END_SHOTS");
     if (!folder) GTEST_SKIP() << "set KW_LEVEL_END_SHOTS to a folder to write the pictures";
-    _dir = folder;
-    std::filesystem::create_directories(_dir);
+    _dir = *folder;
     SetUpAt(GetParam());
   }
-  void Shot(const std::string& name) {
-    const PixelSize size = GetParam();
-    SdlSurfaceDevice surface(size);
-    RenderSystem& renderer = h.engine().System<RenderSystem>();
-    renderer.SetDevice(&surface);
-    h.Step();
-    renderer.SetDevice(nullptr);
-    std::string error;
-    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   std::filesystem::path _dir;
 };
 
@@ -70,7 +54,8 @@ TEST_P(LevelEndScreenshots, EveryPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelEndScreenshots,
-                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080}));
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080}),
+                         ScreenshotSizeName());
 
 }  // namespace
 }  // namespace kw::test

@@ -1,7 +1,6 @@
 // Pictures of the support attacks in a battle, played through the pointer: the marker dragged
 // over the field with the bar glowing red, a strike coming down on the enemy's trench, a gas
 // cloud over it. Written into the folder $KW_BATTLE_SHOTS names (skipped without it).
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,16 +8,12 @@
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_manager_ui.h"
 #include "content/support_attack_data.h"
+#include "harness/screenshots.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
-#include "platform/render/sdl_render_device.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
-
-namespace kw {
-inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-}  // namespace kw
 
 namespace kw::test {
 namespace {
@@ -26,24 +21,13 @@ namespace {
 class SupportAttackScreenshots : public BattleFixture, public ::testing::WithParamInterface<PixelSize> {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("KW_BATTLE_SHOTS");
+    auto folder = ScreenshotFolder("KW_BATTLE_SHOTS");
     if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
-    _dir = folder;
-    std::filesystem::create_directories(_dir);
+    _dir = *folder;
     h.engine().System<RenderSystem>().SetDefaultOutputSize(GetParam());
     BattleFixture::SetUp();
   }
-  void Shot(const std::string& name) {
-    const PixelSize size = GetParam();
-    SdlSurfaceDevice surface(size);
-    RenderSystem& renderer = h.engine().System<RenderSystem>();
-    renderer.SetDevice(&surface);
-    h.Step();
-    renderer.SetDevice(nullptr);
-    std::string error;
-    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   Vector2 Centre(int button) const {
     const auto* rect = LevelUI().SupportAttackButtons[static_cast<size_t>(button)]->GetComponent<ui::RectTransform>();
     const Rect box = ui::ScreenRectOf(*rect);
@@ -92,9 +76,7 @@ TEST_P(SupportAttackScreenshots, AStrikeAndAGasAttack) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SupportAttackScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenshotSizeName());
 
 }  // namespace
 }  // namespace kw::test

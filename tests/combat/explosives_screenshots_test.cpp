@@ -1,18 +1,14 @@
 // A picture of a battle with explosions, wire, a mine and barrels, at desktop and phone sizes,
 // written into the folder $KW_BATTLE_SHOTS names (skipped without it): how the explosives are
 // looked at in the real scene.
-#include <cstdlib>
-#include <filesystem>
-
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "combat/explosion.h"
 #include "combat/explosive_templates.h"
 #include "combat/grenade.h"
+#include "harness/screenshots.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_system.h"
-#include "platform/render/sdl_render_device.h"
 #include "world/camera_controller.h"
 
 namespace kw::test {
@@ -21,9 +17,8 @@ namespace {
 struct ExplosivesScreenshot : BattleFixture {};
 
 TEST_F(ExplosivesScreenshot, ABattleWithBlasts) {
-  const char* folder = std::getenv("KW_BATTLE_SHOTS");
+  auto folder = ScreenshotFolder("KW_BATTLE_SHOTS");
   if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
-  std::filesystem::create_directories(folder);
   OpenTestField({{-17.5f, Trench::Ownership::PLAYER}});
   for (float y : {-2.2f, -0.2f, 1.8f}) Instantiate(BarbedWireTemplateName, {-8, y, 0});
   GameObject& cut = Instantiate(BarbedWireTemplateName, {-3.5f, -0.2f, 0});
@@ -40,17 +35,7 @@ TEST_F(ExplosivesScreenshot, ABattleWithBlasts) {
   barrel.GetComponent<Health>()->TakeDamage(1e6f, Damage::Type::Normal);
   SpawnExplosion(ShellExplosionTemplateName, {-9.5f, 0.6f}, OpposingBlastLayers(false));
   h.RunFor(0.3);
-  for (PixelSize size : {PixelSize{1280, 720}, PixelSize{640, 360}}) {
-    SdlSurfaceDevice surface(size);
-    RenderSystem& renderer = h.engine().System<RenderSystem>();
-    renderer.SetDevice(&surface);
-    h.Step();
-    renderer.SetDevice(nullptr);
-    std::string error;
-    const auto file = std::filesystem::path(folder) /
-                      ("explosives-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
-  }
+  for (PixelSize size : {PixelSize{1280, 720}, PixelSize{640, 360}}) WriteScreenshot(h, *folder, "explosives", size);
 }
 
 }  // namespace

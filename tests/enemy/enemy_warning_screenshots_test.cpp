@@ -1,13 +1,12 @@
 // Pictures of the enemy's support attacks at desktop and phone sizes, written into the folder
 // $KW_ENEMY_SHOTS names (skipped without it): how the banner and the enemy's strike are looked at.
-#include <cstdlib>
 #include <filesystem>
 
 #include "battle/battle_fixture.h"
 #include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
+#include "harness/screenshots.h"
 #include "platform/render/render_system.h"
-#include "platform/render/sdl_render_device.h"
 #include "units/unit_controller.h"
 
 namespace kw::test {
@@ -15,22 +14,12 @@ namespace {
 
 struct EnemyWarningScreenshots : BattleFixture {
   void SetUp() override {
-    const char* folder = std::getenv("KW_ENEMY_SHOTS");
+    auto folder = ScreenshotFolder("KW_ENEMY_SHOTS");
     if (!folder) GTEST_SKIP() << "set KW_ENEMY_SHOTS to a folder to write the pictures";
-    dir = folder;
-    std::filesystem::create_directories(dir);
+    dir = *folder;
     BattleFixture::SetUp();
   }
-  void Shot(const std::string& name, PixelSize size) {
-    SdlSurfaceDevice surface(size);
-    RenderSystem& renderer = h.engine().System<RenderSystem>();
-    renderer.SetDevice(&surface);
-    h.Step();
-    renderer.SetDevice(nullptr);
-    std::string error;
-    const auto file = dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
-  }
+  void Shot(const std::string& name, PixelSize size) { WriteScreenshot(h, dir, name, size); }
   std::filesystem::path dir;
 };
 

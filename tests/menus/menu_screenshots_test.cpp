@@ -1,15 +1,9 @@
 // Pictures of every menu at desktop and phone sizes, written into the folder $KW_MENU_SHOTS
 // names (skipped without it): how the menus are looked at, and where the README's come from.
-#include <cstdlib>
 #include <filesystem>
 
+#include "harness/screenshots.h"
 #include "menus/menu_test_support.h"
-#include "platform/render/sdl_render_device.h"
-
-namespace kw {
-// Test names and traces show the size, not its bytes.
-inline void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
-}  // namespace kw
 
 namespace kw::test {
 namespace {
@@ -17,23 +11,12 @@ namespace {
 class MenuScreenshots : public MainMenuTest, public ::testing::WithParamInterface<PixelSize> {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("KW_MENU_SHOTS");
+    auto folder = ScreenshotFolder("KW_MENU_SHOTS");
     if (!folder) GTEST_SKIP() << "set KW_MENU_SHOTS to a folder to write the pictures";
-    _dir = folder;
-    std::filesystem::create_directories(_dir);
+    _dir = *folder;
     SetUpAt(GetParam());
   }
-  void Shot(const std::string& name) {
-    const PixelSize size = GetParam();
-    SdlSurfaceDevice surface(size);
-    RenderSystem& renderer = h.engine().System<RenderSystem>();
-    renderer.SetDevice(&surface);
-    h.Step();
-    renderer.SetDevice(nullptr);
-    std::string error;
-    auto file = _dir / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-    EXPECT_TRUE(surface.WritePng(file.string(), &error)) << error;
-  }
+  void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   std::filesystem::path _dir;
 };
 
@@ -79,9 +62,7 @@ TEST_P(MenuScreenshots, EveryMenu) {
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
                                            PixelSize{1440, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         ScreenshotSizeName());
 
 }  // namespace
 }  // namespace kw::test

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "../battle/battle_fixture.h"
+#include "platform/core/ref.h"
 #include "platform/random/random.h"
 #include "units/soldier_assault_controller.h"
 #include "units/soldier_flamethrower_controller.h"
@@ -18,14 +20,14 @@ struct KindsFightTest : BattleFixture {
     Random::InitState(seed);
     OpenTestField(entrenched ? std::vector<std::pair<float, Trench::Ownership>>{{2, Trench::Ownership::ENEMY}}
                              : std::vector<std::pair<float, Trench::Ownership>>{});
-    SoldierController& attacker = Soldier(unitId, true, -6);
-    std::vector<SoldierController*> enemies;
+    Ref<SoldierController> attacker = &Soldier(unitId, true, -6);
+    std::vector<Ref<SoldierController>> enemies;
     for (int i = 0; i < riflemen; ++i)
-      enemies.push_back(&Rifleman(false, entrenched ? 2.05f + 0.02f * i : 8 + 0.4f * i, -1.0f + 2.0f * i / std::max(1, riflemen - 1)));
-    h.RunUntil([&] {
-      return attacker.IsDead() || std::all_of(enemies.begin(), enemies.end(), [](auto* r) { return r->IsDead(); });
-    }, 150);
-    return !attacker.IsDead() && std::all_of(enemies.begin(), enemies.end(), [](auto* r) { return r->IsDead(); });
+      enemies.emplace_back(&Rifleman(false, entrenched ? 2.05f + 0.02f * i : 8 + 0.4f * i, -1.0f + 2.0f * i / std::max(1, riflemen - 1)));
+    // The fallen fade away: a handle that reads empty is a dead man.
+    auto dead = [](const Ref<SoldierController>& s) { return !s.Get() || s.Get()->IsDead(); };
+    h.RunUntil([&] { return dead(attacker) || std::all_of(enemies.begin(), enemies.end(), dead); }, 150);
+    return !dead(attacker) && std::all_of(enemies.begin(), enemies.end(), dead);
   }
 };
 
@@ -76,18 +78,18 @@ TEST_F(KindsFightTest, ReadyUnitsOfEveryKindFightInTheirCampaignLevels) {
   for (const auto& c : cases) {
     OpenLevel(c.level);
     const std::string prefab = content->FindUnit(c.unit)->UnitPrefab();
-    std::vector<SoldierController*> ready;
+    std::vector<Ref<SoldierController>> ready;
     for (SoldierController* s : FindObjectsOfType<SoldierController>())
-      if (s->gameObject().Name() == prefab) ready.push_back(s);
+      if (s->gameObject().Name() == prefab) ready.emplace_back(s);
     ASSERT_FALSE(ready.empty()) << c.level;
-    for (SoldierController* s : ready) {
+    for (SoldierController* s : ready | std::views::transform([](auto& r) { return r.Get(); })) {
       EXPECT_TRUE(c.isKind(s)) << c.level << " " << c.unit;
       // A sturdy man of the other side two units in front of him.
       const Vector3 p = s->transform().Position();
       Dummy(!s->IsPlayer, p.x + (s->IsPlayer ? 2.0f : -2.0f), p.y);
     }
     EXPECT_TRUE(h.RunUntil([&] {
-      return std::all_of(ready.begin(), ready.end(), [](SoldierController* s) { return s->CurrentState() >= 6; });
+      return std::all_of(ready.begin(), ready.end(), [](auto& s) { return s.Get() && s.Get()->CurrentState() >= 6; });
     }, 10)) << c.level << " " << c.unit;
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/ref.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"
 #include "units/soldier_machinegunner_controller.h"
@@ -21,14 +22,14 @@ struct MachinegunnerTest : BattleFixture {
   bool Holds(const std::string& defender, int riflemen, uint64_t seed) {
     Random::InitState(seed);
     OpenTestField({{0, Trench::Ownership::PLAYER}});
-    SoldierController& d = Soldier(defender, true, -0.1f);
-    std::vector<SoldierController*> rush;
-    for (int i = 0; i < riflemen; ++i) rush.push_back(&Rifleman(false, 9 + 0.4f * i, -1.5f + 1.5f * i));
-    EXPECT_TRUE(h.RunUntil([&] {
-      return d.IsDead() || std::all_of(rush.begin(), rush.end(), [](auto* r) { return r->IsDead(); });
-    }, 200));
-    EXPECT_TRUE(d.IsInTrench || d.IsDead());
-    return !d.IsDead();
+    Ref<SoldierController> d = &Soldier(defender, true, -0.1f);
+    std::vector<Ref<SoldierController>> rush;
+    for (int i = 0; i < riflemen; ++i) rush.emplace_back(&Rifleman(false, 9 + 0.4f * i, -1.5f + 1.5f * i));
+    // The fallen fade away: a handle that reads empty is a dead man.
+    auto dead = [](const Ref<SoldierController>& s) { return !s.Get() || s.Get()->IsDead(); };
+    EXPECT_TRUE(h.RunUntil([&] { return dead(d) || std::all_of(rush.begin(), rush.end(), dead); }, 200));
+    EXPECT_TRUE(dead(d) || d.Get()->IsInTrench);
+    return !dead(d);
   }
   // A gunner firing at a sturdy enemy that stands still and holds fire.
   Gunner& AtTarget() {
