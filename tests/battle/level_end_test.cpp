@@ -379,6 +379,22 @@ TEST_P(NarrowScreenPopupTest, TheBriefingAndThePopupsFit) {
   ASSERT_TRUE(Click("Resume"));
   ReachEnd(true);
   ExpectOnScreen(Win().gameObject());
+
+  // The advert's top bar: what it is on the left clears the countdown's caption on the right.
+  ASSERT_TRUE(h.RunUntil([] { return AdManager::Instance->IsRewardedAdReady(); }, 3));
+  ASSERT_TRUE(Click("WatchAd"));
+  h.Step();
+  ui::Text* about = nullptr;
+  ui::Text* caption = nullptr;
+  for (ui::Text* t : FindObjectsOfType<ui::Text>()) {
+    if (t->gameObject().Name() == "About") about = t;
+    if (t->gameObject().Name() == "Caption") caption = t;
+  }
+  ASSERT_TRUE(about && caption);
+  const Rect left = ui::ScreenRectOf(about->rectTransform()), right = ui::ScreenRectOf(caption->rectTransform());
+  const float scale = left.width / about->rectTransform().Size().x;  // output pixels per canvas unit
+  EXPECT_LT(left.x + about->PreferredSize().x * scale, right.x + right.width - caption->PreferredSize().x * scale)
+      << about->GetText() << " | " << caption->GetText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NarrowScreenPopupTest, ::testing::Values(PixelSize{1440, 1080}, PixelSize{600, 600}),
