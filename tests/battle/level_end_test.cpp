@@ -6,6 +6,7 @@
 
 #include "battle/level_end_fixture.h"
 #include "battle/level_end_texts.h"
+#include "platform/ui/event_system.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "content/support_attack_data.h"
@@ -170,6 +171,7 @@ TEST_F(LevelPopupTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
   EXPECT_TRUE(Running());
 
   // A replay unlocks nothing: continue goes straight back.
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);  // taps soon after Claim's are its double
   OpenLevel("aldmark:1");
   ReachEnd(true);
   ASSERT_TRUE(Click("Continue"));
@@ -206,6 +208,7 @@ TEST_F(LevelPopupTest, ADefeatShowsTheBattleAndRestartRunsTheLevelAfresh) {
   EXPECT_EQ(LevelManager::Instance->CurrentMoney(), startMoney);
   EXPECT_FALSE(Open(Defeat()));
 
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);  // taps soon after Restart's are its double
   ReachEnd(false);
   ASSERT_TRUE(Click("Continue"));
   h.Step();
