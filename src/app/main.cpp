@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
   kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
-  kw::InitLogging(kw::Storage::DataDir().string());
+  kw::InitLogging("kestrowan", kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
   kw::HouseAdService::Defaults().fill = !options.noAds;

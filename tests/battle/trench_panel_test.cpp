@@ -216,8 +216,7 @@ TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
   Occupant(RearX);
   Camera& camera = *Camera::Main();
   const float startX = camera.transform().Position().x;
-  const Rect box = ui::ScreenRectOf(*rear.AttackButton->GetComponent<ui::RectTransform>());
-  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  const Vector2 centre = ui::ScreenRectOf(*rear.AttackButton->GetComponent<ui::RectTransform>()).center();
   h.Press(centre);
   h.Step();
   h.DragTo({centre.x - 300, centre.y});
