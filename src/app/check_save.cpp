@@ -10,7 +10,7 @@
 namespace kw {
 
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir) {
-  InitLogging("", true);
+  InitLogging("kestrowan", "", true);
   auto content = LoadGameContent(assetsDir);
   if (!content) {
     std::fprintf(stderr, "kestrowan: invalid content: %s\n", content.Error.c_str());

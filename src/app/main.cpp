@@ -8,27 +8,27 @@
 #include "app/game_setup.h"
 #include "audio/game_sounds.h"
 #include "battle/level_manager_ui.h"
-#include "scenes/level_launch.h"
-#include "scenes/game_scenes.h"
-#include "services/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
+#include "platform/storage/storage.h"
+#include "scenes/game_scenes.h"
+#include "scenes/level_launch.h"
+#include "services/house_ad_service.h"
 #include "showcase/art_gallery_scene.h"
 #include "showcase/house_ad_scene.h"
 #include "showcase/showcase_scene.h"
 #include "showcase/terrain_gallery_scene.h"
-#include "platform/storage/storage.h"
 #include "showcase/ui_showcase_scene.h"
 
 namespace kw {
 
 int RunHeadless(const AppOptions& options) {
   Engine engine;
-  const std::string scene = options.scene.empty() ? StartupSceneName : options.scene;
+  const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
   const int frames = options.frames > 0 ? options.frames : 60;
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
   kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
-  kw::InitLogging(kw::Storage::DataDir().string());
+  kw::InitLogging("kestrowan", kw::Storage::DataDir().string());
   if (options.seed) kw::Random::InitState(*options.seed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
   kw::HouseAdService::Defaults().fill = !options.noAds;

@@ -32,6 +32,51 @@ bool CheckSceneName(const std::string& scene) {
   return false;
 }
 
+namespace {
+
+// Where present does not wait for the display, keeps to 60 frames a second: a deadline per
+// frame rather than a sleep per frame, so rounding does not add up.
+class FramePacer {
+ public:
+  explicit FramePacer(Uint64 start) : _nextFrame(start) {}
+  void WaitForNextFrame() {
+    _nextFrame += _budget;
+    Uint64 after = SDL_GetPerformanceCounter();
+    if (after > _nextFrame + _budget) _nextFrame = after;  // fell behind: no catch-up burst
+    while (after < _nextFrame) {
+      const double left = static_cast<double>(_nextFrame - after) / _frequency;
+      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+      after = SDL_GetPerformanceCounter();
+    }
+  }
+
+ private:
+  const double _frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 _budget = static_cast<Uint64>(_frequency / 60.0);
+  Uint64 _nextFrame;
+};
+
+// Logs the frame rate every five seconds (debug level).
+class FrameRateLog {
+ public:
+  explicit FrameRateLog(Uint64 start) : _start(start) {}
+  void CountFrame() {
+    ++_frames;
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - _start) / _frequency;
+    if (seconds < 5) return;
+    spdlog::debug("{:.1f} frames per second ({} frames in {:.2f} s)", _frames / seconds, _frames, seconds);
+    _start = SDL_GetPerformanceCounter();
+    _frames = 0;
+  }
+
+ private:
+  const double _frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 _start;
+  int _frames = 0;
+};
+
+}  // namespace
+
 int RunWindow(const AppOptions& options) {
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
@@ -60,12 +105,10 @@ int RunWindow(const AppOptions& options) {
 
   SdlInputFeed feed;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const double frameBudget = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
   const Uint64 sessionStart = last;
-  Uint64 nextFrame = last;
-  Uint64 statsStart = last;
-  int statsFrames = 0;
+  FramePacer pacer(last);
+  FrameRateLog rateLog(last);
   long long frames = 0;
   bool running = true;
   while (running) {
@@ -85,28 +128,10 @@ int RunWindow(const AppOptions& options) {
     // second where it fails); what sounds meanwhile moves over to it.
     if (frames == 0) engine.System<AudioSystem>().OpenDevice();  // silent, with a log line, when there is none
     ++frames;
-    ++statsFrames;
     if (options.frames > 0 && frames >= options.frames) running = false;
     if (Application::QuitRequested()) running = false;
-
-    // Where present does not wait for the display, keep to 60 frames a second.
-    // A deadline per frame rather than a sleep per frame, so rounding does not add up.
-    nextFrame += static_cast<Uint64>(frameBudget * frequency);
-    Uint64 after = SDL_GetPerformanceCounter();
-    if (after > nextFrame + static_cast<Uint64>(frameBudget * frequency)) nextFrame = after;  // fell behind: no catch-up burst
-    while (after < nextFrame) {
-      double left = static_cast<double>(nextFrame - after) / frequency;
-      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-      after = SDL_GetPerformanceCounter();
-    }
-
-    double statsSeconds = static_cast<double>(SDL_GetPerformanceCounter() - statsStart) / frequency;
-    if (statsSeconds >= 5) {
-      spdlog::debug("{:.1f} frames per second ({} frames in {:.2f} s)", statsFrames / statsSeconds, statsFrames,
-                    statsSeconds);
-      statsStart = SDL_GetPerformanceCounter();
-      statsFrames = 0;
-    }
+    pacer.WaitForNextFrame();
+    rateLog.CountFrame();
   }
   windowMode.Store();
   double total = static_cast<double>(SDL_GetPerformanceCounter() - sessionStart) / frequency;

@@ -38,7 +38,7 @@ const char* ToString(AudioManager::SoundUI::Sound sound) {
 
 void AudioManager::Awake() {
   const bool isInstance = ClaimInstance(Instance, *this);  // the two steps below run for a duplicate too
-  AudioListener::SetVolume(PlayerPrefs::GetInt(_audioEnabledKey, 1) == 1 ? 1.0f : 0.0f);
+  AudioListener::SetVolume(IsAudioEnabled() ? 1.0f : 0.0f);
   if (!isInstance) return;
 
   _audioSourceFX = &gameObject().AddComponent<AudioSource>();
@@ -145,16 +145,12 @@ void AudioManager::PlayOneShotSoundManaged(SoundUI::Sound sound) {
   _audioSourceUI->PlayOneShot(variant->Clip, variant->Volume);
 }
 
-bool AudioManager::IsAudioEnabled() const { return PlayerPrefs::GetInt(_audioEnabledKey, 1) == 1; }
+bool AudioManager::IsAudioEnabled() { return PlayerPrefs::GetInt(AudioEnabledKey, 1) == 1; }
 
 void AudioManager::ToggleAudio() {
-  if (PlayerPrefs::GetInt(_audioEnabledKey, 1) == 1) {
-    AudioListener::SetVolume(0.0f);
-    PlayerPrefs::SetInt(_audioEnabledKey, 0);
-  } else {
-    AudioListener::SetVolume(1.0f);
-    PlayerPrefs::SetInt(_audioEnabledKey, 1);
-  }
+  const bool on = !IsAudioEnabled();
+  AudioListener::SetVolume(on ? 1.0f : 0.0f);
+  PlayerPrefs::SetInt(AudioEnabledKey, on ? 1 : 0);
 }
 
 void AudioManager::SetAudioPaused(bool paused) { AudioListener::SetPause(paused); }

@@ -108,8 +108,11 @@ class AudioManager : public Component {
   void StopLoopingSoundManaged(AudioSource& unitLocalAudioSource);
   void PlayOneShotSoundManaged(SoundUI::Sound sound);
 
-  bool IsAudioEnabled() const;
-  void ToggleAudio();
+  // The sound switch: the stored preference under AudioEnabledKey, acting on the listener's
+  // volume. It needs no manager, so a scene started on its own (in a test) switches the same way.
+  static constexpr const char* AudioEnabledKey = "AudioEnabled";
+  static bool IsAudioEnabled();
+  static void ToggleAudio();
 
   // Pauses every source but the interface's (the listener's pause).
   static void SetAudioPaused(bool paused);
@@ -118,7 +121,6 @@ class AudioManager : public Component {
   // Copies of the clip sounding now, as counted (0 when none).
   int ClipsPlaying(std::string_view clipName) const;
 
-  const std::string& AudioEnabledKey() const { return _audioEnabledKey; }
   int MaxOneShotSoundsPlaying() const { return _maxOneShotSoundsPlaying; }
   void SetMaxOneShotSoundsPlaying(int count) { _maxOneShotSoundsPlaying = count; }
   int MaxLoopingSoundsPlaying() const { return _maxLoopingSoundsPlaying; }
@@ -143,7 +145,6 @@ class AudioManager : public Component {
   Routine ReleaseAfter(std::string clipName, float seconds);
   void OnActiveSceneChanged();
 
-  std::string _audioEnabledKey = "AudioEnabled";
   AudioSource* _audioSourceFX = nullptr;  // on this object
   AudioSource* _audioSourceUI = nullptr;  // on this object
   std::map<std::string, int, std::less<>> _audioClipsPlaying;

@@ -1,13 +1,10 @@
 #include "battle/level_button_support_attack_ui.h"
 
-#include <string>
-
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
 #include "content/support_attack_data.h"
 #include "enemy/art/support_attack_art.h"
 #include "platform/core/engine.h"
-#include "platform/render/material.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -56,20 +53,10 @@ void LevelButtonSupportAttackUI::SetupUI(SupportAttackData* supportAttack) {
     _interactable = false;
     if (SlotButton) SlotButton->SetInteractable(false);
     if (Background) Background->SetColor(_buttonColor * UninteractableButtonColor);
-    if (Icon) Icon->gameObject().SetActive(false);
-    if (PriceLabel) PriceLabel->gameObject().SetActive(false);
-    if (LockedIcon) LockedIcon->SetActive(true);
+    SlotFace().ShowLocked();
     return;
   }
-  if (LockedIcon) LockedIcon->SetActive(false);
-  if (Icon) {
-    Icon->gameObject().SetActive(true);
-    Icon->SetSprite(SupportAttackIcon(supportAttack->SupportAttackPrefab()));
-  }
-  if (PriceLabel) {
-    PriceLabel->gameObject().SetActive(true);
-    PriceLabel->SetText(std::to_string(supportAttack->LevelPrice()));
-  }
+  SlotFace().ShowItem(SupportAttackIcon(supportAttack->SupportAttackPrefab()), supportAttack->LevelPrice());
   LevelManager* level = LevelManager::Instance;
   ApplyAffordability(level ? level->CurrentMoney() : 0);
   if (level) _onMoneyChanged = level->OnMoneyChanged.Subscribe([this](int, int money) { ApplyAffordability(money); });
@@ -80,10 +67,7 @@ void LevelButtonSupportAttackUI::ApplyAffordability(int money) {
   _interactable = money >= _supportAttack->LevelPrice();
   if (SlotButton) SlotButton->SetInteractable(_interactable);
   if (Background) Background->SetColor(_interactable ? _buttonColor : _buttonColor * UninteractableButtonColor);
-  if (Icon) {
-    Icon->SetColor(_interactable ? Color::white() : UnaffordableIconColor);
-    Icon->SetMaterial(_interactable ? Material() : Material::Grayscale());
-  }
+  SlotFace().ShowAffordable(_interactable, UnaffordableIconColor);
 }
 
 void LevelButtonSupportAttackUI::OnPointerDown(ui::PointerEventData&) {

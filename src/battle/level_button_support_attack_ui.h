@@ -8,6 +8,7 @@
 // Put onto one of the bar's slots with AttachSupportAttackButton, which finds the slot's parts.
 // The face (icon and price) is a child of its own that bounces: the slot's place belongs to the
 // bar's layout, which would undo any move of the slot itself.
+#include "battle/bar_slot_face.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/event/event.h"
@@ -57,6 +58,7 @@ class LevelButtonSupportAttackUI : public Component, public ui::IPointerDownHand
 
  private:
   void ApplyAffordability(int money);
+  BarSlotFace SlotFace() const { return {Icon, PriceLabel, LockedIcon}; }
   Routine ReadDefaultPosition();
 
   SupportAttackData* _supportAttack = nullptr;

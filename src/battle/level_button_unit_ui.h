@@ -1,6 +1,7 @@
 #pragma once
 // One button of the unit bar: a unit's icon and price, greyed out and inactive while the battle
 // money does not cover the price; or an empty, locked slot when the level has no unit for it.
+#include "battle/bar_slot_face.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/event/event.h"
@@ -30,6 +31,7 @@ class LevelButtonUnitUI : public Component {
 
  private:
   void ApplyAffordability(int money);
+  BarSlotFace SlotFace() const { return {Icon, PriceLabel, LockedIcon}; }
 
   UnitData* _unitData = nullptr;
   ScopedConnection _onMoneyChanged;

@@ -52,12 +52,15 @@ std::optional<VerticalBounds> CurrentLevelBounds() {
   return VerticalBounds{LevelManager::Instance->LevelBoundsMinY, LevelManager::Instance->LevelBoundsMaxY};
 }
 
+Tilemap* CurrentLevelGround() { return LevelManager::Instance ? LevelManager::Instance->Tilemap() : nullptr; }
+
 }  // namespace
 
 void LevelManager::Awake() {
   // A second manager in one scene is a mistake of the scene: it must not build a second battle.
   if (!ClaimInstance(Instance, *this)) return;
   MyExtensions::LevelBounds = &CurrentLevelBounds;
+  CameraController::Ground = &CurrentLevelGround;
   _camera = Camera::Main();
 
   if (!_testMode && GameManager::Instance) {
@@ -96,6 +99,7 @@ void LevelManager::Awake() {
 
 void LevelManager::OnDestroy() {
   if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
+  if (Instance == this && CameraController::Ground == &CurrentLevelGround) CameraController::Ground = nullptr;
   ReleaseInstance(Instance, *this);
 }
 

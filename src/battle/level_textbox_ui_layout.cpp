@@ -12,9 +12,10 @@ namespace {
 using namespace popup_ui;
 using ui::TextAnchor;
 
-constexpr Vector2 PageSize{1560, 560};
+// Narrow enough for a 4:3 screen (1440 canvas units wide) with a margin either side.
+constexpr Vector2 PageSize{1380, 560};
 constexpr float PortraitSize = 380;
-constexpr float TextX = 480, TextWidth = 1020;
+constexpr float TextX = 470, TextWidth = 860;
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // The trench panel's look: a row of order buttons along the bottom and the attack menu's entries
-// in a row above it, both centred on the trench and closing up around hidden buttons. The canvas
-// has 100 units to a world unit, so a 100-unit button is as tall as a soldier: 72 pixels at 720p.
+// in a row above it. Each order has a place of its own, the menu toggle and attack either side of
+// the trench's middle: the buttons show and hide as the battle goes, and one that moved each time
+// its neighbour came or went would take taps meant for another. The menu's entries close up
+// around hidden ones. The canvas has 100 units to a world unit, so a 100-unit button is as tall
+// as a soldier: 72 pixels at 720p.
 #include <string>
 
 #include "audio/button_on_click_sound_ui.h"
@@ -39,9 +42,14 @@ struct OrderButton {
   ui::Image& icon;
 };
 
-OrderButton Order(const std::string& name, Transform& row, Color color, std::string_view icon,
+// Order places left to right, as the field runs: back on the left, forward on the right.
+enum Slot { RetreatSlot, LockSlot, MenuSlot, AttackSlot, RecallSlot };
+
+OrderButton Order(const std::string& name, Transform& row, Slot slot, Color color, std::string_view icon,
                   AudioManager::SoundUI::Sound sound) {
   ui::Button& button = ui::CreateButton(name, row, "", ButtonSize, color);
+  const float x = (static_cast<float>(slot) - 2.5f) * (ButtonSize.x + Spacing);
+  button.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, ButtonSize, {x, 0}, Vector2{0.5f, 0.5f});
   ui::Image& image = ui::CreateImage("Icon", button.transform(), HudSprite(icon), Color::white(), {78, 78});
   image.SetRaycastTarget(false);
   if (sound != AudioManager::SoundUI::Sound::StandardClick)
@@ -65,22 +73,23 @@ TrenchUI& BuildTrenchUI(Transform& trench, int entryCount) {
   panel.CanvasRectTransform = &rect;
   TrenchUI* handler = &panel;
 
-  // Back on the left, forward on the right, as the field runs.
-  ui::RectTransform& orders = Row("Orders", canvasObject.transform(), ButtonSize.y, 0);
-  OrderButton retreat = Order("RetreatFromTrench", orders.transform(), RetreatColor, hud_art::RetreatFromTrench,
-                              Sound::TrenchRetreatClick);
+  ui::RectTransform& orders = ui::CreateRect("Orders", canvasObject.transform(), {Width, ButtonSize.y});
+  orders.Place({0.5f, 0}, {Width, ButtonSize.y}, {0, 0}, Vector2{0.5f, 0});
+  OrderButton retreat = Order("RetreatFromTrench", orders.transform(), RetreatSlot, RetreatColor,
+                              hud_art::RetreatFromTrench, Sound::TrenchRetreatClick);
   (void)retreat.button.OnClick().AddListener([handler] { handler->OnClickRetreatFromTrench(); });
   panel.RetreatFromTrenchButton = &retreat.button;
 
   // The lock sounds from its handler.
-  OrderButton lock = Order("ToggleLock", orders.transform(), LockColor, hud_art::Unlocked, Sound::StandardClick);
+  OrderButton lock =
+      Order("ToggleLock", orders.transform(), LockSlot, LockColor, hud_art::Unlocked, Sound::StandardClick);
   (void)lock.button.OnClick().AddListener([handler] { handler->OnClickToggleLockButton(); });
   panel.ToggleLockButton = &lock.button;
   panel.LockIconImage = &lock.icon;
   panel.LockedSprite = HudSprite(hud_art::Locked);
   panel.UnlockedSprite = HudSprite(hud_art::Unlocked);
 
-  OrderButton menu = Order("ToggleAttackMenu", orders.transform(), AttackColor, hud_art::MenuExpand,
+  OrderButton menu = Order("ToggleAttackMenu", orders.transform(), MenuSlot, AttackColor, hud_art::MenuExpand,
                            Sound::TrenchToggleAttackMenuClick);
   (void)menu.button.OnClick().AddListener([handler] { handler->OnClickToggleAttackMenu(); });
   panel.ToggleAttackMenuButton = &menu.button;
@@ -88,11 +97,12 @@ TrenchUI& BuildTrenchUI(Transform& trench, int entryCount) {
   panel.ExpandedSprite = HudSprite(hud_art::MenuExpand);
   panel.RetractedSprite = HudSprite(hud_art::MenuRetract);
 
-  OrderButton attack = Order("Attack", orders.transform(), AttackColor, hud_art::Attack, Sound::TrenchAttackClick);
+  OrderButton attack =
+      Order("Attack", orders.transform(), AttackSlot, AttackColor, hud_art::Attack, Sound::TrenchAttackClick);
   (void)attack.button.OnClick().AddListener([handler] { handler->OnClickAttack(); });
   panel.AttackButton = &attack.button;
 
-  OrderButton recall = Order("RetreatFromBattlefield", orders.transform(), RetreatColor,
+  OrderButton recall = Order("RetreatFromBattlefield", orders.transform(), RecallSlot, RetreatColor,
                              hud_art::RetreatFromBattlefield, Sound::TrenchRetreatClick);
   (void)recall.button.OnClick().AddListener([handler] { handler->OnClickRetreatFromBattlefield(); });
   panel.RetreatFromBattlefieldButton = &recall.button;

@@ -60,8 +60,7 @@ bool IsBuiltTemplateName(std::string_view name) {
   if (family == "battlefield" || family == "support") return true;
   if (family == "unit") {
     Head(rest);  // the country
-    return rest == "rifleman" || rest == "assault" || rest == "machinegunner" || rest == "sentry" ||
-           rest == "flamethrower" || rest == "field_gun_crew";
+    return Contains(SoldierKinds, rest);
   }
   return false;
 }

@@ -1,10 +1,15 @@
 #pragma once
 // The template names content may use, and placeholders for those no subsystem builds yet.
+#include <array>
 #include <string_view>
 
 namespace kw {
 
 class ContentCatalog;
+
+// The soldier kinds the game builds, each of every country ("unit/<country>/<kind>").
+inline constexpr std::array<std::string_view, 6> SoldierKinds = {"rifleman",     "assault",     "machinegunner",
+                                                                 "sentry",       "flamethrower", "field_gun_crew"};
 
 // True for a registered template and for every name of the game's template families:
 // "unit/<faction>/<kind>", "support/artillery_strike/<variant>", "support/gas_attack/<variant>",

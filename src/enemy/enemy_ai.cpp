@@ -24,13 +24,6 @@
 
 namespace kw {
 
-namespace {
-
-// The scheduler's own tolerance, so a time already reached is not waited for again.
-constexpr double TimeTolerance = 1e-9;
-
-}  // namespace
-
 EnemyAI::Amounts EnemyAI::ComputeAmounts(const std::vector<EnemySpawnerWave>& waves, HardMode hardMode,
                                          int enemyUnitsOnMap, LevelData::AIDIFFICULTY temperament,
                                          const Weights& weights) {
@@ -189,11 +182,11 @@ Routine EnemyAI::DoSupportAttack() {
   double due = Time::Now();
   for (;;) {
     due += beforeWarning;
-    if (Time::Now() < due - TimeTolerance) co_await Wait(due - Time::Now());
+    co_await WaitUntilGameTime(due);
     Ref<GameObject> draggable;
     if (const Trench* target = SupportAttackTarget()) draggable = PlaceSupportAttackMarker(*target);
     due += WarningDuration;
-    if (Time::Now() < due - TimeTolerance) co_await Wait(due - Time::Now());
+    co_await WaitUntilGameTime(due);
     if (GameObject* marker = draggable.Get()) {
       if (auto* placed = marker->GetComponent<Draggable>()) placed->OnPlaced.Invoke();
     }

@@ -18,9 +18,6 @@ namespace kw {
 
 namespace {
 
-// The scheduler's own tolerance, so a time already reached is not waited for again.
-constexpr double TimeTolerance = 1e-9;
-
 struct HardMode {
   bool on = false;
   float spawnAmountMultiplier = 1;
@@ -67,11 +64,10 @@ std::vector<const UnitData*> EnemySpawner::UnitsToSpawn(const Wave& wave) const 
 Routine EnemySpawner::WaveHandler() {
   // Each wait runs to a time on one clock from the start, not from whenever the last wait ended.
   double due = Time::Now() + TimeBeforeFirstWave;
-  auto waitUntilDue = [&due] { return Wait(due - Time::Now()); };
   // The spawn bands are known from the end of the first frame; a first wave due at once comes
   // then, still in its frame.
   co_await EndOfFrame();
-  if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
+  co_await WaitUntilGameTime(due);
   // Read once: the level's list does not change during the battle.
   const std::vector<Wave>& waves = Waves();
   if (waves.empty()) co_return;
@@ -85,13 +81,13 @@ Routine EnemySpawner::WaveHandler() {
     for (int j = firstManIndex; j >= 0; --j) {
       if (j != firstManIndex) {
         due += wave.SpawnRate;
-        if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
+        co_await WaitUntilGameTime(due);
       }
       SendUnit(unitsToSpawn);
     }
     const HardMode hard = CurrentHardMode();
     due += hard.on ? wave.TimeBeforeNextWave * hard.timeBetweenWavesMultiplier : wave.TimeBeforeNextWave;
-    if (Time::Now() < due - TimeTolerance) co_await waitUntilDue();
+    co_await WaitUntilGameTime(due);
     // Waves without any time between them would repeat within one frame for ever.
     if (i + 1 == waves.size() && due <= cycleStart) co_await NextFrame();
   }

@@ -3,6 +3,7 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "menus/level_selection_menu_ui.h"
+#include "menus/menu_widgets.h"
 #include "menus/unit_country_container_ui.h"
 #include "platform/core/object_templates.h"
 #include "platform/ui/layout_group.h"
@@ -80,10 +81,7 @@ Routine ArmyMenuUI::BuildAtEndOfFrame() {
 
 void ArmyMenuUI::OnDisable() {
   for (auto& group : _unitCountryContainers) {
-    if (UnitCountryContainerUI* g = group.Get()) {
-      g->gameObject().SetActive(false);
-      Destroy(g->gameObject());
-    }
+    if (UnitCountryContainerUI* g = group.Get()) menu_widgets::RemoveListItem(*g, nullptr);
   }
   _unitCountryContainers.clear();
 }

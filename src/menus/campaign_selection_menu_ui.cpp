@@ -5,6 +5,7 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "menus/level_selection_menu_ui.h"
+#include "menus/menu_widgets.h"
 #include "menus/select_campaign_button_ui.h"
 #include "platform/core/object_templates.h"
 #include "platform/ui/button.h"
@@ -45,11 +46,7 @@ void CampaignSelectionMenuUI::OnEnable() {
 
 void CampaignSelectionMenuUI::OnDisable() {
   for (auto& card : _selectCampaignButtons) {
-    if (SelectCampaignButtonUI* c = card.Get()) {
-      c->Button()->OnClick().RemoveAllListeners();
-      c->gameObject().SetActive(false);
-      Destroy(c->gameObject());
-    }
+    if (SelectCampaignButtonUI* c = card.Get()) menu_widgets::RemoveListItem(*c, c->Button());
   }
   _selectCampaignButtons.clear();
 }

@@ -9,6 +9,7 @@
 #include "content/chapter_data.h"
 #include "core/game_manager.h"
 #include "menus/menu_art.h"
+#include "menus/menu_widgets.h"
 #include "menus/select_chapter_button_ui.h"
 #include "menus/select_level_button_ui.h"
 #include "platform/core/object_templates.h"
@@ -33,11 +34,6 @@ const char* EnemyText(LevelData::AIDIFFICULTY d) {
     case LevelData::AIDIFFICULTY::Aggresive: return "Aggressive enemy";
   }
   return "";
-}
-
-void DestroyTree(Component& c) {
-  c.gameObject().SetActive(false);
-  Destroy(c.gameObject());
 }
 
 }  // namespace
@@ -131,20 +127,14 @@ void LevelSelectionMenuUI::BuildLevelButtons() {
 
 void LevelSelectionMenuUI::DestroyChapterTabs() {
   for (auto& [chapter, tab] : _selectChapterButtons) {
-    if (SelectChapterButtonUI* t = tab.Get()) {
-      t->Button()->OnClick().RemoveAllListeners();
-      DestroyTree(*t);
-    }
+    if (SelectChapterButtonUI* t = tab.Get()) menu_widgets::RemoveListItem(*t, t->Button());
   }
   _selectChapterButtons.clear();
 }
 
 void LevelSelectionMenuUI::DestroyLevelButtons() {
   for (auto& [level, button] : _selectLevelButtons) {
-    if (SelectLevelButtonUI* b = button.Get()) {
-      b->Button()->OnClick().RemoveAllListeners();
-      DestroyTree(*b);
-    }
+    if (SelectLevelButtonUI* b = button.Get()) menu_widgets::RemoveListItem(*b, b->Button());
   }
   _selectLevelButtons.clear();
 }

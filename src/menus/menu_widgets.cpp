@@ -1,12 +1,19 @@
 #include "menus/menu_widgets.h"
 
 #include "menus/menu_art.h"
+#include "platform/core/engine.h"
 
 namespace kw::menu_widgets {
 
 using namespace menu_style;
 
 ui::RectTransform& RectOf(Component& c) { return *c.gameObject().GetComponent<ui::RectTransform>(); }
+
+void RemoveListItem(Component& item, ui::Button* button) {
+  if (button) button->OnClick().RemoveAllListeners();
+  item.gameObject().SetActive(false);
+  Destroy(item.gameObject());
+}
 
 GameObject& CreateMenu(const std::string& name, Transform& canvas, bool veil) {
   ui::RectTransform& root = ui::CreateRect(name, canvas);

@@ -50,4 +50,8 @@ ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::str
 
 ui::RectTransform& RectOf(Component& c);
 
+// Takes an item out of a menu's list at once, its button (if any) answering no more clicks and
+// the item hidden, and destroys it at the end of the frame.
+void RemoveListItem(Component& item, ui::Button* button);
+
 }  // namespace kw::menu_widgets

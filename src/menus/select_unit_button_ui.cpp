@@ -49,11 +49,7 @@ SelectUnitButtonUI& SelectUnitButtonUI::Add(const ObjectTemplate& tileTemplate, 
 
 void SelectUnitButtonUI::DestroyAll(std::vector<Ref<SelectUnitButtonUI>>& tiles) {
   for (auto& tile : tiles) {
-    if (SelectUnitButtonUI* t = tile.Get()) {
-      t->Button()->OnClick().RemoveAllListeners();
-      t->gameObject().SetActive(false);
-      Destroy(t->gameObject());
-    }
+    if (SelectUnitButtonUI* t = tile.Get()) RemoveListItem(*t, t->Button());
   }
   tiles.clear();
 }

@@ -1,7 +1,7 @@
 #include "menus/settings_menu_ui.h"
 
+#include "audio/audio_manager.h"
 #include "core/game_manager.h"
-#include "menus/menu_audio.h"
 #include "platform/core/game_object.h"
 
 namespace kw {
@@ -12,7 +12,7 @@ void SettingsMenuUI::SetSoundIcons(GameObject& on, GameObject& off) {
 }
 
 void SettingsMenuUI::OnEnable() {
-  bool on = MenuAudioEnabled();
+  bool on = AudioManager::IsAudioEnabled();
   if (GameObject* icon = _soundOnIcon.Get()) icon->SetActive(on);
   if (GameObject* icon = _soundOffIcon.Get()) icon->SetActive(!on);
 }
@@ -26,7 +26,7 @@ void SettingsMenuUI::OnClickToggleSound() {
     on->SetActive(!wasOn);
     off->SetActive(wasOn);
   }
-  ToggleMenuAudio();
+  AudioManager::ToggleAudio();
 }
 
 void SettingsMenuUI::OnClickPlayTutorial() {

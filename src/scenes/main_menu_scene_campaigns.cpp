@@ -48,19 +48,16 @@ CampaignSelectionMenuUI& BuildCampaignSelection(Transform& canvas, GameObject& b
   return campaigns;
 }
 
-LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
-  GameObject& menu = CreateMenu("LevelSelectionMenu", canvas);
-  Transform& t = menu.transform();
-  auto& levels = menu.AddComponent<LevelSelectionMenuUI>();
-  levels.SetBackMenu(back);
-  LevelSelectionMenuUI::View v;
-  auto header = CreateHeader(t, "");
-  Bind(header.back, levels, &LevelSelectionMenuUI::OnClickBackButton, MenuSound::BackClick);
-  v.campaignNameLabel = header.title;
-  // Both panes side by side, as a group in the middle of the screen.
-  const float gap = 40, leftW = 720, rightW = 580, paneH = 700;
-  const float left = -(leftW + gap + rightW) / 2;
+// The level selection's two panes side by side, as a group in the middle of the screen.
+constexpr float PaneGap = 40, LevelsPaneWidth = 720, PlayPaneWidth = 580, PaneHeight = 700;
+constexpr float LevelsPaneLeft = -(LevelsPaneWidth + PaneGap + PlayPaneWidth) / 2;
+
+// The chapter's medal, name and date, its chapter tabs with the way to the army, and the grid of
+// its levels.
+void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
+  const float leftW = LevelsPaneWidth, paneH = PaneHeight;
   ui::RectTransform& pane = ui::CreateRect("Levels", t, {leftW, paneH});
+  const float left = LevelsPaneLeft;
   pane.Place({0.5f, 0}, {leftW, paneH}, {left, 90}, Vector2{0, 0});
   ui::Image& medal = CreateIcon("ChapterMedal", pane.transform(), Sprite{}, {112, 140});
   medal.rectTransform().Place({0, 1}, {112, 140}, {10, 0}, Vector2{0, 1});
@@ -108,8 +105,12 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   cells.SetChildAlignment(ui::TextAnchor::UpperCenter);
   v.levelTemplate = SelectLevelButtonUI::Template();
   v.levelsGrid = grid;
+}
 
-  // The chosen level: its title, the mode and its reward, and Play.
+// The chosen level: its title, the mode and its reward, and Play.
+void BuildPlayPane(Transform& t, LevelSelectionMenuUI& levels, LevelSelectionMenuUI::View& v) {
+  const float leftW = LevelsPaneWidth, rightW = PlayPaneWidth, paneH = PaneHeight, gap = PaneGap;
+  const float left = LevelsPaneLeft;
   ui::Image& play = ui::CreatePanel("Play", t, Parchment, {rightW, paneH});
   play.rectTransform().Place({0.5f, 0}, {rightW, paneH}, {left + leftW + gap, 90}, Vector2{0, 0});
   Transform& p = play.transform();
@@ -160,6 +161,19 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   ui::Button& go = CreateMenuButton("PlayLevel", p, "Play", {rightW - 80, 130}, Green, 64);
   go.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {rightW - 80, 130}, {0, 40}, Vector2{0.5f, 0});
   Bind(go, levels, &LevelSelectionMenuUI::OnClickPlay);
+}
+
+LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
+  GameObject& menu = CreateMenu("LevelSelectionMenu", canvas);
+  Transform& t = menu.transform();
+  auto& levels = menu.AddComponent<LevelSelectionMenuUI>();
+  levels.SetBackMenu(back);
+  LevelSelectionMenuUI::View v;
+  auto header = CreateHeader(t, "");
+  Bind(header.back, levels, &LevelSelectionMenuUI::OnClickBackButton, MenuSound::BackClick);
+  v.campaignNameLabel = header.title;
+  BuildLevelsPane(t, v);
+  BuildPlayPane(t, levels, v);
   levels.SetView(std::move(v));
   return levels;
 }

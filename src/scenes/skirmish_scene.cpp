@@ -24,8 +24,9 @@ namespace {
 
 constexpr const char* PlayerCountries[] = {"aldmark", "verenne", "carrow"};
 constexpr const char* EnemyCountries[] = {"ostvald", "sarkan"};
-constexpr const char* AllSoldierKinds[] = {"rifleman", "machinegunner", "assault", "sentry", "flamethrower",
-                                           "field_gun_crew"};
+// The mixed army's kinds, in the order its sides take them in turn.
+constexpr const char* MixedArmyKinds[] = {"rifleman", "machinegunner", "assault", "sentry", "flamethrower",
+                                          "field_gun_crew"};
 
 // The skirmish's own level: money and enemy level only matter to what reads them.
 CampaignLevelData& SkirmishLevel() {
@@ -67,8 +68,7 @@ bool ParseSkirmishSetting(std::string_view sceneName, SkirmishSetting& setting) 
   rest.remove_prefix(1);
   if (rest == "mixed") {
     setting.playerKinds.clear();
-    for (const char* kind : AllSoldierKinds)
-      if (IsSoldierKind(kind)) setting.playerKinds.push_back(kind);
+    setting.playerKinds.assign(std::begin(MixedArmyKinds), std::end(MixedArmyKinds));
     setting.enemyKinds = setting.playerKinds;
     return true;
   }
@@ -94,8 +94,7 @@ std::vector<UnitData*> SkirmishUnits(const ContentCatalog& content, const std::v
 
 void RegisterSkirmishScenes(const ContentCatalog& content) {
   std::vector<std::string> names = {SkirmishSceneName, MixedSkirmishSceneName};
-  for (const char* kind : AllSoldierKinds)
-    if (IsSoldierKind(kind)) names.push_back(std::string(SkirmishSceneName) + "." + kind);
+  for (const char* kind : MixedArmyKinds) names.push_back(std::string(SkirmishSceneName) + "." + kind);
   for (const std::string& name : names) {
     SkirmishSetting setting;
     ParseSkirmishSetting(name, setting);

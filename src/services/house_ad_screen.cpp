@@ -100,9 +100,10 @@ void HouseAdScreen::Build() {
   badge.rectTransform().Place({0, 1}, {84, 52}, {112, TopBarY}, Vector2{0.5f, 0.5f});
   ui::Text& ad = ui::CreateText("Label", badge.transform(), "AD", 30, Color::Hex(0x2A211A), ui::TextAnchor::MiddleCenter, {84, 52});
   ad.SetBold(true);
-  ui::Text& about = ui::CreateText("About", canvas, "Kestrowan house advert", 32, Color::Hex(0xB8B2A4),
-                                   ui::TextAnchor::MiddleLeft, {640, 60});
-  about.rectTransform().Place({0, 1}, {640, 60}, {176, TopBarY}, Vector2{0, 0.5f});
+  // Short enough to clear the countdown's caption on a 4:3 screen (1440 units wide).
+  ui::Text& about = ui::CreateText("About", canvas, "House advert", 32, Color::Hex(0xB8B2A4),
+                                   ui::TextAnchor::MiddleLeft, {280, 60});
+  about.rectTransform().Place({0, 1}, {280, 60}, {176, TopBarY}, Vector2{0, 0.5f});
 
   const ui::UISkin& skin = ui::UISkin::Default();
   ui::Image& well = ui::CreateImage("CountdownWell", canvas, skin.ring, Color(1, 1, 1, 0.18f), {100, 100});

@@ -12,6 +12,7 @@
 #include "combat/range.h"
 #include "combat/shooting.h"
 #include "combat/shot_effect_templates.h"
+#include "content/template_names.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -32,9 +33,6 @@ namespace kw {
 namespace {
 
 using Sound = AudioManager::SoundFX::Sound;
-
-constexpr std::array<std::string_view, 6> SoldierKinds = {"rifleman", "assault", "machinegunner",
-                                                           "sentry", "flamethrower", "field_gun_crew"};
 
 // The flame's reach from the nozzle and its height, as the painted jet shows it.
 constexpr Vector2 FlameAreaSize{2.4f, 0.5f};

@@ -9,7 +9,7 @@ namespace kw {
 class GameObject;
 class UnitData;
 
-// "rifleman", "assault", "machinegunner", "sentry", "flamethrower", "field_gun_crew".
+// One of SoldierKinds (content/template_names.h).
 bool IsSoldierKind(std::string_view kind);
 
 // Builds a soldier of the kind and the unit's country onto root (the template's body); false,

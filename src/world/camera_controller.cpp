@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/level_manager.h"
 #include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -28,10 +27,8 @@ void CameraController::Awake() {
 void CameraController::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 Tilemap* CameraController::BoundingTilemap() {
-  // The sandbox editor and the tutorial bound the camera by their managers' grounds
-  // (SandboxManager::Instance->Tilemap() in "Sandbox", the TutorialManager's Tilemap() in
-  // "Tutorial"): they are read here, before the level's, when those scenes come.
-  if (LevelManager::Instance) return LevelManager::Instance->Tilemap();
+  // The sandbox editor and the tutorial install their managers' grounds the same way.
+  if (Ground) return Ground();
   return FindObjectOfType<Tilemap>();
 }
 

@@ -39,8 +39,12 @@ class CameraController final : public Component {
   float MinCameraPositionX() const { return _minCameraPositionX; }
   float MaxCameraPositionX() const { return _maxCameraPositionX; }
 
-  // The tilemap whose bounds hold the camera: the level's ground in a battle; in a scene without
-  // a level (the galleries) its one active tilemap.
+  // The ground of the scene's manager (the level's in a battle): the manager installs a function
+  // that reads its own (and gives none when it has gone), so this file need not know the battle.
+  using GroundSource = Tilemap* (*)();
+  static inline GroundSource Ground = nullptr;
+  // The tilemap whose bounds hold the camera: the Ground above; in a scene without one (the
+  // galleries) its one active tilemap.
   static Tilemap* BoundingTilemap();
 
  protected:

@@ -11,7 +11,7 @@
 #include "platform/render/ortho_view.h"
 #include "platform/render/render_system.h"
 #include "platform/sprite/sprite_batch.h"
-#include "world/art_random.h"
+#include "util/art_random.h"
 #include "world/parallax_layers.h"
 #include "world/terrain_art.h"
 #include "world/terrain_layout.h"

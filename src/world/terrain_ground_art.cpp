@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "world/art_random.h"
+#include "util/art_random.h"
 #include "world/terrain_paint.h"
 
 namespace kw::terrain_paint {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/render/painter.h"
-#include "world/art_random.h"
+#include "util/art_random.h"
 
 namespace kw {
 namespace {

@@ -109,8 +109,7 @@ void BattleFixture::StopEnemyWaves() const {
 
 bool BattleFixture::Tap(const ui::Button& button) {
   if (!button.gameObject().ActiveInHierarchy()) return false;
-  const Rect box = ui::ScreenRectOf(*button.GetComponent<ui::RectTransform>());
-  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  const Vector2 centre = ui::ScreenRectOf(*button.GetComponent<ui::RectTransform>()).center();
   const PixelSize output = h.engine().System<RenderSystem>().OutputSize();
   if (centre.x < 0 || centre.y < 0 || centre.x >= output.width || centre.y >= output.height) return false;
   h.Click(centre);

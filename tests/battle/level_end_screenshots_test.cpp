@@ -54,7 +54,7 @@ TEST_P(LevelEndScreenshots, EveryPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelEndScreenshots,
-                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080}),
+                         ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080}, PixelSize{1440, 1080}, PixelSize{600, 600}),
                          ScreenshotSizeName());
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include "battle/level_end_fixture.h"
 #include "battle/level_end_texts.h"
+#include "harness/screenshots.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "content/support_attack_data.h"
@@ -170,6 +174,7 @@ TEST_F(LevelPopupTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
   EXPECT_TRUE(Running());
 
   // A replay unlocks nothing: continue goes straight back.
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);  // taps soon after Claim's are its double
   OpenLevel("aldmark:1");
   ReachEnd(true);
   ASSERT_TRUE(Click("Continue"));
@@ -206,6 +211,7 @@ TEST_F(LevelPopupTest, ADefeatShowsTheBattleAndRestartRunsTheLevelAfresh) {
   EXPECT_EQ(LevelManager::Instance->CurrentMoney(), startMoney);
   EXPECT_FALSE(Open(Defeat()));
 
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);  // taps soon after Restart's are its double
   ReachEnd(false);
   ASSERT_TRUE(Click("Continue"));
   h.Step();
@@ -344,6 +350,55 @@ TEST_F(LevelPopupTest, TheBriefingHoldsTheBattleUntilItsLastPageIsTapped) {
   EXPECT_FALSE(Open(briefing));
   EXPECT_TRUE(Running());
 }
+
+// On the narrowest phone shape, 4:3, and in a square desktop window, the briefing and the pop-ups
+// lie wholly on the screen.
+class NarrowScreenPopupTest : public LevelPopupTest, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override { SetUpAt(GetParam()); }
+  void ExpectOnScreen(const GameObject& root) {
+    const PixelSize screen = GetParam();
+    for (ui::Graphic* g : root.GetComponentsInChildren<ui::Graphic>()) {
+      const Rect r = ui::ScreenRectOf(g->rectTransform());
+      SCOPED_TRACE(root.Name() + "/" + g->gameObject().Name());
+      EXPECT_GE(r.x, -0.5f);
+      EXPECT_GE(r.y, -0.5f);
+      EXPECT_LE(r.x + r.width, screen.width + 0.5f);
+      EXPECT_LE(r.y + r.height, screen.height + 0.5f);
+    }
+  }
+};
+
+TEST_P(NarrowScreenPopupTest, TheBriefingAndThePopupsFit) {
+  LevelManagerUI::SkipBriefing = false;
+  OpenLevel("aldmark:1");
+  ExpectOnScreen(Briefing().gameObject());
+  for (int tap = 0; tap < 4; ++tap) ASSERT_TRUE(Click("Briefing"));
+  ASSERT_TRUE(Click("Pause"));
+  ExpectOnScreen(Pause().gameObject());
+  ASSERT_TRUE(Click("Resume"));
+  ReachEnd(true);
+  ExpectOnScreen(Win().gameObject());
+
+  // The advert's top bar: what it is on the left clears the countdown's caption on the right.
+  ASSERT_TRUE(h.RunUntil([] { return AdManager::Instance->IsRewardedAdReady(); }, 3));
+  ASSERT_TRUE(Click("WatchAd"));
+  h.Step();
+  ui::Text* about = nullptr;
+  ui::Text* caption = nullptr;
+  for (ui::Text* t : FindObjectsOfType<ui::Text>()) {
+    if (t->gameObject().Name() == "About") about = t;
+    if (t->gameObject().Name() == "Caption") caption = t;
+  }
+  ASSERT_TRUE(about && caption);
+  const Rect left = ui::ScreenRectOf(about->rectTransform()), right = ui::ScreenRectOf(caption->rectTransform());
+  const float scale = left.width / about->rectTransform().Size().x;  // output pixels per canvas unit
+  EXPECT_LT(left.x + about->PreferredSize().x * scale, right.x + right.width - caption->PreferredSize().x * scale)
+      << about->GetText() << " | " << caption->GetText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NarrowScreenPopupTest, ::testing::Values(PixelSize{1440, 1080}, PixelSize{600, 600}),
+                         ScreenshotSizeName{});
 
 }  // namespace
 }  // namespace kw::test

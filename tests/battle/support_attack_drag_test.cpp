@@ -40,8 +40,7 @@ class SupportAttackDragTest : public BattleFixture {
     return *LevelUI().SupportAttackButtons[static_cast<size_t>(i)]->GetComponent<LevelButtonSupportAttackUI>();
   }
   Vector2 Centre(const LevelButtonSupportAttackUI& b) const {
-    const Rect box = ui::ScreenRectOf(*b.GetComponent<ui::RectTransform>());
-    return {box.x + box.width / 2, box.y + box.height / 2};
+    return ui::ScreenRectOf(*b.GetComponent<ui::RectTransform>()).center();
   }
   // The screen point of a world height, dx units right of the view's middle.
   Vector2 ScreenOf(float dx, float worldY) const {

@@ -30,8 +30,7 @@ class SupportAttackScreenshots : public BattleFixture, public ::testing::WithPar
   void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   Vector2 Centre(int button) const {
     const auto* rect = LevelUI().SupportAttackButtons[static_cast<size_t>(button)]->GetComponent<ui::RectTransform>();
-    const Rect box = ui::ScreenRectOf(*rect);
-    return {box.x + box.width / 2, box.y + box.height / 2};
+    return ui::ScreenRectOf(*rect).center();
   }
   // The screen point over world x on the band's middle.
   Vector2 Over(float x) const {

@@ -128,6 +128,44 @@ TEST_F(TrenchPanelTest, AttackSendsEveryoneOutAndRecallBringsThemBack) {
   EXPECT_EQ(Orders(rear), (Shows{false, false, true, true, false}));
 }
 
+// The panel changes with the battle, not with the finger: an order button stays where it was
+// when others show or hide, so a tap aimed at it does not land on its neighbour.
+TEST_F(TrenchPanelTest, OrderButtonsKeepTheirPlacesWhileOthersShowAndHide) {
+  TrenchUI& front = Panel(FrontX);
+  Occupant(FrontX, 0);
+  Occupant(FrontX, 1);
+  auto centre = [](const ui::Button* b) {
+    const Rect r = ui::ScreenRectOf(*b->GetComponent<ui::RectTransform>());
+    return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  const std::vector<const ui::Button*> buttons = {front.RetreatFromTrenchButton, front.ToggleLockButton,
+                                                  front.ToggleAttackMenuButton, front.AttackButton,
+                                                  front.RetreatFromBattlefieldButton};
+  ASSERT_EQ(Orders(front), (Shows{true, true, true, true, false}));
+  std::vector<Vector2> before;
+  for (const ui::Button* b : buttons) before.push_back(centre(b));
+
+  // One soldier sent out through the menu: the recall shows beside the others.
+  ASSERT_TRUE(Tap(*front.ToggleAttackMenuButton));
+  ASSERT_TRUE(Tap(*front.TrenchAttackMenuButtons[0]->GetComponent<ui::Button>()));
+  ASSERT_TRUE(h.RunUntil([&] { return Shown(front.RetreatFromBattlefieldButton); }, 5));
+  h.Step();
+  ASSERT_EQ(Orders(front), (Shows{true, true, true, true, true}));
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(centre(buttons[i]).x, before[i].x, 0.5f);
+    EXPECT_NEAR(centre(buttons[i]).y, before[i].y, 0.5f);
+  }
+  // The trench emptied: the lock and the recall stay put.
+  const Vector2 recall = centre(front.RetreatFromBattlefieldButton);
+  ASSERT_TRUE(Tap(*front.AttackButton));
+  ASSERT_TRUE(h.RunUntil([&] { return !Shown(front.AttackButton); }, 5));
+  h.Step();
+  ASSERT_EQ(Orders(front), (Shows{false, true, false, false, true}));
+  EXPECT_NEAR(centre(front.ToggleLockButton).x, before[1].x, 0.5f);
+  EXPECT_NEAR(centre(front.RetreatFromBattlefieldButton).x, recall.x, 0.5f);
+}
+
 TEST_F(TrenchPanelTest, RetreatSendsTheTrenchBackToTheOneBehind) {
   SoldierController& s = Occupant(FrontX);
   ASSERT_TRUE(Tap(*Panel(FrontX).RetreatFromTrenchButton));
@@ -178,8 +216,7 @@ TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
   Occupant(RearX);
   Camera& camera = *Camera::Main();
   const float startX = camera.transform().Position().x;
-  const Rect box = ui::ScreenRectOf(*rear.AttackButton->GetComponent<ui::RectTransform>());
-  const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  const Vector2 centre = ui::ScreenRectOf(*rear.AttackButton->GetComponent<ui::RectTransform>()).center();
   h.Press(centre);
   h.Step();
   h.DragTo({centre.x - 300, centre.y});

@@ -18,7 +18,9 @@
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/render/render_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
 #include "util/toast_ui.h"
 
@@ -293,6 +295,34 @@ TEST_F(MixedBarTest, SoldiersTakeTheirBarPositionsAsMenuEntriesAndVehiclesNone) 
   // The trench menu's entries carry the bar's icons, the vehicle's too.
   const TrenchUI& panel = *FindObjectOfType<TrenchUI>();
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(static_cast<bool>(panel.TrenchAttackMenuButtons[i]->Icon->Sprite()));
+}
+
+// A desktop window narrower than the phone shapes (here square): the bar's slots shrink to the
+// window so every one can be seen and tapped, and the field above them keeps its band.
+class NarrowWindowBarTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    h.engine().System<RenderSystem>().SetDefaultOutputSize({600, 600});
+    BattleFixture::SetUp();
+    OpenLevel("aldmark:1");
+  }
+};
+
+TEST_F(NarrowWindowBarTest, EverySlotOfTheBarIsOnScreenAndTheFirstBuys) {
+  std::vector<GameObject*> slots;
+  for (LevelButtonUnitUI* b : LevelUI().UnitButtons) slots.push_back(&b->gameObject());
+  for (GameObject* s : LevelUI().SupportAttackButtons) slots.push_back(s);
+  for (GameObject* s : slots) {
+    SCOPED_TRACE(s->Name());
+    const Rect r = ui::ScreenRectOf(*s->GetComponent<ui::RectTransform>());
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.width, 600);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.y + r.height, 600);
+  }
+  const int money = LevelManager::Instance->CurrentMoney();
+  ASSERT_TRUE(Tap(*LevelUI().UnitButtons[0]->UnitButton));
+  EXPECT_EQ(LevelManager::Instance->CurrentMoney(), money - 50);
 }
 
 }  // namespace

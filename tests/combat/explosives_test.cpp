@@ -7,8 +7,8 @@
 #include <set>
 #include <tuple>
 
-#include "../battle/battle_fixture.h"
 #include "audio/audio_manager.h"
+#include "battle/battle_fixture.h"
 #include "combat/area_damage.h"
 #include "combat/art/explosives_art.h"
 #include "combat/barbed_wire.h"

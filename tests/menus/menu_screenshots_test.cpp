@@ -61,7 +61,7 @@ TEST_P(MenuScreenshots, EveryMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
-                                           PixelSize{1440, 1080}),
+                                           PixelSize{1440, 1080}, PixelSize{600, 600}),
                          ScreenshotSizeName());
 
 }  // namespace

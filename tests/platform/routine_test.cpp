@@ -27,6 +27,13 @@ class Runner : public Component {
       co_await NextFrame();
     }
   }
+  // Due times on one clock: the first is reached already, the second a quarter second on.
+  Routine Schedule(double start) {
+    co_await WaitUntilGameTime(start);
+    log.push_back("due at once, frame " + std::to_string(Time::FrameCount()));
+    co_await WaitUntilGameTime(start + 0.25);
+    log.push_back("due later");
+  }
   Routine AtEndOfFrame() {
     co_await EndOfFrame();
     log.push_back("eof after " + std::to_string(lateUpdates) + " late");
@@ -68,6 +75,19 @@ TEST(Routine, WaitsLandOnTheRightFrame) {
   EXPECT_TRUE(r.log.empty());
   h.Step(1);  // 30 frames of 1/60 s
   EXPECT_EQ(r.log, std::vector<std::string>{"half"});
+}
+
+TEST(Routine, AGameTimeAlreadyReachedGoesOnInTheSameFrameALaterOneWaitsForIt) {
+  GameHarness h;
+  auto& r = CreateObject("r").AddComponent<Runner>();
+  h.Step();
+  const std::string frame = std::to_string(Time::FrameCount());
+  r.StartRoutine(r.Schedule(Time::Now()));
+  EXPECT_EQ(r.log, std::vector<std::string>{"due at once, frame " + frame});
+  h.Step(14);
+  EXPECT_EQ(r.log.size(), 1u);
+  h.Step(1);  // 15 frames of 1/60 s
+  EXPECT_EQ(r.log.back(), "due later");
 }
 
 TEST(Routine, EndOfFrameRunsAfterLateUpdate) {

@@ -8,6 +8,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/game_scenes.h"
 
@@ -38,8 +39,12 @@ struct SceneFlowTest : ::testing::Test {
     }
     return false;
   }
+  // Until the scene is up and a player could tap it: taps sooner after the one that changed the
+  // scene are taken for its double.
   bool WaitForScene(const std::string& name) {
-    return h.RunUntil([&] { return SceneManager::ActiveSceneName() == name; }, 3);
+    if (!h.RunUntil([&] { return SceneManager::ActiveSceneName() == name; }, 3)) return false;
+    h.RunFor(ui::EventSystem::SceneChangeClickGuard);
+    return true;
   }
 };
 

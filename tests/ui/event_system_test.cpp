@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_manager.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_mask.h"
 #include "ui/ui_fixture.h"
@@ -245,6 +246,35 @@ TEST_F(UITest, GraphicsAddedOrRemovedLaterAreSeenAtOnce) {
   auto hits = EventSystem::Current().RaycastAll({300, 300});
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].graphic, &label);
+}
+
+// A double tap on a button that changes the scene must not press what the next scene has under
+// the finger (a pop-up's Continue over the next menu's Play).
+TEST_F(UITest, APressRightAfterTheClickThatChangedTheSceneIsTheSameTapNotANewChoice) {
+  static int playClicks = 0;
+  playClicks = 0;
+  SceneManager::RegisterScene("NextScreen", [this] {
+    Button& play = CreateButton("Play", CreateCanvas("Canvas").transform(), "Play");
+    PutAt(play, {400, 400}, {200, 100});
+    (void)play.OnClick().AddListener([] { ++playClicks; });
+  });
+  Button& next = CreateButton("Continue", *canvas, "Continue");
+  PutAt(next, {400, 400}, {200, 100});
+  (void)next.OnClick().AddListener([] { SceneManager::LoadScene("NextScreen"); });
+
+  h.Click({400, 400});
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "NextScreen");
+  h.Click({400, 400});
+  EXPECT_EQ(playClicks, 0) << "the second tap of the double";
+  h.RunFor(EventSystem::SceneChangeClickGuard);
+  h.Click({400, 400});
+  EXPECT_EQ(playClicks, 1) << "a tap after the guard is a choice";
+
+  // A scene that opens with no click just behind it takes a press at once.
+  h.RunFor(EventSystem::SceneChangeClickGuard);
+  h.LoadScene("NextScreen");
+  h.Click({400, 400});
+  EXPECT_EQ(playClicks, 2);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "combat/grenade.h"
 #include "combat/range.h"
 #include "combat/shooting.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "combat/explosion.h"
 #include "combat/range.h"
 #include "platform/anim/animator.h"

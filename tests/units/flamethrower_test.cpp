@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "combat/range.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"

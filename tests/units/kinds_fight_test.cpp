@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "platform/core/ref.h"
 #include "platform/random/random.h"
 #include "units/soldier_assault_controller.h"

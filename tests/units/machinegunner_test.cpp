@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "combat/range.h"
 #include "combat/shooting.h"
 #include "platform/anim/animator.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../battle/battle_fixture.h"
+#include "battle/battle_fixture.h"
 #include "combat/range.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"

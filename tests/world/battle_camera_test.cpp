@@ -64,8 +64,7 @@ class BattleCameraTest : public BattleFixture {
     return *FindObjectOfType<ui::Button>();
   }
   static Vector2 Centre(const ui::RectTransform& rect) {
-    const Rect box = ui::ScreenRectOf(rect);
-    return {box.x + box.width / 2, box.y + box.height / 2};
+    return ui::ScreenRectOf(rect).center();
   }
 };
 

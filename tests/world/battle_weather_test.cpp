@@ -86,8 +86,7 @@ std::string PlayUnder(const WeatherCase& w) {
   }
 
   auto tap = [&h](const ui::Button& button) {
-    const Rect box = ui::ScreenRectOf(*button.GetComponent<ui::RectTransform>());
-    h.Click({box.x + box.width / 2, box.y + box.height / 2});
+    h.Click(ui::ScreenRectOf(*button.GetComponent<ui::RectTransform>()).center());
   };
   const ui::Button& buy = *LevelManager::Instance->GetLevelManagerUI()->UnitButtons[0]->UnitButton;
   TrenchUI* front = nullptr;

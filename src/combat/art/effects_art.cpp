@@ -7,12 +7,12 @@
 #include "combat/art/paint_helpers.h"
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "util/art_random.h"
 
 namespace kw {
 
 namespace {
 
-using art::ArtRng;
 using art::Puff;
 
 constexpr float kPpu = 64;
@@ -62,7 +62,7 @@ void MuzzleFlash(Painter& p, int frame) {
 
 void Ricochet(Painter& p, int frame) {
   const Vector2 hit{24, 30};
-  ArtRng rng(7);
+  ArtRandom rng(7);
   if (frame == 0) {
     const Vector2 spark[] = {hit + Vector2{-6, -2}, hit + Vector2{-1, -1}, hit + Vector2{0, -7},
                              hit + Vector2{1, -1},  hit + Vector2{5, 0},   hit + Vector2{1, 1},
@@ -88,7 +88,7 @@ void Ricochet(Painter& p, int frame) {
 
 void HitMark(Painter& p, int frame) {
   const Vector2 c{16, 16};
-  ArtRng rng(3);
+  ArtRandom rng(3);
   const float t = frame / 2.0f;
   const float fade = 1 - 0.7f * t;
   Puff(p, c, 5 + 4 * t, Color::Hex(0x6E1A14, 0.8f * fade));
@@ -111,14 +111,14 @@ void Tongue(Painter& p, Vector2 base, float width, float height, float sway, Col
 }
 
 void Burning(Painter& p, int frame) {
-  ArtRng rng(11 + frame * 17);
+  ArtRandom rng(11 + frame * 17);
   for (int i = 0; i < 3; ++i)
     Puff(p, {rng.Range(18, 46), rng.Range(6, 20)}, rng.Range(7, 10), Color::Hex(0x3A3430, 0.35f));
   const int tongues = 7;
   for (int layer = 0; layer < 3; ++layer) {
     const Color color = layer == 0 ? kFlameRed : layer == 1 ? kFlashOrange : kFlashYellow;
     const float scale = 1.0f - 0.3f * layer;
-    ArtRng shape(100 + frame * 31);
+    ArtRandom shape(100 + frame * 31);
     for (int i = 0; i < tongues; ++i) {
       const float x = 10 + 44.0f * i / (tongues - 1) + shape.Range(-2, 2);
       const float middle = 1.0f - std::fabs(i - (tongues - 1) / 2.0f) / tongues;
@@ -129,7 +129,7 @@ void Burning(Painter& p, int frame) {
 }
 
 void FlameJet(Painter& p, int frame) {
-  ArtRng rng(5 + frame * 13);
+  ArtRandom rng(5 + frame * 13);
   const float length = 150;
   auto path = [&](float t) {
     // A stream that droops a little, then billows up at its end.
@@ -145,7 +145,7 @@ void FlameJet(Painter& p, int frame) {
     const Color color = layer == 0 ? kFlameRed : layer == 1 ? kFlashOrange : kFlashYellow;
     const float k = 1.0f - 0.32f * layer;
     const float reach = layer == 2 ? 0.7f : 1.0f;
-    ArtRng jitter(40 + frame * 7 + layer);
+    ArtRandom jitter(40 + frame * 7 + layer);
     for (float t = 0.02f; t <= reach; t += 0.035f) {
       // Ragged toward the end, where the stream breaks up into tongues.
       const float ragged = t > 0.8f ? jitter.Range(0.55f, 1.1f) : jitter.Range(0.85f, 1.1f);

@@ -7,12 +7,12 @@
 #include "combat/art/paint_helpers.h"
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "util/art_random.h"
 
 namespace kw {
 
 namespace {
 
-using art::ArtRng;
 using art::Puff;
 
 constexpr float kPpu = 64;
@@ -29,7 +29,7 @@ const Color kIron = Color::Hex(0x2E2F31);
 const Color kInk = Color::Hex(0x1C1814);
 
 // An irregular lump: a polygon around c with radii jittered by rng.
-void Lump(Painter& p, Vector2 c, float r, Color color, ArtRng& rng, int corners = 7) {
+void Lump(Painter& p, Vector2 c, float r, Color color, ArtRandom& rng, int corners = 7) {
   std::vector<Vector2> pts;
   for (int i = 0; i < corners; ++i) {
     const float a = 2 * kPi * i / corners;
@@ -43,13 +43,13 @@ void Lump(Painter& p, Vector2 c, float r, Color color, ArtRng& rng, int corners 
 void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
   if (frame >= kBlastFrames - 1) return;
   const float t = static_cast<float>(frame) / (kBlastFrames - 2);  // 0..1
-  ArtRng rng(seed);
+  ArtRandom rng(seed);
   // Smoke first, behind the fire: it gathers over the blast, rises and thins.
   if (frame >= 2) {
     const float rise = r * (0.35f + 0.7f * t);
     const float size = r * (0.25f + 0.35f * t);
     const float alpha = frame <= 4 ? 0.85f : 0.85f * (1 - (t - 0.35f) / 0.75f);
-    ArtRng puffs(seed + 1);
+    ArtRandom puffs(seed + 1);
     for (int i = 0; i < 6; ++i) {
       const Vector2 c = g + Vector2{puffs.Range(-0.45f, 0.45f) * r * (0.6f + t), -rise + puffs.Range(-0.25f, 0.25f) * r};
       Puff(p, c, size * puffs.Range(0.7f, 1.1f), Color::Lerp(kSmoke, Color::Hex(0x6E6456), t).WithAlpha(alpha));
@@ -67,7 +67,7 @@ void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
     const Vector2 col[] = {g + Vector2{-w * 0.6f, 0}, g + Vector2{-w * 1.4f, -h}, g + Vector2{w * 1.4f, -h},
                            g + Vector2{w * 0.6f, 0}};
     p.FillPolygon(col, kEarth.WithAlpha(a));
-    ArtRng top(seed + 2);
+    ArtRandom top(seed + 2);
     for (int i = 0; i < 4; ++i) Lump(p, g + Vector2{top.Range(-1.2f, 1.2f) * w, -h}, w * 0.7f, kEarth.WithAlpha(a), top);
   }
   // Fire: a white flash, then a fireball that swells, reddens and goes out into the smoke.
@@ -76,7 +76,7 @@ void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
     p.FillCircle(g + Vector2{0, -r * 0.18f}, r * 0.24f, Color::Hex(0xFFFBE8));
   } else if (frame <= 4) {
     const float k = 0.45f + 0.14f * frame;
-    ArtRng balls(seed + 3);
+    ArtRandom balls(seed + 3);
     for (int layer = 0; layer < 3; ++layer) {
       const Color c = layer == 0 ? (frame >= 3 ? Color::Hex(0x8A2A14) : kFireRed) : layer == 1 ? kFire : kFireYellow;
       const float lk = (1.0f - 0.3f * layer) * (frame >= 3 ? 1.0f - 0.25f * (frame - 2) * layer : 1.0f);
@@ -88,7 +88,7 @@ void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
   }
   // Clods flung out on arcs, falling back as the smoke rises.
   if (frame >= 1 && frame <= 7) {
-    ArtRng clods(seed + 4);
+    ArtRandom clods(seed + 4);
     const float time = frame / 8.0f;
     for (int i = 0; i < 12; ++i) {
       const float a = clods.Range(0.2f, kPi - 0.2f);
@@ -101,7 +101,7 @@ void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
 }
 
 void Crater(Painter& p, int variant) {
-  ArtRng rng(21 + variant * 5);
+  ArtRandom rng(21 + variant * 5);
   const float w = 96, cx = w / 2, cy = 16;
   const float rx = 38 + variant * 3, ry = 7;
   // The rim of thrown-up earth, the bowl, its shadowed far side.
@@ -118,7 +118,7 @@ void Crater(Painter& p, int variant) {
 }
 
 void Debris(Painter& p, int variant) {
-  ArtRng rng(40 + variant);
+  ArtRandom rng(40 + variant);
   switch (variant % 4) {
     case 0: Lump(p, {8, 8}, 5, kClod, rng); break;
     case 1: Lump(p, {8, 8}, 4, Color::Hex(0x5A4A38), rng, 5); break;
@@ -133,7 +133,7 @@ void WireStake(Painter& p, Vector2 foot, float lean, const Color wood) {
   p.Line(foot, top, wood, 2.2f);
 }
 
-void Coils(Painter& p, float x0, float x1, float cy, float sag, ArtRng& rng) {
+void Coils(Painter& p, float x0, float x1, float cy, float sag, ArtRandom& rng) {
   const Color metal = Color::Hex(0xA6A6A0), shadow = kInk.WithAlpha(0.7f);
   for (float x = x0; x <= x1; x += 9) {
     const float k = (x - x0) / std::max(1.0f, x1 - x0);
@@ -152,7 +152,7 @@ void Coils(Painter& p, float x0, float x1, float cy, float sag, ArtRng& rng) {
 }
 
 void Wire(Painter& p, bool cut) {
-  ArtRng rng(cut ? 9 : 8);
+  ArtRandom rng(cut ? 9 : 8);
   const Color wood = Color::Hex(0x5B4229);
   const float ground = 46;
   if (!cut) {

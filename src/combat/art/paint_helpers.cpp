@@ -2,13 +2,6 @@
 
 namespace kw::art {
 
-float ArtRng::Next() {
-  _state ^= _state << 13;
-  _state ^= _state >> 17;
-  _state ^= _state << 5;
-  return static_cast<float>(_state >> 8) / static_cast<float>(1u << 24);
-}
-
 void Puff(Painter& p, Vector2 center, float radius, Color color) {
   for (int i = 4; i >= 1; --i) p.FillCircle(center, radius * i / 4.0f, color.WithAlpha(color.a * 0.32f));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for painting effects. Art never draws from the game's random source: painting
-// happens lazily, in the middle of a battle, and must not shift the battle's random stream.
-#include <cstdint>
+// happens lazily, in the middle of a battle, and must not shift the battle's random stream
+// (ArtRandom, util/art_random.h, scatters shapes instead).
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,17 +11,6 @@
 #include "platform/sprite/sprite_atlas.h"
 
 namespace kw::art {
-
-// A small deterministic generator for scattering shapes in a picture.
-class ArtRng {
- public:
-  explicit ArtRng(uint32_t seed) : _state(seed * 2654435761u + 0x9E3779B9u) {}
-  float Next();  // [0, 1)
-  float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-
- private:
-  uint32_t _state;
-};
 
 // A soft round puff: stacked translucent discs, densest in the middle.
 void Puff(Painter& p, Vector2 center, float radius, Color color);

@@ -11,12 +11,12 @@
 #include "platform/render/painter.h"
 #include "platform/render/value_noise.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "util/art_random.h"
 
 namespace kw {
 
 namespace {
 
-using art::ArtRng;
 
 constexpr float kPpu = 64;
 constexpr float kIconPpu = 96;  // the icon on a marker is a little over a unit across
@@ -181,7 +181,7 @@ Color GasAt(const GasLook& look, const std::vector<Blob>& blobs, Vector2 q, floa
 }
 
 void GasCloud(Painter& p, const GasLook& look, float w, float h, uint32_t seed) {
-  ArtRng rng(seed);
+  ArtRandom rng(seed);
   std::vector<Blob> blobs;
   const float area = w * h;
   const int count = std::clamp(static_cast<int>(area / 3600), 10, 40);
@@ -196,7 +196,7 @@ void GasCloud(Painter& p, const GasLook& look, float w, float h, uint32_t seed) 
 }
 
 void GasPuff(Painter& p, const GasLook& look, int variant) {
-  ArtRng rng(static_cast<uint32_t>(91 + variant * 13));
+  ArtRandom rng(static_cast<uint32_t>(91 + variant * 13));
   std::vector<Blob> blobs;
   for (int i = 0; i < 5; ++i) blobs.push_back({{rng.Range(34, 62), rng.Range(36, 60)}, rng.Range(16, 24)});
   const float maxAlpha = 0.5f * look.density;
@@ -239,7 +239,7 @@ void Cylinder(Painter& p, Rect r, Color body) {
 }
 
 void CloudBehind(Painter& p, const GasLook& look, Rect area, uint32_t seed) {
-  ArtRng rng(seed);
+  ArtRandom rng(seed);
   std::vector<Blob> blobs;
   for (int i = 0; i < 7; ++i)
     blobs.push_back({{area.x + rng.Range(0.2f, 0.8f) * area.width, area.y + rng.Range(0.3f, 0.75f) * area.height},

@@ -6,7 +6,7 @@
 namespace kw {
 
 namespace {
-// A long headless battle starts thousands of shots; finished ones are dropped past this.
+// A long headless run starts thousands of one-shots; finished ones are dropped past this.
 constexpr size_t kHistoryLimit = 4096;
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace kw {
 
 class SdlAudioBackend final : public AudioBackend {
  public:
-  // Enough for a large battle: dozens of shooters, engines, weather and the interface.
+  // Enough for a busy scene: dozens of sources at once besides the interface's.
   static constexpr int kChannels = 64;
 
   SdlAudioBackend();

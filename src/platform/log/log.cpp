@@ -8,18 +8,18 @@
 
 namespace kw {
 
-void InitLogging(const std::string& dataDir, bool toStderr) {
+void InitLogging(const std::string& program, const std::string& dataDir, bool toStderr) {
   std::vector<spdlog::sink_ptr> sinks;
   if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
   if (!dataDir.empty()) {
     try {
-      auto path = (std::filesystem::path(dataDir) / "kestrowan.log").string();
+      auto path = (std::filesystem::path(dataDir) / (program + ".log")).string();
       sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
     } catch (const spdlog::spdlog_ex& e) {
-      fprintf(stderr, "kestrowan: cannot open the log file: %s\n", e.what());
+      fprintf(stderr, "%s: cannot open the log file: %s\n", program.c_str(), e.what());
     }
   }
-  auto logger = std::make_shared<spdlog::logger>("kestrowan", sinks.begin(), sinks.end());
+  auto logger = std::make_shared<spdlog::logger>(program, sinks.begin(), sinks.end());
   logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
   logger->flush_on(spdlog::level::warn);
   spdlog::set_default_logger(logger);

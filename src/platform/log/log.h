@@ -1,5 +1,5 @@
 #pragma once
-// Logging: spdlog's default logger, to stderr and <data dir>/kestrowan.log.
+// Logging: spdlog's default logger, to stderr and <data dir>/<program>.log.
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -9,8 +9,9 @@
 
 namespace kw {
 
-// Sets up the default logger; the file sink is added when a data dir is given.
-void InitLogging(const std::string& dataDir, bool toStderr = true);
+// Sets up the default logger, named after the program; the file sink is added when a data dir
+// is given.
+void InitLogging(const std::string& program, const std::string& dataDir, bool toStderr = true);
 
 // Collects what is logged while it lives; for tests.
 class LogCapture {

@@ -145,7 +145,7 @@ void Physics2DSystem::OnContact(ContactPhase phase, ShapeId self, ShapeId other)
   const uint8_t callback = phase == ContactPhase::Enter  ? TriggerEnterCallback
                            : phase == ContactPhase::Stay ? TriggerStayCallback
                                                          : TriggerExitCallback;
-  // The shape knows whether anything on its object hears this; most soldiers hear nothing.
+  // The shape knows whether anything on its object hears this; most bodies hear nothing.
   uint8_t heard = 0;
   auto* me = static_cast<Collider2D*>(_world.UserData(self, heard));
   if (!me || !(heard & callback)) return;

@@ -6,7 +6,7 @@
 
 namespace kw {
 
-// A body at the root of its tree (a soldier) is placed by its local position alone: no
+// A body at the root of its tree (the common case) is placed by its local position alone: no
 // world matrix to build.
 Vector2 Rigidbody2D::Position() const {
   const Transform& t = _transform ? *_transform : transform();

@@ -1,7 +1,7 @@
 #pragma once
 // Timed routines as C++20 coroutines. A component starts one with StartRoutine(SomeRoutine());
 // inside, it waits with co_await Wait(s) (game time), WaitRealtime(s), NextFrame(), EndOfFrame()
-// or WaitUntil(pred), and may co_await another Routine to run it as a step. The component owns the
+// WaitUntil(pred) or WaitUntilGameTime(t), and may co_await another Routine to run it as a step. The component owns the
 // coroutine frame: stopping the routine, destroying or deactivating the object destroys the frame,
 // so a routine never resumes on a dead object. Disabling the component alone does not stop it.
 #include <coroutine>
@@ -72,7 +72,10 @@ enum class WaitKind { None, GameTime, Realtime, NextFrame, Until, EndOfFrame };
 
 namespace detail {
 void SuspendCurrentRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> pred);
-}
+// A clock this close to a wake time has reached it.
+inline constexpr double WakeTolerance = 1e-9;
+double GameTimeNow();
+}  // namespace detail
 
 struct WaitAwaiter {
   WaitKind kind;
@@ -95,5 +98,17 @@ inline WaitAwaiter WaitUntil(std::function<bool()> pred) { return {WaitKind::Unt
 inline WaitAwaiter WaitWhile(std::function<bool()> pred) {
   return {WaitKind::Until, 0, [p = std::move(pred)] { return !p(); }};
 }
+
+struct WaitForGameTimeAwaiter {
+  double time;
+  bool await_ready() const { return detail::GameTimeNow() >= time - detail::WakeTolerance; }
+  void await_suspend(std::coroutine_handle<> h) {
+    detail::SuspendCurrentRoutine(h, WaitKind::GameTime, time - detail::GameTimeNow(), {});
+  }
+  void await_resume() const noexcept {}
+};
+// Waits until the game clock (Time::Now()) reaches this time, and goes straight on, in the same
+// frame, when it already has: a schedule of due times kept on one clock never drifts by a frame.
+inline WaitForGameTimeAwaiter WaitUntilGameTime(double time) { return {time}; }
 
 }  // namespace kw

@@ -25,6 +25,7 @@ namespace detail {
 void SuspendCurrentRoutine(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> pred) {
   Engine::Current().Routines().Suspend(h, kind, seconds, std::move(pred));
 }
+double GameTimeNow() { return Time::Now(); }
 }  // namespace detail
 
 RoutineScheduler::~RoutineScheduler() {
@@ -109,8 +110,8 @@ void RoutineScheduler::ResumeTimed(uint64_t frame) {
     if (e.dead || e.running || e.minFrame > frame) continue;
     bool ready = false;
     switch (e.kind) {
-      case WaitKind::GameTime: ready = _time.time >= e.wake - 1e-9; break;
-      case WaitKind::Realtime: ready = _time.unscaledTime >= e.wake - 1e-9; break;
+      case WaitKind::GameTime: ready = _time.time >= e.wake - detail::WakeTolerance; break;
+      case WaitKind::Realtime: ready = _time.unscaledTime >= e.wake - detail::WakeTolerance; break;
       case WaitKind::NextFrame: ready = true; break;
       case WaitKind::Until: ready = !e.pred || e.pred(); break;
       default: break;

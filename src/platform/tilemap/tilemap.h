@@ -1,5 +1,5 @@
 #pragma once
-// A grid of painted cells on its object (the ground of a battlefield), drawn with the sprites
+// A grid of painted cells on its object (a ground, say), drawn with the sprites
 // of its tiles, each centred in its cell. Switch it on and off with its object's active flag.
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/render_system.h"
@@ -37,10 +39,14 @@ bool Canvas::IsRootCanvas() const {
   return true;
 }
 
-float Canvas::ScaleFactor() const {
-  PixelSize out = CurrentOutput(*this);
-  return _reference.y > 0 && out.height > 0 ? out.height / _reference.y : 1.0f;
+float ScreenCanvasScale(PixelSize output, float referenceHeight) {
+  if (referenceHeight <= 0 || output.height <= 0) return 1.0f;
+  const float byHeight = static_cast<float>(output.height) / referenceHeight;
+  const float byWidth = static_cast<float>(output.width) / (referenceHeight * kNarrowestMatchedAspect);
+  return output.width > 0 ? std::min(byHeight, byWidth) : byHeight;
 }
+
+float Canvas::ScaleFactor() const { return ScreenCanvasScale(CurrentOutput(*this), _reference.y); }
 
 Camera* Canvas::WorldCamera() const {
   if (Camera* c = _camera.Get()) return c;
@@ -68,7 +74,7 @@ void Canvas::UpdateRoot(PixelSize output) {
   if (_mode != kw::ui::RenderMode::ScreenSpace || transform().Parent()) return;
   auto* rect = GetComponent<RectTransform>();
   if (!rect || output.height <= 0) return;
-  float s = _reference.y > 0 ? output.height / _reference.y : 1.0f;
+  const float s = ScreenCanvasScale(output, _reference.y);
   Vector2 size{output.width / s, output.height / s};
   if (rect->AnchorMin() != Vector2{0.5f, 0.5f} || rect->AnchorMax() != Vector2{0.5f, 0.5f})
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

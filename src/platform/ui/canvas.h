@@ -1,7 +1,9 @@
 #pragma once
 // The root of a UI tree. A screen canvas covers the output: its rectangle is the reference
 // resolution (1920 x 1080) scaled to match the output's height, so it is 1080 units tall and as
-// wide as the aspect makes it. A world canvas is placed in the world like any object (scale it to
+// wide as the aspect makes it; an output narrower than 4:3 (a square desktop window) is matched
+// by its width instead, so the canvas is at least 1440 units wide and taller than 1080, and what
+// is laid out for every phone shape still fits. A world canvas is placed in the world like any object (scale it to
 // world units) and drawn through the scene camera. Canvases draw after the world: world canvases
 // first, then screen canvases, each in sorting order; within a canvas, hierarchy order (later
 // siblings on top).
@@ -18,6 +20,11 @@ enum class RenderMode { ScreenSpace, WorldSpace };
 // Height of the reference resolution: screen canvases are this many units tall, and interface
 // art is painted for one logical pixel per canvas unit.
 inline constexpr float kReferenceHeight = 1080;
+// The narrowest shape matched by height, width over height.
+inline constexpr float kNarrowestMatchedAspect = 4.0f / 3.0f;
+
+// Output pixels per canvas unit of a screen canvas of that reference height on that output.
+float ScreenCanvasScale(PixelSize output, float referenceHeight = kReferenceHeight);
 
 class Canvas final : public Component {
  public:

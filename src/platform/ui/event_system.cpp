@@ -58,6 +58,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::OnSceneLoaded() {
+  _ignorePressesUntil = _lastClickTime + SceneChangeClickGuard;
   _data = PointerEventData{};
   _pressed = false;
   _selected.Reset();
@@ -111,6 +112,7 @@ void EventSystem::Process() {
   }
   GameObject* currentObject = current.gameObject;
 
+  if (input.PointerDown() && Time::UnscaledTime() < _ignorePressesUntil) return;
   if (input.PointerDown()) {
     _data = PointerEventData{};
     _data.position = _data.pressPosition = pos;
@@ -146,8 +148,9 @@ void EventSystem::Process() {
     GameObject* press = _data.pointerPress.Get();
     Execute<IPointerUpHandler>(press, [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
     GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(currentObject);
-    if (press && press == clickTarget && _data.eligibleForClick)
-      Execute<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.OnPointerClick(_data); });
+    if (press && press == clickTarget && _data.eligibleForClick &&
+        Execute<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.OnPointerClick(_data); }))
+      _lastClickTime = Time::UnscaledTime();
     if (_data.dragging)
       Execute<IEndDragHandler>(_data.pointerDrag.Get(), [this](IEndDragHandler& h) { h.OnEndDrag(_data); });
     _data.dragging = false;

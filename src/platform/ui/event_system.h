@@ -6,6 +6,10 @@
 // goes to the nearest drag handler above it, and the press then yields no click. When the pointer
 // moves, the nearest enter/exit handler under it hears enter and the previous one exit; a wheel
 // turn goes to the nearest scroll handler under the pointer.
+//
+// A press that comes within SceneChangeClickGuard seconds (real time) of the click that changed
+// the scene is ignored: it is the same finger tapping twice, not a choice on the new screen (a
+// double tap on a pop-up's Continue would otherwise press whatever the next scene has under it).
 #include <functional>
 #include <vector>
 
@@ -19,6 +23,8 @@ namespace kw::ui {
 class EventSystem final : public EngineSystem {
  public:
   static EventSystem& Current();
+
+  static constexpr double SceneChangeClickGuard = 0.35;
 
   float DragThreshold() const { return _dragThreshold; }
   void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
@@ -61,6 +67,8 @@ class EventSystem final : public EngineSystem {
   Ref<GameObject> _selected;
   Ref<GameObject> _hovered;
   Vector2 _hoverPosition{-1e9f, -1e9f};
+  double _lastClickTime = -1e9;
+  double _ignorePressesUntil = -1e9;
 };
 
 // The ray cast at the pointer hits an element whose object is on a layer in mask ("UI" by

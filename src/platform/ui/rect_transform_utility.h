@@ -1,6 +1,6 @@
 #pragma once
 // Between output pixels (the pointer's space: origin top-left, y down) and UI rectangles, for
-// game code that mixes the two (the top of the unit bar in world units, a drag's start).
+// code that mixes the two (the top of a bar in world units, a drag's start).
 #include "platform/core/math.h"
 
 namespace kw::ui {

@@ -111,7 +111,7 @@ void UISystem::Draw(RenderDevice& device) {
   UIBatch batch(device);
   const PixelSize out = device.OutputSize();
   // Interface art is painted for the screen canvas: one logical pixel per canvas unit.
-  AtlasScale::SetTarget(ArtSpace::Canvas, static_cast<float>(out.height) / kReferenceHeight);
+  AtlasScale::SetTarget(ArtSpace::Canvas, ScreenCanvasScale(out));
   std::vector<Graphic*> graphics;
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     Walk(*canvas, [&](const Visit& v) {

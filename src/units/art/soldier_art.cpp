@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "content/template_names.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "units/art/kind_art.h"
 
@@ -87,8 +88,7 @@ SoldierArtPoints SoldierPoints(std::string_view kind) {
 }
 
 const std::vector<std::string>& SoldierArtKinds() {
-  static const std::vector<std::string> kinds{"rifleman", "assault", "machinegunner", "sentry", "flamethrower",
-                                                "field_gun_crew"};
+  static const std::vector<std::string> kinds(SoldierKinds.begin(), SoldierKinds.end());
   return kinds;
 }
 
