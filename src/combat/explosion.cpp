@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/area_damage.h"
+#include "combat/debris_flight.h"
 #include "combat/spent_blasts.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
@@ -17,23 +18,18 @@
 
 namespace kw {
 
-namespace {
-
-constexpr float DebrisFlightSeconds = 0.55f;
-
-}  // namespace
-
 void Explosion::Awake() {
   _spriteRenderer = GetComponent<SpriteRenderer>();
   _animator = GetComponent<Animator>();
   _myCollider = GetComponent<Collider2D>();
   _areaDamage = GetComponent<AreaDamage>();
+  _debrisFlight = GetComponent<DebrisFlight>();
 }
 
 void Explosion::Start() {
   StartRoutine(SwitchOff());
   ShowCrater();
-  ThrowDebris();
+  if (_debrisFlight) _debrisFlight->Throw();
   // Spent blasts would pile up over a long battle: the object goes once its crater has faded.
   SpentBlasts::Get().Add(*this, gameObject().engine().Clock().time);
   if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(_explosionSound);
@@ -67,17 +63,6 @@ GameObject* Explosion::ShownCrater() const {
   GameObject* crater = _craters[static_cast<size_t>(_shownCrater)];
   auto* sr = crater->GetComponent<SpriteRenderer>();
   return sr && sr->Alpha() <= 0 ? nullptr : crater;
-}
-
-void Explosion::ThrowDebris() {
-  for (const Debris& d : _debris) {
-    d.piece->SetActive(true);
-    Transform& t = d.piece->transform();
-    TweenLocalJump(t, {d.landing.x, d.landing.y, 0}, d.height, 1, DebrisFlightSeconds).SetEase(Ease::Linear);
-    TweenLocalRotate(t, {0, 0, d.landing.x > 0 ? -300.0f : 300.0f}, DebrisFlightSeconds, RotateMode::FastBeyond360)
-        .SetEase(Ease::Linear);
-    if (auto* sr = d.piece->GetComponent<SpriteRenderer>()) TweenFade(*sr, 0, 0.3f).SetDelay(DebrisFlightSeconds);
-  }
 }
 
 Routine SpendBlast(GameObject* blast, const Animator* animator) {
