@@ -68,17 +68,21 @@ void AnimationPlayback::Advance(float seconds, const std::function<void(const An
     ++count;
   };
   auto inWindow = [&](float at) { return (includeFrom ? at >= from : at > from) && at <= to; };
+  const AnimationEvent* events = clip->events.data();
+  const size_t eventCount = clip->events.size();
   if (!clip->loop) {
-    for (size_t i = 0; i < clip->events.size(); ++i) {
-      float at = std::clamp(clip->events[i].time, 0.0f, len);
+    for (size_t i = 0; i < eventCount; ++i) {
+      float at = std::clamp(events[i].time, 0.0f, len);
       if (inWindow(at)) add(at, i);
     }
   } else {
-    auto firstLoop = static_cast<long>(std::floor(from / len));
-    auto lastLoop = static_cast<long>(std::floor(to / len));
+    // Truncation is the floor here: time never runs below zero.
+    auto firstLoop = static_cast<long>(from / len);
+    auto lastLoop = static_cast<long>(to / len);
     for (long k = firstLoop; k <= lastLoop; ++k) {
-      for (size_t i = 0; i < clip->events.size(); ++i) {
-        float at = static_cast<float>(k) * len + std::clamp(clip->events[i].time, 0.0f, len);
+      const float loopStart = static_cast<float>(k) * len;
+      for (size_t i = 0; i < eventCount; ++i) {
+        float at = loopStart + std::clamp(events[i].time, 0.0f, len);
         if (inWindow(at)) add(at, i);
       }
     }
