@@ -234,8 +234,12 @@ void PhysicsWorld::EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits) {
 }
 
 void PhysicsWorld::SortByCreation(std::vector<ShapeId>& out, size_t from) const {
-  std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-            [&](ShapeId x, ShapeId y) { return _slots[x.index].creation < _slots[y.index].creation; });
+  // Sorted with their numbers beside them: a blast finds a hundred bodies, and comparing
+  // through the slots would look two of them up at every step of the sort.
+  _byCreation.clear();
+  for (size_t i = from; i < out.size(); ++i) _byCreation.push_back({_slots[out[i].index].creation, out[i]});
+  std::sort(_byCreation.begin(), _byCreation.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (size_t i = 0; i < _byCreation.size(); ++i) out[from + i] = _byCreation[i].second;
 }
 
 void PhysicsWorld::OverlapGeometry(const ShapeGeometry& g, QueryFilter filter, std::vector<ShapeId>& out) const {

@@ -169,6 +169,7 @@ class PhysicsWorld {
   std::vector<Pair> _pairs;  // sorted by Key()
   std::vector<Pair> _scratch;
   std::vector<Pair> _sortBuffer;
+  mutable std::vector<std::pair<uint32_t, ShapeId>> _byCreation;
 };
 
 }  // namespace kw
