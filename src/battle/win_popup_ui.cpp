@@ -95,7 +95,7 @@ void WinPopupUI::_adManager_OnRewardAdEarnedSuccessful(const std::string& placem
   if (!IsOurPlacement(placement) || _adRewardPaid || _rewardAmount <= 0) return;
   _adRewardPaid = true;
   if (GameManager* game = GameManager::Instance) {
-    game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + _rewardAmount);
+    game->AddSpecialCurrency(_rewardAmount);
     if (SaveManager::Instance) SaveManager::Instance->Save();
   }
   SetActive(_parts.winPopup, false);
