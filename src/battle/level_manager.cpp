@@ -285,13 +285,13 @@ void LevelManager::ApplyCampaignWin() {
   }
   if (level.IsHardMode) {
     if (_isReplayingLevel) {
-      game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + kw::CampaignLevelData::ReplayReward);
+      game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
     } else {
       CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
-      game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + level.HardModeFirstTimeReward);
+      game->AddSpecialCurrency(level.HardModeFirstTimeReward);
     }
   } else if (_isReplayingLevel) {
-    game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + kw::CampaignLevelData::ReplayReward);
+    game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
   } else {
     ApplyNormalModeFirstWin();
   }
@@ -314,7 +314,7 @@ void LevelManager::ApplyNormalModeFirstWin() {
     if (attack->Unlocked || !attack->ShouldUnlock(completed)) continue;
     WinPopupUnlockedValues = {true, attack->Name(), attack->Description(), attack->LevelPrice(), attack->Icon()};
   }
-  game.SetSpecialCurrencyAmount(game.SpecialCurrencyAmount() + _campaignLevelData->FirstTimeReward());
+  game.AddSpecialCurrency(_campaignLevelData->FirstTimeReward());
   const auto& campaigns = game.Campaigns();
   if (!campaigns.empty() && campaigns.front() == CampaignData && completed == 5 && InAppReviewManager::Instance)
     InAppReviewManager::Instance->StartRequestReviewFlow();

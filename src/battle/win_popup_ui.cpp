@@ -10,6 +10,7 @@
 #include "core/save_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ad_manager.h"
@@ -95,7 +96,7 @@ void WinPopupUI::_adManager_OnRewardAdEarnedSuccessful(const std::string& placem
   if (!IsOurPlacement(placement) || _adRewardPaid || _rewardAmount <= 0) return;
   _adRewardPaid = true;
   if (GameManager* game = GameManager::Instance) {
-    game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() + _rewardAmount);
+    game->AddSpecialCurrency(_rewardAmount);
     if (SaveManager::Instance) SaveManager::Instance->Save();
   }
   SetActive(_parts.winPopup, false);
@@ -129,6 +130,8 @@ void WinPopupUI::ShowUnlockedPopup() {
   SetActive(_parts.winPopup, false);
   SetActive(_parts.adRewardPopup, false);
   SetActive(_parts.unlockedPopup, true);
+  // Its Claim lies partly under Continue and Collect: a double tap there would leave unseen.
+  ui::EventSystem::Current().GuardAgainstDoubleTap();
 }
 
 void WinPopupUI::OnClickContinue() {

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "audio/audio_manager.h"
 #include "core/singleton.h"
 #include "platform/core/engine.h"
@@ -51,6 +54,12 @@ void GameManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 void GameManager::SetSpecialCurrencyAmount(int amount) {
   _specialCurrencyAmount = amount;
   OnMoneyChanged.Invoke();
+}
+
+void GameManager::AddSpecialCurrency(int reward) {
+  const long long sum = static_cast<long long>(_specialCurrencyAmount) + reward;
+  SetSpecialCurrencyAmount(static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void GameManager::LoadMainMenuScene() {

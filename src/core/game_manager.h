@@ -50,6 +50,9 @@ class GameManager : public Component {
   int SpecialCurrencyAmount() const { return _specialCurrencyAmount; }
   // Stores the value, then raises OnMoneyChanged.
   void SetSpecialCurrencyAmount(int amount);
+  // Adds a reward through the setter, stopping at the largest amount an int holds: a hand-edited
+  // save can start next to it, and going past it would turn the purse negative.
+  void AddSpecialCurrency(int reward);
   Event<> OnMoneyChanged;
 
   int SaveSlotsAmount() const { return _saveSlotsAmount; }

@@ -1,5 +1,7 @@
 #include "scenes/main_menu_scene.h"
 
+#include <cmath>
+
 #include "core/game_manager.h"
 #include "menus/army_menu_ui.h"
 #include "menus/campaign_selection_menu_ui.h"
@@ -30,6 +32,28 @@ namespace {
 
 MainMenuManagerUI* Navigator() { return MainMenuManagerUI::Instance; }
 
+// The game's name at its full size where the screen is wide enough, smaller where it is not (4:3,
+// a square window), so it stops short of the medal counter at the top-right. The label's
+// rectangle spans the room it has; the size follows the room when the window changes.
+class FitNameToRoom final : public Component {
+ public:
+  ui::Text* Label = nullptr;
+  float FullSize = 0;
+
+ protected:
+  void Update() override {
+    const float room = Label->rectTransform().Size().x;
+    if (room == _room) return;
+    _room = room;
+    Label->SetFontSize(FullSize);
+    const float width = Label->PreferredSize().x;
+    if (width > room && width > 0) Label->SetFontSize(std::floor(FullSize * room / width));
+  }
+
+ private:
+  float _room = -1;
+};
+
 void Navigate(GameObject* menu) {
   if (Navigator() && menu) Navigator()->OnClickNavigate(*menu);
 }
@@ -40,8 +64,15 @@ void BuildTitleMenu(MainMenuUI& title, GameObject& campaigns, GameObject& sandbo
   Ref<GameObject> campaignsRef(campaigns), sandboxRef(sandbox), settingsRef(settings);
 
   ui::Text& name = CreateLabel("GameName", t, "KESTROWAN", 176, Parchment, ui::TextAnchor::MiddleLeft, {1300, 200}, true);
-  name.rectTransform().Place({0, 1}, {1300, 200}, {104, -56}, Vector2{0, 1});
+  // From its left margin to short of the medal counter's button (448 from the right edge).
+  name.rectTransform().SetAnchors({0, 1}, {1, 1});
+  name.rectTransform().SetPivot({0, 1});
+  name.rectTransform().SetSizeDelta({-(104 + 472), 200});
+  name.rectTransform().SetAnchoredPosition({104, -56});
   name.SetShadow(Color(0.05f, 0.03f, 0.02f, 0.8f), {6, -6});
+  auto& fit = name.gameObject().AddComponent<FitNameToRoom>();
+  fit.Label = &name;
+  fit.FullSize = 176;
   ui::Text& motto = CreateLabel("Motto", t, "The Western Front and beyond, 1914 \xE2\x80\x93 1918", 44,
                                 Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleLeft, {1300, 64});
   motto.rectTransform().Place({0, 1}, {1300, 64}, {112, -250}, Vector2{0, 1});

@@ -1,11 +1,13 @@
 #include "services/house_ad_art.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "menus/art/country_flag.h"
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "units/art/figure.h"
@@ -19,19 +21,18 @@ namespace {
 using L = HouseAdPosterLayout;
 constexpr float Pi = 3.14159265f;
 
-HouseAdPalette Palette(uint32_t accent, uint32_t light, uint32_t s1, uint32_t s2, uint32_t s3) {
-  return {Color::Hex(accent), Color::Hex(light), Color::Hex(s1), Color::Hex(s2), Color::Hex(s3),
-          Color::Hex(0x2A211A), Color::Hex(0xE9DEC2)};
+HouseAdPalette Palette(uint32_t accent, uint32_t light) {
+  return {Color::Hex(accent), Color::Hex(light), Color::Hex(0x2A211A), Color::Hex(0xE9DEC2)};
 }
 
 const std::map<std::string, HouseAdPalette, std::less<>>& Palettes() {
   static const std::map<std::string, HouseAdPalette, std::less<>> palettes = {
-      {"aldmark", Palette(0xA8362E, 0xE7B98A, 0xA8362E, 0xC99A35, 0x2C3E5A)},
-      {"verenne", Palette(0x35568F, 0xB9C9DE, 0x35568F, 0xF1E9D6, 0xC79A32)},
-      {"carrow", Palette(0x3E6A3F, 0xE5C98E, 0x7A2F2A, 0xEDE3C8, 0x3E6A3F)},
-      {"ostvald", Palette(0x3A3D42, 0xC9C2B4, 0x4E5A63, 0xEDE6D6, 0x232529)},
-      {"sarkan", Palette(0x93302C, 0xE8C79A, 0x93302C, 0xF0E6D0, 0x3F5A38)},
-      {"liria", Palette(0x2D6B66, 0xBFD8CF, 0x2D6B66, 0xF0E7D2, 0xA73B31)},
+      {"aldmark", Palette(0xA8362E, 0xE7B98A)},
+      {"verenne", Palette(0x35568F, 0xB9C9DE)},
+      {"carrow", Palette(0x3E6A3F, 0xE5C98E)},
+      {"ostvald", Palette(0x3A3D42, 0xC9C2B4)},
+      {"sarkan", Palette(0x93302C, 0xE8C79A)},
+      {"liria", Palette(0x2D6B66, 0xBFD8CF)},
   };
   return palettes;
 }
@@ -46,46 +47,54 @@ void PaintStar(Painter& p, Vector2 at, float r, Color color) {
   p.FillPolygon(pts, color);
 }
 
-// A wavy flag flying to the right from the top of its pole, in three stripes.
-void PaintFlag(Painter& p, const HouseAdPalette& c, Vector2 top, float width, float height) {
-  const Color stripes[3] = {c.stripe1, c.stripe2, c.stripe3};
-  auto edge = [&](float t, float y0) {
+// The country's flag, the campaign cards' picture of it, flying to the right from the top of
+// its pole: painted flat, then each point of the poster read from the cloth under the wave.
+void PaintFlag(Painter& p, const HouseAdPalette& c, std::string_view country, Vector2 top, float width) {
+  const float height = width * flag_art::FlagHeight / flag_art::FlagWidth;
+  auto wave = [](float u) { return std::sin(u * 2.4f * Pi - 0.6f) * 16 * u + u * 26; };
+  const float scale = static_cast<float>(p.OutputSize().width) / static_cast<float>(p.Width());
+  const PixelSize pixels{static_cast<int>(std::ceil(width * scale)) + 1, static_cast<int>(std::ceil(height * scale)) + 1};
+  Painter flat({static_cast<int>(flag_art::FlagWidth), static_cast<int>(flag_art::FlagHeight)}, pixels);
+  flag_art::PaintCountryFlag(flat, country, {0, 0, flag_art::FlagWidth, flag_art::FlagHeight});
+  const Image cloth = flat.ToImage();
+  auto sample = [&cloth](float x, float y) {  // bilinear, in the cloth's pixels
+    x = std::clamp(x - 0.5f, 0.0f, cloth.Width() - 1.0f);
+    y = std::clamp(y - 0.5f, 0.0f, cloth.Height() - 1.0f);
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, cloth.Width() - 1), y1 = std::min(y0 + 1, cloth.Height() - 1);
+    const float fx = x - x0, fy = y - y0;
+    return Color::Lerp(Color::Lerp(cloth.Pixel(x0, y0).ToColor(), cloth.Pixel(x1, y0).ToColor(), fx),
+                       Color::Lerp(cloth.Pixel(x0, y1).ToColor(), cloth.Pixel(x1, y1).ToColor(), fx), fy);
+  };
+  float low = 0, high = 0;
+  for (int i = 0; i <= 48; ++i) {
+    low = std::min(low, wave(i / 48.0f));
+    high = std::max(high, wave(i / 48.0f));
+  }
+  p.FillField({top.x, top.y + low, width, height + high - low}, [&](Vector2 at) {
+    const float u = (at.x - top.x) / width, v = (at.y - top.y - wave(u)) / height;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return Color::clear();
+    return sample(u * cloth.Width(), v * cloth.Height());
+  });
+  auto edge = [&](float y0) {
     std::vector<Vector2> row;
     for (int i = 0; i <= 24; ++i) {
       float u = i / 24.0f;
-      float wave = std::sin(u * 2.4f * Pi - 0.6f) * 16 * u + u * 26;
-      row.push_back({top.x + u * width, top.y + y0 + wave + t * 0});
+      row.push_back({top.x + u * width, top.y + y0 + wave(u)});
     }
     return row;
   };
-  for (int s = 0; s < 3; ++s) {
-    auto upper = edge(0, height * s / 3.0f);
-    auto lower = edge(0, height * (s + 1) / 3.0f);
-    std::vector<Vector2> poly(upper.begin(), upper.end());
-    poly.insert(poly.end(), lower.rbegin(), lower.rend());
-    p.FillPolygon(poly, stripes[s]);
-  }
   // Folds: darker bands where the cloth turns away from the light.
+  const auto upper = edge(0), lower = edge(height);
   for (float u : {0.28f, 0.7f}) {
-    auto upper = edge(0, 0), lower = edge(0, height);
     int i = static_cast<int>(u * 24);
     std::vector<Vector2> fold = {upper[i], upper[i + 3], lower[i + 3], lower[i]};
     p.FillPolygon(fold, Color(0, 0, 0, 0.16f));
   }
-  // The country's badge near the pole, so no stripe pattern reads as a real flag.
-  {
-    auto top = edge(0, 0);
-    Vector2 at = top[6] + Vector2{0, height / 2};
-    p.FillCircle(at, height * 0.24f, c.paper);
-    p.StrokeCircle(at, height * 0.24f, c.ink, 4);
-    PaintStar(p, at, height * 0.17f, c.accent);
-  }
-  auto upper = edge(0, 0), lower = edge(0, height);
   std::vector<Vector2> outline(upper.begin(), upper.end());
   outline.insert(outline.end(), lower.rbegin(), lower.rend());
   p.StrokePolyline(outline, c.ink, {4, LineCap::Round, LineJoin::Round}, true);
 }
-
 
 // The charging soldier of the country, about 450 pixels tall, feet at `feet`.
 void PaintSoldier(Painter& p, const art::Look& look, Vector2 feet, float scale) {
@@ -103,7 +112,7 @@ void PaintSoldier(Painter& p, const art::Look& look, Vector2 feet, float scale) 
   body.Paint(p, feet, scale, 1.2f);
 }
 
-void PaintScene(Painter& p, const HouseAdPalette& c, const art::Look& look) {
+void PaintScene(Painter& p, const HouseAdPalette& c, std::string_view country, const art::Look& look) {
   const Rect pic = L::Picture;
   const Vector2 sun{pic.x + 470, pic.y + 500};
   // Sky, warm at the horizon.
@@ -165,7 +174,7 @@ void PaintScene(Painter& p, const HouseAdPalette& c, const art::Look& look) {
   const Vector2 poleTop{pic.x + 150, pic.y + 120};
   p.Line({poleTop.x, pic.y + 700}, poleTop, c.ink, 11);
   p.FillCircle(poleTop + Vector2{0, -8}, 11, Color::Hex(0xC9A23A));
-  PaintFlag(p, c, poleTop + Vector2{4, 6}, 270, 170);
+  PaintFlag(p, c, country, poleTop + Vector2{4, 6}, 270);
   PaintSoldier(p, look, {pic.x + 470, pic.y + 712}, 7.2f);
 
   p.StrokeRect(pic, c.ink, 6);
@@ -233,7 +242,7 @@ Sprite HouseAdPoster(std::string_view country) {
             // Only paints: the atlas may run this again on a painting thread.
             g_painted.fetch_add(1, std::memory_order_relaxed);
             const HouseAdPalette& c = HouseAdPaletteOf(name);
-            PaintScene(p, c, art::CountryLook(name));
+            PaintScene(p, c, name, art::CountryLook(name));
             PaintPaper(p, c);
           },
           SpriteSettings{{0.5f, 0.5f}, 1, {}});

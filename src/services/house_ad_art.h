@@ -22,9 +22,10 @@ struct HouseAdPosterLayout {
   static constexpr Rect CallToAction{920, 690, 496, 96};    // the plaque at its foot
 };
 
-// The poster's colours for a country: the band and sunburst, the flag's three stripes and the ink.
+// The poster's colours for a country: the band and sunburst, the ink and the paper. Its flag is
+// the country's own (menus/art/country_flag.h), as on the campaign cards.
 struct HouseAdPalette {
-  Color accent, accentLight, stripe1, stripe2, stripe3, ink, paper;
+  Color accent, accentLight, ink, paper;
 };
 const HouseAdPalette& HouseAdPaletteOf(std::string_view country);
 

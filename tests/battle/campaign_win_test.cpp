@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_fixture.h"
@@ -75,6 +76,16 @@ TEST_F(CampaignWinTest, AFirstWinPaysUnlocksAndSavesAndAReplayPaysOne) {
   EXPECT_EQ(Game().SpecialCurrencyAmount(), level.FirstTimeReward() + CampaignLevelData::ReplayReward);
   EXPECT_EQ(SavedFile()["SpecialCurrencyAmount"], level.FirstTimeReward() + CampaignLevelData::ReplayReward);
   EXPECT_EQ(AnalyticsManager::Instance->ProgressionEvents().size(), 1u) << "a replay reports nothing";
+}
+
+// A hand-edited save can hold a purse next to the largest int: a reward fills it to the top
+// instead of running over into a negative amount.
+TEST_F(CampaignWinTest, ARewardStopsAtTheLargestPurse) {
+  OpenLevel("aldmark:1");
+  Game().SetSpecialCurrencyAmount(std::numeric_limits<int>::max() - 1);
+  WinWithALoneRifleman();
+  EXPECT_EQ(Game().SpecialCurrencyAmount(), std::numeric_limits<int>::max());
+  EXPECT_EQ(SavedFile()["SpecialCurrencyAmount"], std::numeric_limits<int>::max());
 }
 
 TEST_F(CampaignWinTest, AHardModeWinRecordsTheLevelOnceAndLeavesTheNormalProgress) {

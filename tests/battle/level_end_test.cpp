@@ -1,6 +1,7 @@
 // The battle's pop-ups over real levels, through the pointer: the briefing's pages, the pause
 // with its ways on, the victory with its reward, advert bonus and unlock, the defeat; time and
 // audio after each.
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -97,10 +98,12 @@ TEST_F(LevelPopupTest, TheAdvertPaysTheRewardOnceMoreAndOnlyOnce) {
   AdManager::Instance->OnRewardAdEarnedSuccessful.Invoke(AdManager::LevelSpecialCurrencyPlacement);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), 16);
 
-  // The win unlocked the machine-gunner: collecting shows it, claiming leaves.
+  // The win unlocked the machine-gunner: collecting shows it, claiming (once the player has
+  // looked: a tap at once is taken for a double tap on Collect) leaves.
   ASSERT_TRUE(Click("Collect"));
   EXPECT_TRUE(Shown(win.GetParts().unlockedPopup));
   EXPECT_EQ(TextOf(win.GetParts().unlockedNameLabel), "Machine-Gunner");
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);
   ASSERT_TRUE(Click("Claim"));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
@@ -168,6 +171,7 @@ TEST_F(LevelPopupTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
   EXPECT_EQ(TextOf(parts.unlockedDescriptionLabel), barrage.Description());
   EXPECT_EQ(TextOf(parts.unlockedLevelPriceLabel), std::to_string(barrage.LevelPrice()));
   EXPECT_TRUE(static_cast<bool>(parts.unlockedPortrait->Sprite())) << "the attack's own icon";
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);  // read before claiming
   ASSERT_TRUE(Click("Claim"));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
@@ -181,6 +185,34 @@ TEST_F(LevelPopupTest, ContinueShowsWhatTheWinUnlockedThenTheLevelSelection) {
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
   EXPECT_TRUE(Running());
+}
+
+// The unlock's Claim overlaps the victory's Continue: the second tap of a double on Continue must
+// not claim at once, or the player never sees what the win unlocked.
+TEST_F(LevelPopupTest, ADoubleTapOnTheVictorysContinueLeavesTheUnlockShown) {
+  OpenLevel("aldmark:1");
+  ReachEnd(true);
+  auto rectOf = [this](const std::string& name) {
+    for (ui::Button* b : FindObjectsOfType<ui::Button>(true))
+      if (b->gameObject().Name() == name) return ui::ScreenRectOf(*b->GetComponent<ui::RectTransform>());
+    ADD_FAILURE() << "no button " << name;
+    return Rect{};
+  };
+  const Rect next = rectOf("Continue"), claim = rectOf("Claim");
+  const float x0 = std::max(next.x, claim.x), x1 = std::min(next.x + next.width, claim.x + claim.width);
+  const float y0 = std::max(next.y, claim.y), y1 = std::min(next.y + next.height, claim.y + claim.height);
+  ASSERT_TRUE(x0 < x1 && y0 < y1) << "the two buttons overlap";
+  const Vector2 both{(x0 + x1) / 2, (y0 + y1) / 2};
+  h.Click(both);
+  ASSERT_TRUE(Shown(Win().GetParts().unlockedPopup));
+  h.Click(both);
+  h.Step();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::LevelSceneName);
+  EXPECT_TRUE(Shown(Win().GetParts().unlockedPopup));
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);
+  h.Click(both);
+  h.Step();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName) << "a tap after the double claims";
 }
 
 TEST_F(LevelPopupTest, ADefeatShowsTheBattleAndRestartRunsTheLevelAfresh) {

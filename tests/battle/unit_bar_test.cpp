@@ -17,6 +17,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/rect_transform.h"
@@ -218,7 +219,8 @@ TEST_F(LevelEndTest, AWinPausesOpensTheVictoryAndBuysNothingMore) {
   EXPECT_EQ(Money(), money);
   EXPECT_FALSE(LevelUI().PauseMenu->ActiveSelf());
   ASSERT_TRUE(Tap(*Find("Continue").GetComponent<ui::Button>()));
-  // The first win unlocked the machine-gunner: once claimed, on to the level selection.
+  // The first win unlocked the machine-gunner: once read and claimed, on to the level selection.
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);
   ASSERT_TRUE(Tap(*Find("Claim").GetComponent<ui::Button>()));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);

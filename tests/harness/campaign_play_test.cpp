@@ -108,21 +108,26 @@ class PointerPlayerTest : public MainMenuTest {
   }
 
   // Drags the field, high above the bar where no panel is, until the camera looks at x (or as
-  // near as its bounds allow), holding still before the release so it does not glide on.
+  // near as its bounds allow), a screen's width at most a drag, holding still before each release
+  // so it does not glide on.
   void PanTo(float x) {
-    if (!UI().AcceptsOrders()) return;
-    const PixelSize s = Screen();
-    const float pixelsPerUnit = s.height / (2 * Camera::Main()->OrthographicSize());
-    const float dx = (Camera::Main()->transform().Position().x - x) * pixelsPerUnit;
-    const Vector2 from{s.width / 2.0f, s.height * 0.2f};
-    const Vector2 to{std::clamp(from.x + dx, 1.0f, s.width - 1.0f), from.y};
-    h.Press(from);
-    h.Step();
-    h.DragTo(to, 12);
-    h.Step(6);
-    h.Release();
-    h.Step();
-    h.RunUntil([] { return CameraController::Instance->Velocity == 0; }, 2);
+    for (int drag = 0; drag < 8 && UI().AcceptsOrders(); ++drag) {
+      const PixelSize s = Screen();
+      const float pixelsPerUnit = s.height / (2 * Camera::Main()->OrthographicSize());
+      const float before = Camera::Main()->transform().Position().x;
+      const float dx = (before - x) * pixelsPerUnit;
+      if (std::fabs(dx) < 1) return;
+      const Vector2 from{dx > 0 ? s.width * 0.05f : s.width * 0.95f, s.height * 0.2f};
+      const Vector2 to{std::clamp(from.x + dx, s.width * 0.05f, s.width * 0.95f), from.y};
+      h.Press(from);
+      h.Step();
+      h.DragTo(to, 12);
+      h.Step(6);
+      h.Release();
+      h.Step();
+      h.RunUntil([] { return CameraController::Instance->Velocity == 0; }, 2);
+      if (std::fabs(Camera::Main()->transform().Position().x - before) < 0.01f) return;  // at the bound
+    }
   }
 
   std::vector<Trench*> PlayerTrenches() const {
@@ -160,6 +165,7 @@ class PointerPlayerTest : public MainMenuTest {
       if (!b || !b->SupportAttack() || !b->Interactable()) continue;
       const float x = target->transform().Position().x;
       if (!OnScreen(ScreenOfWorld(x, Draggable::LockedY))) PanTo(x);
+      if (!OnScreen(ScreenOfWorld(x, Draggable::LockedY))) return false;
       const int money = LevelManager::Instance->CurrentMoney();
       h.Press(CentreOf(*b->GetComponent<ui::RectTransform>()));
       h.Step();

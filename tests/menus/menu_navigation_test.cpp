@@ -7,6 +7,8 @@
 #include "menus/unit_country_container_ui.h"
 #include "menus/menu_test_support.h"
 #include "platform/core/application.h"
+#include "platform/ui/rect_transform_utility.h"
+#include "platform/ui/text.h"
 
 namespace kw::test {
 namespace {
@@ -123,6 +125,30 @@ TEST_F(MenuNavigationTest, ThePlayButtonStartsTheChosenLevelInTheChosenMode) {
   EXPECT_EQ(Campaign(0).GetLevelNumber(level), 2);
   EXPECT_TRUE(level->IsHardMode);
   EXPECT_EQ(Game().SelectedCampaign, &Campaign(0));
+}
+
+// On a 4:3 screen and in a square window the game's name on the title stops short of the medal
+// counter and its button at the top-right; on a wide screen it keeps its full size.
+TEST_F(MenuNavigationTest, TheTitleClearsTheMedalCounterOnNarrowScreens) {
+  for (PixelSize size : {PixelSize{1440, 1080}, PixelSize{600, 600}, PixelSize{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    h.engine().System<RenderSystem>().SetDefaultOutputSize(size);
+    OpenMainMenu();
+    ui::Text* name = nullptr;
+    ui::Button* medals = nullptr;
+    for (ui::Text* t : FindObjectsOfType<ui::Text>())
+      if (t->gameObject().Name() == "GameName") name = t;
+    for (ui::Button* b : FindObjectsOfType<ui::Button>())
+      if (b->gameObject().Name() == "FreeMedals") medals = b;
+    ASSERT_TRUE(name && medals);
+    const Rect title = ui::ScreenRectOf(name->rectTransform());
+    const float scale = title.height / name->rectTransform().Size().y;  // output pixels per canvas unit
+    const float titleRight = title.x + name->PreferredSize().x * scale;
+    EXPECT_LT(titleRight, ui::ScreenRectOf(*medals->GetComponent<ui::RectTransform>()).x);
+    if (size.width == 1920) {
+      EXPECT_EQ(name->FontSize(), 176);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "harness/game_harness.h"
+#include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/storage/date_time.h"
 #include "platform/storage/player_prefs.h"
@@ -90,6 +91,52 @@ TEST(Storage, APreferenceOutside32BitsReadsAsAbsentNeverWrapped) {
   EXPECT_FALSE(PlayerPrefs::HasKey("Other"));
   EXPECT_EQ(PlayerPrefs::GetInt("PromptUserForReview"), 2147483647);
   EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), -2147483647 - 1);
+}
+
+// One bad entry, even one no JSON parser can hold, must not empty the file: the terms prompt
+// and the tutorial would come back.
+TEST(Storage, ABadPreferenceReadsAsAbsentAndTheRestStand) {
+  struct Case {
+    const char* text;
+    const char* badKey;  // read as absent and logged by name
+    bool audioRead;      // whether the AudioEnabled after the damage is still read
+  };
+  const Case cases[] = {
+      {R"({"TermsOfServiceAcceptedStatus": 1, "Huge": 1e400, "TutorialCompleted": 1, "AudioEnabled": 0})", "Huge", true},
+      {R"({"TermsOfServiceAcceptedStatus": 1, "Tiny": -1e400, "TutorialCompleted": 1, "AudioEnabled": 0})", "Tiny", true},
+      {R"({"TermsOfServiceAcceptedStatus": 1, "Typo": 12x, "TutorialCompleted": 1, "AudioEnabled": 0})", "Typo", true},
+      {R"({"TermsOfServiceAcceptedStatus": 1, "Empty": , "TutorialCompleted": 1, "AudioEnabled": 0})", "Empty", true},
+      {R"({"TermsOfServiceAcceptedStatus": 1, "List": [1, {"a": "}"}], "TutorialCompleted": 1, "AudioEnabled": 0})",
+       "List", true},
+      {R"({"TermsOfServiceAcceptedStatus": 1, "Quote\"d": "x,}", "TutorialCompleted": 1, "AudioEnabled": 0,})",
+       "Quote\"d", true},
+      // Cut short by a crash mid-write: what was read before the break stands.
+      {R"({"TermsOfServiceAcceptedStatus": 1, "TutorialCompleted": 1, "AudioEnabled": 0, "Cut": 12)", "Cut", true},
+      {R"({"TermsOfServiceAcceptedStatus": 1, "TutorialCompleted": 1 "AudioEnabled": 0})", "AudioEnabled", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    GameHarness h;
+    const auto file = h.DataDir() / "preferences.json";
+    ASSERT_TRUE(Storage::WriteAllTextAtomic(file, c.text));
+    PlayerPrefs::Reload();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialCompleted"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("AudioEnabled", 1), c.audioRead ? 0 : 1);
+    const std::string named = std::string("\"") + c.badKey + "\"";
+    EXPECT_TRUE(log.Contains(named)) << log.Text();
+    EXPECT_EQ(log.Text().find(named), log.Text().rfind(named)) << "logged once";
+    // The next write keeps the rest and leaves the bad entry out.
+    PlayerPrefs::SetInt("PromptUserForReview", 3);
+    PlayerPrefs::Reload();
+    LogCapture again;
+    EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialCompleted"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("PromptUserForReview"), 3);
+    EXPECT_FALSE(PlayerPrefs::HasKey(c.badKey));
+    EXPECT_EQ(again.Text(), "");
+  }
 }
 
 TEST(Random, RangesAndSeeds) {

@@ -4,6 +4,7 @@
 #include "platform/render/draw_helpers.h"
 #include "platform/render/null_render_device.h"
 #include "platform/render/sdl_render_device.h"
+#include "platform/sprite/sprite.h"
 
 namespace kw {
 namespace {
@@ -170,6 +171,49 @@ TEST(RenderDevice, OneToOneBlitsKeepOrderClipMirrorAndUpdates) {
   quad(0, 4, false);
   device.EndFrame();
   ExpectNear(device.PixelAt(3, 5), {0, 0, 255});
+}
+
+// A nine-sliced panel's slices cover its rounded rectangle exactly once at any scale and place:
+// the corners, drawn 1:1 at most scales, meet the stretched edges with no gap and no overlap.
+TEST(RenderDevice, NineSlicesTileEdgeToEdgeAtOddScales) {
+  // Half-transparent white: a pixel covered once reads 128 over black, twice 191, never 0.
+  const int texSize = 60;  // a 64-pixel sprite with 24-pixel borders, painted at 60/64
+  const float cut = 24.0f / 64;
+  SdlSurfaceDevice device({160, 120});
+  const TextureId tex = device.CreateTexture(Image(texSize, texSize, Color32(255, 255, 255, 128)));
+  struct Case {
+    float scale, x, y, width, height;
+  };
+  const Case cases[] = {
+      {680.0f / 720, 10.37f, 7.5f, 97.3f, 43.1f},  {680.0f / 720, 11.62f, 8.21f, 120.4f, 47.6f},
+      {450.0f / 720, 3.49f, 20.5f, 60.2f, 31.3f},  {1.05f, 20.15f, 5.85f, 101.7f, 51.2f},
+      {1.0f, 4.5f, 4.5f, 64.0f, 48.0f},            {0.97f, 30.81f, 40.33f, 88.8f, 47.9f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.x << "," << c.y);
+    const float border = 24 * c.scale;
+    const auto xs = SliceCuts(c.x, c.x + c.width, border, border);
+    const auto ys = SliceCuts(c.y, c.y + c.height, border, border);
+    const float us[4] = {0, cut, 1 - cut, 1};
+    device.BeginFrame(Color::black());
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const Vector2 corners[4] = {{xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
+        DrawQuad(device, tex, corners, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, Color::white());
+      }
+    device.EndFrame();
+    const long x0 = std::lround(c.x), x1 = std::lround(c.x + c.width);
+    const long y0 = std::lround(c.y), y1 = std::lround(c.y + c.height);
+    int wrong = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x) {
+        const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+        const int r = device.PixelAt(x, y).r;
+        if (std::abs(r - (inside ? 128 : 0)) > 2 && wrong++ < 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << " reads " << r << (inside ? " inside" : " outside");
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // Draws through an SDL surface but cannot grade in one pass, as a GPU device.

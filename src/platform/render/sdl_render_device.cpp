@@ -246,20 +246,33 @@ bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rec
   if ((dx > 0) != (du > 0)) f |= SDL_FLIP_HORIZONTAL;
   if ((dy > 0) != (dv > 0)) f |= SDL_FLIP_VERTICAL;
   flip = static_cast<SDL_RendererFlip>(f);
-  auto u0 = std::lround(std::min(a.uv.x, b.uv.x) * texW), u1 = std::lround(std::max(a.uv.x, b.uv.x) * texW);
-  auto v0 = std::lround(std::min(a.uv.y, d.uv.y) * texH), v1 = std::lround(std::max(a.uv.y, d.uv.y) * texH);
+  const float u0f = std::min(a.uv.x, b.uv.x) * texW, u1f = std::max(a.uv.x, b.uv.x) * texW;
+  const float v0f = std::min(a.uv.y, d.uv.y) * texH, v1f = std::max(a.uv.y, d.uv.y) * texH;
+  auto u0 = std::lround(u0f), u1 = std::lround(u1f), v0 = std::lround(v0f), v1 = std::lround(v1f);
   src = {static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0), static_cast<int>(v1 - v0)};
   const float left = std::min(a.position.x, b.position.x), right = std::max(a.position.x, b.position.x);
   const float top = std::min(a.position.y, d.position.y), bottom = std::max(a.position.y, d.position.y);
-  // Art painted for the screen's scale is within a pixel of its region's size: draw it 1:1 at
-  // the nearest pixel, since a one-pixel stretch costs SDL a whole scaling pass. Otherwise round
-  // the edges, not the size, so neighbouring tiles meet without a gap.
+  // Edges are rounded, never the size, so neighbouring quads (tiles, a panel's nine slices) meet
+  // without a gap or an overlap at any scale.
+  const auto x0 = std::lround(left), x1 = std::lround(right), y0 = std::lround(top), y1 = std::lround(bottom);
+  dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  // Art painted for the screen's scale is within a pixel of its region's size: draw it 1:1, since
+  // a one-pixel stretch costs SDL a whole scaling pass. Where the rounded edges make the rectangle
+  // a pixel wider or narrower than the region, take the texels under its pixels instead (one more
+  // or one fewer; the atlas repeats its pictures' edges around them).
+  auto resample = [](int& at, int& length, int want, float t0, float t1, float p0, float p1, float first,
+                     float last, bool flipped, int limit) {
+    if (length == want) return;
+    const float perPixel = (t1 - t0) / (p1 - p0);
+    const float start = t0 + (flipped ? p1 - last : first - p0) * perPixel;
+    at = std::clamp(static_cast<int>(std::lround(start)), 0, std::max(0, limit - want));
+    length = want;
+  };
   if (std::fabs(right - left - src.w) <= 1.0f && std::fabs(bottom - top - src.h) <= 1.0f) {
-    dst = {static_cast<int>(std::lround((left + right - src.w) * 0.5f)),
-           static_cast<int>(std::lround((top + bottom - src.h) * 0.5f)), src.w, src.h};
-  } else {
-    auto x0 = std::lround(left), x1 = std::lround(right), y0 = std::lround(top), y1 = std::lround(bottom);
-    dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    resample(src.x, src.w, dst.w, u0f, u1f, left, right, static_cast<float>(x0), static_cast<float>(x1),
+             f & SDL_FLIP_HORIZONTAL, texW);
+    resample(src.y, src.h, dst.h, v0f, v1f, top, bottom, static_cast<float>(y0), static_cast<float>(y1),
+             f & SDL_FLIP_VERTICAL, texH);
   }
   color = a.color;
   return dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0;

@@ -58,7 +58,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::OnSceneLoaded() {
-  _ignorePressesUntil = _lastClickTime + SceneChangeClickGuard;
+  GuardAgainstDoubleTap();
   _data = PointerEventData{};
   _pressed = false;
   _selected.Reset();
@@ -148,9 +148,13 @@ void EventSystem::Process() {
     GameObject* press = _data.pointerPress.Get();
     Execute<IPointerUpHandler>(press, [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
     GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(currentObject);
-    if (press && press == clickTarget && _data.eligibleForClick &&
-        Execute<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.OnPointerClick(_data); }))
+    if (press && press == clickTarget && _data.eligibleForClick) {
+      // Stamped before the handlers run, so a handler that asks for the double-tap guard gets it.
+      const double previousClick = _lastClickTime;
       _lastClickTime = Time::UnscaledTime();
+      if (!Execute<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.OnPointerClick(_data); }))
+        _lastClickTime = previousClick;
+    }
     if (_data.dragging)
       Execute<IEndDragHandler>(_data.pointerDrag.Get(), [this](IEndDragHandler& h) { h.OnEndDrag(_data); });
     _data.dragging = false;

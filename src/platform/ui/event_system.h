@@ -10,6 +10,8 @@
 // A press that comes within SceneChangeClickGuard seconds (real time) of the click that changed
 // the scene is ignored: it is the same finger tapping twice, not a choice on the new screen (a
 // double tap on a pop-up's Continue would otherwise press whatever the next scene has under it).
+// Code that changes what lies under the finger within a scene asks for the same with
+// GuardAgainstDoubleTap.
 #include <functional>
 #include <vector>
 
@@ -41,6 +43,10 @@ class EventSystem final : public EngineSystem {
 
   bool IsPointerDragging() const { return _pressed && _data.dragging; }
   const PointerEventData& CurrentPointer() const { return _data; }
+
+  // Presses within SceneChangeClickGuard of the last click are ignored from now on, as after a
+  // scene change: for a click that swaps one panel for another under the finger.
+  void GuardAgainstDoubleTap() { _ignorePressesUntil = _lastClickTime + SceneChangeClickGuard; }
 
   void EarlyUpdate() override;
   void OnSceneLoaded() override;
