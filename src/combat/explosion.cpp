@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/area_damage.h"
+#include "combat/debris_flight.h"
+#include "combat/spent_blasts.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -16,27 +18,24 @@
 
 namespace kw {
 
-namespace {
-
-constexpr float DebrisFlightSeconds = 0.55f;
-
-}  // namespace
-
 void Explosion::Awake() {
   _spriteRenderer = GetComponent<SpriteRenderer>();
   _animator = GetComponent<Animator>();
   _myCollider = GetComponent<Collider2D>();
   _areaDamage = GetComponent<AreaDamage>();
+  _debrisFlight = GetComponent<DebrisFlight>();
 }
 
 void Explosion::Start() {
-  StartRoutine(CleanUp());
+  StartRoutine(SwitchOff());
   ShowCrater();
-  ThrowDebris();
+  if (_debrisFlight) _debrisFlight->Throw();
+  // Spent blasts would pile up over a long battle: the object goes once its crater has faded.
+  SpentBlasts::Get().Add(*this, gameObject().engine().Clock().time);
   if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(_explosionSound);
 }
 
-Routine Explosion::CleanUp() {
+Routine Explosion::SwitchOff() {
   const float blast = _animator ? MyExtensions::GetAnimationLength(MyExtensions::GetPlayingAnimationName(*_animator), *_animator) : 0;
   co_await Wait(blast);
   if (_spriteRenderer) _spriteRenderer->SetEnabled(false);
@@ -45,17 +44,18 @@ Routine Explosion::CleanUp() {
   if (_myCollider) _myCollider->SetEnabled(false);
   if (_areaDamage) _areaDamage->SetEnabled(false);
   _spent = true;
-  // Spent blasts would pile up over a long battle: the object goes once its crater has faded.
-  co_await Wait(std::max(0.0f, CraterHoldSeconds + CraterFadeSeconds - blast));
-  Destroy(gameObject());
 }
 
 void Explosion::ShowCrater() {
   if (_craters.empty()) return;
   _shownCrater = Random::Range(0, static_cast<int>(_craters.size()));
-  GameObject& crater = *_craters[static_cast<size_t>(_shownCrater)];
-  crater.SetActive(true);
-  if (auto* sr = crater.GetComponent<SpriteRenderer>()) TweenFade(*sr, 0, CraterFadeSeconds).SetDelay(CraterHoldSeconds);
+  _craters[static_cast<size_t>(_shownCrater)]->SetActive(true);
+}
+
+void Explosion::FadeCrater(float delay) {
+  if (_shownCrater < 0) return;
+  if (auto* sr = _craters[static_cast<size_t>(_shownCrater)]->GetComponent<SpriteRenderer>())
+    TweenFade(*sr, 0, CraterFadeSeconds).SetDelay(std::max(0.0f, delay));
 }
 
 GameObject* Explosion::ShownCrater() const {
@@ -63,17 +63,6 @@ GameObject* Explosion::ShownCrater() const {
   GameObject* crater = _craters[static_cast<size_t>(_shownCrater)];
   auto* sr = crater->GetComponent<SpriteRenderer>();
   return sr && sr->Alpha() <= 0 ? nullptr : crater;
-}
-
-void Explosion::ThrowDebris() {
-  for (const Debris& d : _debris) {
-    d.piece->SetActive(true);
-    Transform& t = d.piece->transform();
-    TweenLocalJump(t, {d.landing.x, d.landing.y, 0}, d.height, 1, DebrisFlightSeconds).SetEase(Ease::Linear);
-    TweenLocalRotate(t, {0, 0, d.landing.x > 0 ? -300.0f : 300.0f}, DebrisFlightSeconds, RotateMode::FastBeyond360)
-        .SetEase(Ease::Linear);
-    if (auto* sr = d.piece->GetComponent<SpriteRenderer>()) TweenFade(*sr, 0, 0.3f).SetDelay(DebrisFlightSeconds);
-  }
 }
 
 Routine SpendBlast(GameObject* blast, const Animator* animator) {

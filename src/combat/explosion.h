@@ -29,6 +29,7 @@ namespace kw {
 class Animator;
 class AreaDamage;
 class Collider2D;
+class DebrisFlight;
 class GameObject;
 class SpriteRenderer;
 
@@ -38,10 +39,9 @@ class Explosion : public Component {
   static constexpr float CraterHoldSeconds = 8;
   static constexpr float CraterFadeSeconds = 4;
 
-  // Content of the template: inactive crater pictures (at least one), inactive debris pieces
-  // with the spot each lands on (relative to the blast), and the sound.
+  // Content of the template: inactive crater pictures (at least one), a DebrisFlight with its
+  // inactive pieces, and the sound.
   void SetCraters(std::vector<GameObject*> craters) { _craters = std::move(craters); }
-  void AddDebris(GameObject& piece, Vector2 landing, float height) { _debris.push_back({&piece, landing, height}); }
   void SetExplosionSound(AudioManager::SoundFX::Sound sound) { _explosionSound = sound; }
 
   AreaDamage& BlastDamage() const { return *_areaDamage; }
@@ -49,27 +49,23 @@ class Explosion : public Component {
   GameObject* ShownCrater() const;
   // The blast clip is over and the object switched off.
   bool IsSpent() const { return _spent; }
+  // Starts the crater's fade after delay seconds (SpentBlasts times it).
+  void FadeCrater(float delay);
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  struct Debris {
-    GameObject* piece;
-    Vector2 landing;
-    float height;
-  };
-  Routine CleanUp();
+  Routine SwitchOff();
   void ShowCrater();
-  void ThrowDebris();
 
   SpriteRenderer* _spriteRenderer = nullptr;
   Animator* _animator = nullptr;
   Collider2D* _myCollider = nullptr;
   AreaDamage* _areaDamage = nullptr;
   std::vector<GameObject*> _craters;
-  std::vector<Debris> _debris;
+  DebrisFlight* _debrisFlight = nullptr;
   AudioManager::SoundFX::Sound _explosionSound = AudioManager::SoundFX::Sound::StandardExplosion;
   int _shownCrater = -1;
   bool _spent = false;

@@ -5,6 +5,7 @@
 #include "combat/area_damage.h"
 #include "combat/art/explosives_art.h"
 #include "combat/barbed_wire.h"
+#include "combat/debris_flight.h"
 #include "combat/explosion.h"
 #include "combat/explosive_barrel.h"
 #include "combat/grenade.h"
@@ -80,6 +81,7 @@ void BuildExplosion(GameObject& root, const BlastLook& look) {
   std::vector<GameObject*> craters;
   for (int i = 0; i < 3; ++i) craters.push_back(&Crater(root.transform(), i, look.craterScale));
   explosion.SetCraters(std::move(craters));
+  auto& flight = root.AddComponent<DebrisFlight>();
   for (size_t i = 0; i < look.debris.size(); ++i) {
     GameObject& piece = CreateObject("Debris" + std::to_string(i), &root.transform());
     piece.transform().SetLocalPosition({0, 0.3f, 0});
@@ -87,7 +89,7 @@ void BuildExplosion(GameObject& root, const BlastLook& look) {
     sr.SetSprite(DebrisSprite(static_cast<int>(i)));
     sr.SetSortingOrder(FlyingOrder);
     piece.SetActive(false);
-    explosion.AddDebris(piece, look.debris[i].landing, look.debris[i].height);
+    flight.AddPiece(piece, look.debris[i].landing, look.debris[i].height);
   }
   explosion.SetExplosionSound(Sound::StandardExplosion);
 }

@@ -6,6 +6,7 @@
 #include "combat/trigger_layer_filter.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
 
 namespace kw {
 
@@ -33,7 +34,14 @@ void Mine::Explode() {
   if (_bombCrater) _bombCrater->SetActive(true);
   if (_animator) _animator->SetEnabled(true);
   if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SmallExplosion);
-  StartRoutine(SpendBlast(_areaDamage, _animator));
+  StartRoutine(Spend());
+}
+
+Routine Mine::Spend() {
+  co_await SpendBlast(_areaDamage, _animator);
+  // Spent, it answers nothing more: without its trigger no walker over it is reported at every
+  // physics step, and later blasts no longer find its dead Health.
+  if (Collider2D* trigger = _triggerLayerFilter->Collider()) trigger->SetEnabled(false);
 }
 
 void Mine::OnDestroy() {

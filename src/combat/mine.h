@@ -3,7 +3,7 @@
 // blasts or fire destroy its Health: its blast child (an AreaDamage with damage on start) hits
 // at its next frame, its crater shows and fades, its animator plays the blast, and the sound
 // SmallExplosion plays. It goes off once: after that neither contact nor damage sets it off
-// again, its own blast included.
+// again, its own blast included; once the blast is over its trigger switches off.
 //
 // The template puts the mine's collider (a trigger) on "Proximity", so blasts find its Health.
 // It has no operations for other code.
@@ -34,6 +34,7 @@ class Mine : public Component {
   void _health_OnDeath(Damage::Type damageType);
   void _triggerLayerFilter_TriggerEntered(GameObject& other);
   void Explode();
+  Routine Spend();
 
   Health* _health = nullptr;
   Animator* _animator = nullptr;

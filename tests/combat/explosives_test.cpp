@@ -12,6 +12,7 @@
 #include "combat/area_damage.h"
 #include "combat/art/explosives_art.h"
 #include "combat/barbed_wire.h"
+#include "combat/debris_flight.h"
 #include "combat/explosion.h"
 #include "combat/explosive_barrel.h"
 #include "combat/explosive_templates.h"
@@ -26,6 +27,8 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/sprite/sprite_tweens.h"
 #include "units/movement.h"
 #include "units/unit_controller.h"
 
@@ -174,8 +177,70 @@ TEST_F(ExplosivesTest, AnExplosionShowsOneRandomCraterThenSwitchesOffAndLeavesOn
   EXPECT_FALSE(e.GetComponent<Collider2D>()->Enabled());
   EXPECT_FALSE(e.BlastDamage().Enabled());
   EXPECT_NE(e.ShownCrater(), nullptr) << "the crater stays a while";
-  h.RunFor(Explosion::CraterHoldSeconds + Explosion::CraterFadeSeconds - clip);
+  // It holds, then fades; the object goes when the fade is over.
+  const SpriteRenderer& crater = *e.ShownCrater()->GetComponent<SpriteRenderer>();
+  h.RunFor(Explosion::CraterHoldSeconds - 0.2 - clip);
+  EXPECT_FLOAT_EQ(crater.Alpha(), 1);
+  h.RunFor(0.4 + Explosion::CraterFadeSeconds / 2);
+  EXPECT_GT(crater.Alpha(), 0.05f);
+  EXPECT_LT(crater.Alpha(), 0.95f);
+  h.RunFor(Explosion::CraterFadeSeconds / 2 - 0.4);
+  EXPECT_TRUE(object);
+  h.RunFor(0.2);
   EXPECT_FALSE(object);
+}
+
+// The debris of a blast follows the curves tweens would give it, frame for frame: a linear hop
+// to its spot with a linear spin, then an OutQuad fade.
+TEST_F(ExplosivesTest, DebrisFliesAsItsTweensWouldHaveFlown) {
+  GameObject& blast = CreateObject("Blast");
+  auto& flight = blast.AddComponent<DebrisFlight>();
+  const struct {
+    Vector2 landing;
+    float height;
+  } throws[] = {{{-1.3f, -0.3f}, 1.3f}, {{1.1f, 0.35f}, 1.6f}};
+  std::vector<Transform*> pieces, twins;
+  for (const auto& t : throws) {
+    for (bool twin : {false, true}) {
+      GameObject& piece = CreateObject("Piece", &blast.transform());
+      piece.transform().SetLocalPosition({0, 0.3f, 0});
+      piece.AddComponent<SpriteRenderer>();
+      (twin ? twins : pieces).push_back(&piece.transform());
+      if (!twin) {
+        piece.SetActive(false);
+        flight.AddPiece(piece, t.landing, t.height);
+      }
+    }
+  }
+  h.Step();
+  flight.Throw();
+  for (size_t i = 0; i < twins.size(); ++i) {
+    Transform& t = *twins[i];
+    TweenLocalJump(t, {throws[i].landing.x, throws[i].landing.y, 0}, throws[i].height, 1, DebrisFlight::FlightSeconds)
+        .SetEase(Ease::Linear);
+    TweenLocalRotate(t, {0, 0, throws[i].landing.x > 0 ? -300.0f : 300.0f}, DebrisFlight::FlightSeconds,
+                     RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear);
+    TweenFade(*t.gameObject().GetComponent<SpriteRenderer>(), 0, DebrisFlight::FadeSeconds).SetDelay(DebrisFlight::FlightSeconds);
+  }
+  EXPECT_TRUE(pieces[0]->gameObject().ActiveSelf());
+  bool rose = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    h.Step();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      ASSERT_EQ(pieces[i]->LocalPosition(), twins[i]->LocalPosition()) << "frame " << frame;
+      ASSERT_EQ(pieces[i]->LocalEulerAngles(), twins[i]->LocalEulerAngles()) << "frame " << frame;
+      ASSERT_EQ(pieces[i]->gameObject().GetComponent<SpriteRenderer>()->Alpha(),
+                twins[i]->gameObject().GetComponent<SpriteRenderer>()->Alpha())
+          << "frame " << frame;
+      rose |= pieces[i]->LocalPosition().y > 0.9f;
+    }
+  }
+  EXPECT_TRUE(rose) << "the pieces hop";
+  EXPECT_EQ(pieces[1]->LocalPosition(), Vector3(1.1f, 0.35f, 0));
+  EXPECT_FLOAT_EQ(pieces[1]->LocalEulerAngles().z, -300);
+  EXPECT_FLOAT_EQ(pieces[0]->gameObject().GetComponent<SpriteRenderer>()->Alpha(), 0);
+  EXPECT_FALSE(flight.IsFlying());
 }
 
 TEST_F(ExplosivesTest, AMineForEnemiesLetsPlayersPassAndGoesOffOnceUnderTheFirstEnemy) {
@@ -202,6 +267,7 @@ TEST_F(ExplosivesTest, AMineForEnemiesLetsPlayersPassAndGoesOffOnceUnderTheFirst
   h.Step(2);
   EXPECT_FLOAT_EQ(second.Health->CurrentHealth, second.Health->MaxHealth);
   EXPECT_EQ(sounds.ClipsPlaying("SmallExplosion_1"), 1);
+  EXPECT_FALSE(mine.GetComponent<Collider2D>()->Enabled()) << "spent, its trigger is off";
 }
 
 TEST_F(ExplosivesTest, ABlastSetsAMineOffAndTheMinesBlastHurtsBothSides) {

@@ -224,11 +224,24 @@ TEST_P(PhysicsWorldBruteForceTest, IndexAgreesWithBruteForce) {
         g.center.x += creep(rng);
         world.SetGeometry(id, g);
       } else if (r < 0.5f) world.SetGeometry(id, randomGeometry());
-      else if (r < 0.53f) world.SetEnabled(id, !world.Enabled(id));
+      else if (r < 0.53f) {
+        // Switched off, a shape reports the exit of every pair it was in, and is in none after.
+        std::vector<ShapeId> touched;
+        for (ShapeId other : ids)
+          if (world.Touching(id, other)) touched.push_back(other);
+        std::vector<ContactEvent> exits;
+        world.SetEnabled(id, !world.Enabled(id), &exits);
+        ASSERT_EQ(exits.size(), touched.size()) << "round " << round;
+        for (ShapeId other : touched) EXPECT_FALSE(world.Touching(id, other));
+      }
       else if (r < 0.56f) world.SetLayer(id, layer(rng));
       else if (r < 0.58f) world.SetTrigger(id, !world.IsTrigger(id));
       else if (r < 0.6f) {
-        world.Destroy(id);
+        std::vector<ContactEvent> exits;
+        size_t touched = 0;
+        for (ShapeId other : ids) touched += world.Touching(id, other);
+        world.Destroy(id, &exits);
+        ASSERT_EQ(exits.size(), touched) << "round " << round;
         id = world.Create({randomGeometry(), 1, unit(rng) < triggerShare, true, 9, nullptr});
       }
     }

@@ -127,6 +127,62 @@ TEST_F(LifecycleTest, LookupsAndFindObjectsOfTypeInCreationOrder) {
   EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
 }
 
+// A class reached through a second base sits at an offset from its Component: every lookup,
+// the first and those answered from what the first learned, must land on it.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 0;
+};
+class TaggedProbe : public Component, public Tagged {};
+class MoreTaggedProbe : public Probe, public Tagged {
+ public:
+  MoreTaggedProbe() : Probe("more") {}
+};
+
+TEST_F(LifecycleTest, LookupsThroughAnyBaseFindTheRightObjectEveryTime) {
+  GameObject& root = CreateObject("root");
+  GameObject& child = CreateObject("child", &root.transform());
+  root.AddComponent<Probe>("r");
+  auto& tagged = root.AddComponent<TaggedProbe>();
+  auto& more = child.AddComponent<MoreTaggedProbe>();
+  GameObject& plain = CreateObject("plain");
+  plain.AddComponent<Probe>("plain");
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(root.GetComponent<Tagged>(), static_cast<Tagged*>(&tagged));
+    EXPECT_EQ(child.GetComponent<Tagged>(), static_cast<Tagged*>(&more));
+    EXPECT_EQ(child.GetComponent<Probe>(), static_cast<Probe*>(&more));
+    EXPECT_EQ(child.GetComponent<TaggedProbe>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(plain.GetComponentInParent<Tagged>(), nullptr);
+    EXPECT_EQ(root.GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(root.GetComponents<Component>().size(), 2u);
+    EXPECT_EQ(FindObjectsOfType<Tagged>(), (std::vector<Tagged*>{&tagged, &more}));
+  }
+  static_cast<Tagged*>(&more)->tag = 7;
+  EXPECT_EQ(child.GetComponentInParent<Tagged>()->tag, 7);
+}
+
+// Destroyed objects leave gaps in the registries that are closed only now and then: lookups
+// skip them and keep creation order all the while.
+TEST_F(LifecycleTest, FindObjectsOfTypeKeepsCreationOrderWhileDestroysLeaveGaps) {
+  std::vector<Probe*> alive;
+  const size_t others = h.engine().ObjectCount();
+  for (int i = 0; i < 60; ++i) alive.push_back(&CreateObject("o" + std::to_string(i)).AddComponent<Probe>("o"));
+  for (int frame = 0; frame < 12; ++frame) {
+    // A few each frame, too few to close the gaps at once; later ones more.
+    const size_t count = frame < 6 ? 1 : 4;
+    for (size_t k = 0; k < count && alive.size() > 2; ++k) {
+      auto it = alive.begin() + static_cast<std::ptrdiff_t>((frame * 7 + k * 3) % alive.size());
+      Destroy((*it)->gameObject());
+      alive.erase(it);
+    }
+    if (frame % 3 == 0) alive.push_back(&CreateObject("new").AddComponent<Probe>("n"));
+    h.Step();
+    ASSERT_EQ(FindObjectsOfType<Probe>(), alive) << "frame " << frame;
+    ASSERT_EQ(h.engine().ObjectCount(), others + alive.size());
+  }
+}
+
 TEST_F(LifecycleTest, TemplatesByNameAndLayers) {
   ObjectTemplates::Register("test-crate", [](GameObject& go) { go.AddComponent<Probe>("crate"); });
   GameObject& go = Instantiate("test-crate", {3, 0, 0});

@@ -163,6 +163,29 @@ TEST_F(AnimatorTest, HandlersOfADestroyedComponentAreNotCalled) {
 namespace kw {
 namespace {
 
+// The animator remembers which handlers each clip event reaches: an event first fired with
+// nobody listening, a handler added later and a new controller must all still be heard.
+TEST_F(AnimatorTest, HandlersAddedLaterAndNewControllersAreHeard) {
+  auto other = std::make_shared<AnimatorController>();
+  // 3 frames at 6 fps: a 0.5 s loop with OnReload at 0.1 and OnAim at 0.2.
+  other->AddState("Reload", Clip("soldier_reload", 3, 6, true, {{0.1f, "OnReload"}, {0.2f, "OnAim"}}));
+  animator->SetController(other);
+  harness.RunFor(0.3);  // OnReload fires with no handler for it
+  EXPECT_EQ(shooter->aims, 1);
+  int reloads = 0;
+  ScopedConnection reload = animator->AddEventHandler("OnReload", [&] { ++reloads; });
+  harness.RunFor(0.5);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(shooter->aims, 2);
+
+  auto idle = std::make_shared<AnimatorController>();
+  idle->AddState("Idle", Clip("soldier_idle", 4, 8, true, {{0.25f, "OnAim"}, {0.3f, "OnReload"}}));
+  animator->SetController(idle);
+  harness.RunFor(0.4);
+  EXPECT_EQ(reloads, 2);
+  EXPECT_EQ(shooter->aims, 3);
+}
+
 TEST(SpriteTweens, FadeAndFlashRunAndDieWithTheirObject) {
   GameHarness harness;
   GameObject& go = CreateObject("body");

@@ -131,6 +131,30 @@ TEST_P(SpriteScene, DisabledOrInactiveOrTransparentRenderersDrawNothing) {
   ExpectNear(At(-3, 0), kRed);
 }
 
+// Ties of order and height go to the first registered, which draws behind, however often
+// renderers come and go (leaving ones are cleared in place and swept out in bulk).
+TEST_P(SpriteScene, TiesKeepTheFirstRegistrationOrderThroughComingsAndGoings) {
+  SpriteRenderer& first = Make("red", {0, 0, 0});
+  SpriteRenderer& second = Make("blue", {0, 0, 0});
+  std::vector<SpriteRenderer*> crowd;
+  for (int i = 0; i < 300; ++i) crowd.push_back(&Make("red", {-8, 3, 0}));
+  Draw();
+  ExpectNear(At(0, 0), kBlue);
+  for (SpriteRenderer* sr : crowd) sr->SetEnabled(false);
+  second.SetEnabled(false);
+  second.SetEnabled(true);
+  first.gameObject().SetActive(false);
+  first.gameObject().SetActive(true);
+  Draw();
+  ExpectNear(At(0, 0), kBlue);
+  ExpectNear(At(-8, 3), kBack);
+  crowd[7]->SetEnabled(true);
+  second.SetEnabled(false);
+  Draw();
+  ExpectNear(At(0, 0), kRed);
+  ExpectNear(At(-8, 3), kRed);
+}
+
 TEST_P(SpriteScene, GrayscaleAndFlashMaterialsOnRenderers) {
   SpriteRenderer& gray = Make("red", {-3, 0, 0});
   gray.SetMaterial(Material::Grayscale());

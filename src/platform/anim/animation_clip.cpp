@@ -9,7 +9,9 @@ int AnimationClip::FrameAt(float time) const {
   if (frames.empty()) return -1;
   int last = static_cast<int>(frames.size()) - 1;
   // A tiny bias so a time that is a whole number of frames lands on its frame despite rounding.
-  int index = static_cast<int>(std::floor(time * frameRate + 1e-4f));
+  const float at = time * frameRate + 1e-4f;
+  // Truncating is the floor for the times a playback asks about (never negative).
+  int index = at >= 0 && at < 0x1p30f ? static_cast<int>(at) : static_cast<int>(std::floor(at));
   return std::clamp(index, 0, last);
 }
 

@@ -18,7 +18,7 @@ float AnimationPlayback::LoopTime() const {
   float len = _clip->Length();
   if (len <= 0) return 0;
   if (!_clip->loop) return std::min(_elapsed, len);
-  float t = std::fmod(_elapsed, len);
+  float t = Mathf::PositiveFmod(_elapsed, len);
   return t < 0 ? 0 : t;
 }
 
@@ -48,32 +48,57 @@ void AnimationPlayback::Advance(float seconds, const std::function<void(const An
   _fresh = false;
   if (clip->events.empty() || len <= 0) return;
 
-  // The events in (from, to] (or [from, to] on the first step), unwrapping loops.
+  // The events in (from, to] (or [from, to] on the first step), unwrapping loops. A step
+  // crosses few: they are gathered in place, and on the heap only after a long skip.
   struct Due {
     float at;
     size_t index;
   };
-  std::vector<Due> due;
+  constexpr size_t InPlace = 8;
+  Due inPlace[InPlace];
+  std::vector<Due> spilled;
+  size_t count = 0;
+  auto add = [&](float at, size_t index) {
+    if (count < InPlace) {
+      inPlace[count] = {at, index};
+    } else {
+      if (spilled.empty()) spilled.assign(inPlace, inPlace + InPlace);
+      spilled.push_back({at, index});
+    }
+    ++count;
+  };
   auto inWindow = [&](float at) { return (includeFrom ? at >= from : at > from) && at <= to; };
+  const AnimationEvent* events = clip->events.data();
+  const size_t eventCount = clip->events.size();
   if (!clip->loop) {
-    for (size_t i = 0; i < clip->events.size(); ++i) {
-      float at = std::clamp(clip->events[i].time, 0.0f, len);
-      if (inWindow(at)) due.push_back({at, i});
+    for (size_t i = 0; i < eventCount; ++i) {
+      float at = std::clamp(events[i].time, 0.0f, len);
+      if (inWindow(at)) add(at, i);
     }
   } else {
-    auto firstLoop = static_cast<long>(std::floor(from / len));
-    auto lastLoop = static_cast<long>(std::floor(to / len));
+    // Truncation is the floor here: time never runs below zero.
+    auto firstLoop = static_cast<long>(from / len);
+    auto lastLoop = static_cast<long>(to / len);
     for (long k = firstLoop; k <= lastLoop; ++k) {
-      for (size_t i = 0; i < clip->events.size(); ++i) {
-        float at = static_cast<float>(k) * len + std::clamp(clip->events[i].time, 0.0f, len);
-        if (inWindow(at)) due.push_back({at, i});
+      const float loopStart = static_cast<float>(k) * len;
+      for (size_t i = 0; i < eventCount; ++i) {
+        float at = loopStart + std::clamp(events[i].time, 0.0f, len);
+        if (inWindow(at)) add(at, i);
       }
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+  if (count == 0) return;
+  Due* due = count <= InPlace ? inPlace : spilled.data();
+  // In time order, ties in the order found.
+  if (count <= InPlace) {
+    for (size_t i = 1; i < count; ++i)
+      for (size_t j = i; j > 0 && due[j].at < due[j - 1].at; --j) std::swap(due[j], due[j - 1]);
+  } else {
+    std::stable_sort(spilled.begin(), spilled.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+  }
   unsigned generation = _generation;
-  for (const Due& d : due) {
-    if (onEvent) onEvent(clip->events[d.index]);
+  for (size_t i = 0; i < count; ++i) {
+    if (onEvent) onEvent(clip->events[due[i].index]);
     if (_generation != generation) return;  // a handler started something else
   }
 }

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
@@ -12,6 +14,7 @@ void Animator::Awake() { _renderer = GetComponent<SpriteRenderer>(); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
+  _fired.clear();
   _state.clear();
   _playback.Stop();
   if (_controller && !_controller->States().empty()) Play(_controller->States().front().name, 0, 0);
@@ -48,13 +51,25 @@ float Animator::CurrentStateLength() const { return _playback.Clip() ? _playback
 
 Connection Animator::AddEventHandler(const std::string& name, std::function<void()> fn) {
   auto it = _handlers.find(name);
-  if (it == _handlers.end()) it = _handlers.emplace(name, std::make_unique<Event<>>()).first;
+  if (it == _handlers.end()) {
+    it = _handlers.emplace(name, std::make_unique<Event<>>()).first;
+    _fired.clear();
+  }
   return it->second->Subscribe(std::move(fn));
 }
 
 void Animator::Fire(const AnimationEvent& e) {
-  auto it = _handlers.find(e.function);
-  if (it != _handlers.end()) it->second->Invoke();
+  // Walking clips fire an event every few frames: a look-up by name each time adds up.
+  Event<>* handlers = nullptr;
+  auto known = std::find_if(_fired.begin(), _fired.end(), [&](const FiredEvent& f) { return f.event == &e; });
+  if (known != _fired.end()) {
+    handlers = known->handlers;
+  } else {
+    auto it = _handlers.find(e.function);
+    if (it != _handlers.end()) handlers = it->second.get();
+    if (_fired.size() < 32) _fired.push_back({&e, handlers});
+  }
+  if (handlers) handlers->Invoke();
 }
 
 void Animator::Advance(float seconds) {

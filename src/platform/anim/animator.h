@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/anim/animation_playback.h"
 #include "platform/core/component.h"
@@ -64,6 +65,13 @@ class Animator final : public Component {
   int _shownFrame = -1;
   const AnimationClip* _shownClip = nullptr;
   std::map<std::string, std::unique_ptr<Event<>>, std::less<>> _handlers;
+  // Clip events already looked up by name, with their handlers (null: none). Clips stay while
+  // the controller does, so the event's address names it; a new controller or handler clears it.
+  struct FiredEvent {
+    const AnimationEvent* event;
+    Event<>* handlers;
+  };
+  std::vector<FiredEvent> _fired;
 };
 
 }  // namespace kw

@@ -293,8 +293,11 @@ void Engine::ProcessDestroys() {
   }
 }
 
-void Engine::CompactRegistries() {
+void Engine::CompactRegistries(bool always) {
   if (_holes == 0) return;
+  // Every frame destroys a few traces and blasts: closing the gaps each time would move the
+  // whole registry for them. Waiting until a quarter is gaps keeps the cost per destroy fixed.
+  if (!always && _holes * 4 < _components.size() + _objects.size()) return;
   std::erase(_components, nullptr);
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = static_cast<uint32_t>(i);
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
@@ -313,7 +316,7 @@ void Engine::UnloadSceneObjects() {
   // Destroys asked for before the load, or by the OnDisable / OnDestroy just run, still happen;
   // those of objects already gone read empty.
   ProcessDestroys();
-  CompactRegistries();
+  CompactRegistries(true);
 }
 
 void Engine::NotifySceneLoaded() {

@@ -75,7 +75,7 @@ class Engine {
     for (Component* c : _components) {
       if (!c || c->_destroying) continue;
       if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = detail::ComponentAs<T>(c)) out.push_back(t);
     }
     return out;
   }
@@ -84,7 +84,7 @@ class Engine {
     for (Component* c : _components) {
       if (!c || c->_destroying) continue;
       if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = detail::ComponentAs<T>(c)) return t;
     }
     return nullptr;
   }
@@ -142,7 +142,8 @@ class Engine {
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
-  void CompactRegistries();
+  // Closes the gaps destroys left in the registries: always, or once they are many.
+  void CompactRegistries(bool always = false);
   void RunStarts();
   void RunFixedSteps();
   // Calls the step on its list's members, in creation order.

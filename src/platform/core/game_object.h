@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 
@@ -56,7 +57,8 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) return t;
+      if (c->_destroying) continue;
+      if (auto* t = detail::ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -64,7 +66,8 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) out.push_back(t);
+      if (c->_destroying) continue;
+      if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     }
     return out;
   }

@@ -26,6 +26,19 @@ inline bool Approximately(float a, float b) {
 }
 inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+// std::fmod(x, y) for x >= 0 and y > 0, bit for bit, without the library's loop over the gap
+// between the exponents (clips run for minutes). The remainder of two floats is a float; here
+// every step is exact in double: q * y has at most 52 bits, x - q * y is a multiple of y's last
+// bit below 2y, and a quotient rounded to the next whole number is put right by one y.
+inline float PositiveFmod(float x, float y) {
+  const double ratio = static_cast<double>(x) / static_cast<double>(y);
+  if (!(ratio >= 0 && ratio < 0x1p28)) return std::fmod(x, y);
+  const auto q = static_cast<double>(static_cast<int64_t>(ratio));  // the floor, as it is not negative
+  double r = static_cast<double>(x) - q * static_cast<double>(y);
+  if (r < 0) r += static_cast<double>(y);
+  else if (r >= static_cast<double>(y)) r -= static_cast<double>(y);
+  return static_cast<float>(r);
+}
 }  // namespace Mathf
 
 struct Vector2 {

@@ -7,6 +7,14 @@
 namespace kw {
 namespace {
 
+// The shapes a query found, before they become colliders: kept between queries, as a blast's
+// query grows a fresh list a few times over.
+std::vector<ShapeId>& Found() {
+  static thread_local std::vector<ShapeId> found;
+  found.clear();
+  return found;
+}
+
 Physics2DSystem& Synced() {
   Physics2DSystem& s = Engine::Current().System<Physics2DSystem>();
   s.SyncTransforms();
@@ -15,7 +23,7 @@ Physics2DSystem& Synced() {
 
 std::vector<Collider2D*> Geometry(const ShapeGeometry& g, LayerMask mask, bool includeTriggers) {
   Physics2DSystem& s = Synced();
-  std::vector<ShapeId> ids;
+  std::vector<ShapeId>& ids = Found();
   s.World().OverlapGeometry(g, {mask.value, includeTriggers}, ids);
   return s.CollidersOf(ids);
 }
@@ -25,7 +33,7 @@ std::vector<Collider2D*> Geometry(const ShapeGeometry& g, LayerMask mask, bool i
 std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& collider, LayerMask layerMask,
                                                     bool includeTriggers) {
   Physics2DSystem& s = Synced();
-  std::vector<ShapeId> ids;
+  std::vector<ShapeId>& ids = Found();
   s.World().OverlapShape(collider.Shape(), {layerMask.value, includeTriggers}, ids);
   return s.CollidersOf(ids);
 }
@@ -37,7 +45,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask, bool inc
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask layerMask, bool includeTriggers) {
   Physics2DSystem& s = Synced();
-  std::vector<ShapeId> ids;
+  std::vector<ShapeId>& ids = Found();
   s.World().OverlapPointAll(point, {layerMask.value, includeTriggers}, ids);
   return s.CollidersOf(ids);
 }

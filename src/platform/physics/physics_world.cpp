@@ -193,6 +193,8 @@ void PhysicsWorld::Step(std::vector<ContactEvent>& events) {
     events[out++] = {stays ? ContactPhase::Stay : ContactPhase::Enter, p.a, p.b};
   }
   events.resize(out);
+  for (const Pair& p : _pairs) _slots[p.a.index].pairs = _slots[p.b.index].pairs = 0;
+  for (const Pair& p : _scratch) ++_slots[p.a.index].pairs, ++_slots[p.b.index].pairs;
   std::swap(_pairs, _scratch);
 }
 
@@ -217,17 +219,27 @@ void PhysicsWorld::CompactCreationNumbers() {
 }
 
 void PhysicsWorld::EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits) {
-  if (Slot* s = Find(id)) s->pairsEndedAt = ++_endStamp;
-  auto ends = [&](const Pair& p) { return p.a == id || p.b == id; };
-  if (exits)
-    for (const Pair& p : _pairs)
-      if (ends(p)) exits->push_back({ContactPhase::Exit, p.a, p.b});
-  std::erase_if(_pairs, ends);
+  Slot* s = Find(id);
+  if (!s) return;
+  s->pairsEndedAt = ++_endStamp;
+  // Most shapes switched off or removed are in no pair (blasts never pair): nothing to look for.
+  if (s->pairs == 0) return;
+  s->pairs = 0;
+  std::erase_if(_pairs, [&](const Pair& p) {
+    if (p.a != id && p.b != id) return false;
+    if (exits) exits->push_back({ContactPhase::Exit, p.a, p.b});
+    --_slots[(p.a == id ? p.b : p.a).index].pairs;
+    return true;
+  });
 }
 
 void PhysicsWorld::SortByCreation(std::vector<ShapeId>& out, size_t from) const {
-  std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-            [&](ShapeId x, ShapeId y) { return _slots[x.index].creation < _slots[y.index].creation; });
+  // Sorted with their numbers beside them: a blast finds a hundred bodies, and comparing
+  // through the slots would look two of them up at every step of the sort.
+  _byCreation.clear();
+  for (size_t i = from; i < out.size(); ++i) _byCreation.push_back({_slots[out[i].index].creation, out[i]});
+  std::sort(_byCreation.begin(), _byCreation.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (size_t i = 0; i < _byCreation.size(); ++i) out[from + i] = _byCreation[i].second;
 }
 
 void PhysicsWorld::OverlapGeometry(const ShapeGeometry& g, QueryFilter filter, std::vector<ShapeId>& out) const {

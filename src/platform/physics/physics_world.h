@@ -126,6 +126,7 @@ class PhysicsWorld {
     uint32_t creation = 0;
     uint64_t pairsEndedAt = 0;
     void* userData = nullptr;
+    uint32_t pairs = 0;  // pairs it is in: ending those of a shape in none reads no pair list
     uint32_t generation = 0;
     uint32_t body = 0;
     int layer = 0;
@@ -168,6 +169,7 @@ class PhysicsWorld {
   std::vector<Pair> _pairs;  // sorted by Key()
   std::vector<Pair> _scratch;
   std::vector<Pair> _sortBuffer;
+  mutable std::vector<std::pair<uint32_t, ShapeId>> _byCreation;
 };
 
 }  // namespace kw

@@ -66,13 +66,30 @@ const ScreenGrade* RenderSystem::ActiveGrade() const {
 
 void RenderSystem::Register(WorldDrawable& drawable) {
   if (drawable._drawSequence == 0) drawable._drawSequence = _nextSequence++;
-  auto at = std::lower_bound(_drawables.begin(), _drawables.end(), &drawable,
-                             [](const WorldDrawable* a, const WorldDrawable* b) { return a->_drawSequence < b->_drawSequence; });
-  if (at != _drawables.end() && *at == &drawable) return;
-  _drawables.insert(at, &drawable);
+  const uint64_t sequence = drawable._drawSequence;
+  auto at = std::lower_bound(_drawables.begin(), _drawables.end(), sequence,
+                             [](const Entry& e, uint64_t s) { return e.sequence < s; });
+  if (at != _drawables.end() && at->sequence == sequence) {
+    if (!at->drawable) --_cleared;
+    at->drawable = &drawable;
+    return;
+  }
+  _drawables.insert(at, {sequence, &drawable});
 }
 
-void RenderSystem::Unregister(WorldDrawable& drawable) { std::erase(_drawables, &drawable); }
+void RenderSystem::Unregister(WorldDrawable& drawable) {
+  const uint64_t sequence = drawable._drawSequence;
+  auto at = std::lower_bound(_drawables.begin(), _drawables.end(), sequence,
+                             [](const Entry& e, uint64_t s) { return e.sequence < s; });
+  if (at == _drawables.end() || at->sequence != sequence || at->drawable != &drawable) return;
+  at->drawable = nullptr;
+  if (++_cleared > 64 && _cleared * 2 > _drawables.size()) Compact();
+}
+
+void RenderSystem::Compact() {
+  std::erase_if(_drawables, [](const Entry& e) { return !e.drawable; });
+  _cleared = 0;
+}
 
 void RenderSystem::RegisterCamera(Camera& camera) {
   if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
@@ -99,7 +116,10 @@ void RenderSystem::DrawFrame() {
   _device->BeginFrame(Desaturate(background, desaturation));
   _batch.Clear();
   // A drawable may change the registry while submitting (it should not, but stay safe).
-  std::vector<WorldDrawable*> drawables = _drawables;
+  Compact();
+  std::vector<WorldDrawable*> drawables;
+  drawables.reserve(_drawables.size());
+  for (const Entry& e : _drawables) drawables.push_back(e.drawable);
   for (WorldDrawable* d : drawables) d->SubmitDraws(_batch, view);
   _batch.Draw(*_device, view, desaturation);
   if (grade) _gradePainter.Draw(*_device, *grade);

@@ -66,7 +66,15 @@ class RenderSystem final : public EngineSystem {
  private:
   RenderDevice* _device = nullptr;
   PixelSize _defaultOutput{1280, 720};
-  std::vector<WorldDrawable*> _drawables;  // kept in draw-sequence order
+  // In draw-sequence order. Leaving is frequent (every spent blast's pictures), so it only
+  // clears the entry; the cleared ones go when they are many, or before a frame is drawn.
+  struct Entry {
+    uint64_t sequence;
+    WorldDrawable* drawable;  // null once unregistered
+  };
+  void Compact();
+  std::vector<Entry> _drawables;
+  size_t _cleared = 0;
   uint64_t _nextSequence = 1;
   std::vector<Camera*> _cameras;
   std::vector<ScreenGradeVolume*> _volumes;

@@ -19,8 +19,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   _updating = true;
   const size_t count = _active.size();
   for (size_t i = 0; i < count; ++i) {
-    auto tween = _active[i];  // keep it alive through its callbacks
-    TweenCore& t = *tween;
+    TweenCore& t = *_active[i];
     if (t.killed || t.inSequence || t.paused || t.createdFrame == frame) continue;
     if (t.TargetLost()) {
       t.killed = true;
@@ -28,6 +27,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     t.elapsed += t.unscaled ? unscaledDeltaTime : deltaTime;
     if (t.elapsed < t.delay) continue;
+    // Kept alive through its callbacks; only now, as most waiting tweens run none this frame.
+    const std::shared_ptr<TweenCore> keep = _active[i];
     const bool done = t.Goto(t.elapsed - t.delay);
     if (t.targetGone) continue;
     if (t.onUpdate) t.onUpdate();
