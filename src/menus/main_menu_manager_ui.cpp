@@ -17,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/device/device_services.h"
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 
 namespace kw {
@@ -86,6 +87,9 @@ void MainMenuManagerUI::OnClickNavigate(GameObject& newOpenMenu) {
   if (old) old->SetActive(false);
   _currentOpenMenu = newOpenMenu;
   newOpenMenu.SetActive(true);
+  // The new menu has a button where the finger is (the title's Campaign over a campaign's card,
+  // Back over Back): a double tap is one choice, not two.
+  ui::EventSystem::Current().GuardAgainstDoubleTap();
 }
 
 void MainMenuManagerUI::OnEnable() {

@@ -48,7 +48,8 @@ class MainMenuManagerUI : public Component {
   void SetSpecialCurrencyLabel(ui::Text& label);
 
   GameObject* CurrentOpenMenu() const { return _currentOpenMenu.Get(); }
-  // Hides the open menu and shows this one.
+  // Hides the open menu and shows this one; a press right after the click that asked for it is
+  // that click's double, not a tap on the new menu.
   void OnClickNavigate(GameObject& newOpenMenu);
   void OpenSandbox(SandboxLevelData& sandboxLevel);
   void OpenLink(const std::string& link);

@@ -1,5 +1,8 @@
 #include "menus/select_unit_button_ui.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "menus/menu_art.h"
@@ -27,8 +30,11 @@ ObjectTemplate SelectUnitButtonUI::Template() {
     ui::Image& icon = CreateIcon("Icon", root.transform(), Sprite{}, {132, 132});
     icon.rectTransform().Place({0.5f, 1}, {132, 132}, {0, -8}, Vector2{0.5f, 1});
     tile._unitIcon = icon;
-    ui::Text& name = CreateLabel("Name", root.transform(), "", 25, Ink, ui::TextAnchor::MiddleCenter, {190, 68}, true);
-    name.rectTransform().Place({0.5f, 0}, {190, 68}, {0, 6}, Vector2{0.5f, 0});
+    // Inside the card's face (it ends 4 units short of the tile's right edge for its shadow),
+    // clear of its rim.
+    const Vector2 nameSize{NameWidth, 68};
+    ui::Text& name = CreateLabel("Name", root.transform(), "", 25, Ink, ui::TextAnchor::MiddleCenter, nameSize, true);
+    name.rectTransform().Place({0.5f, 0}, nameSize, {-2, 6}, Vector2{0.5f, 0});
     name.SetWrap(true);
     tile._unitNameLabel = name;
     ui::Image& badge = CreateIcon("Upgrade", root.transform(), menu_art::Badge, {60, 60});
@@ -67,22 +73,86 @@ void SelectUnitButtonUI::SetupUI(UnitData& unitData) {
   }
   // Vehicle pictures are wider than soldiers': they sit a unit to the left.
   if (!IsSoldierUnit(unitData)) icon.rectTransform().SetAnchoredPositionX(-1);
-  _unitNameLabel->SetText(TileName(unitData.Name()));
+  ui::Text& label = *_unitNameLabel;
+  label.SetWrap(false);
+  auto widthOf = [&label](const std::string& text) {
+    label.SetText(text);
+    return label.PreferredSize().x;
+  };
+  const std::string shown = TileName(unitData.Name(), widthOf, label.rectTransform().Width());
+  label.SetWrap(true);
+  label.SetText(shown);
   UpdateUpgradeAvaliableUI();
   if (GameManager* game = GameManager::Instance)
     _onMoneyChanged = game->OnMoneyChanged.Subscribe([this] { UpdateUpgradeAvaliableUI(); });
 }
 
-std::string SelectUnitButtonUI::TileName(const std::string& name) {
-  constexpr size_t LineLetters = 12;  // what a line of the tile holds at its size
+namespace {
+
+bool IsVowel(char c) {
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+// A word wider than a line, as lines: "Flamethrower" -> "Flame-", "thrower". It breaks where a
+// vowel meets a consonant, nearest the middle of what remains, else as late as still fits.
+void BreakWord(const std::string& word, const std::function<float(const std::string&)>& widthOf, float width,
+               std::vector<std::string>& lines) {
+  std::string rest = word;
+  while (rest.size() >= 6 && widthOf(rest) > width) {
+    size_t best = 0, latest = 0;
+    for (size_t i = 3; i + 3 <= rest.size(); ++i) {
+      if (widthOf(rest.substr(0, i) + "-") > width) break;
+      latest = i;
+      const bool joint = IsVowel(rest[i - 1]) && !IsVowel(rest[i]) && std::isalpha(static_cast<unsigned char>(rest[i]));
+      const auto off = [&](size_t k) { return std::abs(static_cast<int>(2 * k) - static_cast<int>(rest.size())); };
+      if (joint && (best == 0 || off(i) < off(best))) best = i;
+    }
+    const size_t at = best != 0 ? best : latest;
+    if (at == 0) break;  // not even three letters fit: let it run over
+    lines.push_back(rest.substr(0, at) + "-");
+    rest = rest.substr(at);
+  }
+  lines.push_back(rest);
+}
+
+}  // namespace
+
+std::string SelectUnitButtonUI::TileName(const std::string& name, const std::function<float(const std::string&)>& widthOf,
+                                         float width) {
   std::string out;
-  size_t word = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == ' ') word = i + 1;
-    out += name[i];
-    if (name[i] != '-') continue;
-    size_t end = name.find(' ', i);
-    if ((end == std::string::npos ? name.size() : end) - word > LineLetters) out += '\n';
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find(' ', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string word = name.substr(start, end - start);
+    // A word that does not fit breaks after its own hyphens first ("Machine-" "Gunner"), each
+    // part joined to the next while they fit together, then inside a part still too wide.
+    std::vector<std::string> lines;
+    if (widthOf(word) <= width) {
+      lines.push_back(word);
+    } else {
+      std::string line;
+      size_t from = 0;
+      while (from < word.size()) {
+        size_t dash = word.find('-', from);
+        const std::string part = word.substr(from, dash == std::string::npos ? std::string::npos : dash + 1 - from);
+        from = dash == std::string::npos ? word.size() : dash + 1;
+        if (!line.empty() && widthOf(line + part) <= width) {
+          line += part;
+          continue;
+        }
+        if (!line.empty()) BreakWord(line, widthOf, width, lines);
+        line = part;
+      }
+      if (!line.empty()) BreakWord(line, widthOf, width, lines);
+    }
+    // Between words a space, for the label's own wrapping to place; inside a broken one, lines.
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (!out.empty()) out += i == 0 ? ' ' : '\n';
+      out += lines[i];
+    }
+    start = end + 1;
   }
   return out;
 }

@@ -35,8 +35,11 @@ class SelectUnitButtonUI : public Component {
   static void DestroyAll(std::vector<Ref<SelectUnitButtonUI>>& tiles);
 
   void SetupUI(UnitData& unitData);
-  // The name as the tile shows it: a hyphenated word too long for a line breaks after its hyphen.
-  static std::string TileName(const std::string& name);
+  static constexpr float NameWidth = 172;
+  // The name as the tile shows it, in lines of at most `width` as `widthOf` measures them: a
+  // word too long for a line breaks after its own hyphen, else with one added.
+  static std::string TileName(const std::string& name, const std::function<float(const std::string&)>& widthOf,
+                              float width);
   void UpdateUpgradeAvaliableUI();
 
   ui::Button* Button() const { return _button.Get(); }

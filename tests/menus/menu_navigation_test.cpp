@@ -7,6 +7,7 @@
 #include "menus/unit_country_container_ui.h"
 #include "menus/menu_test_support.h"
 #include "platform/core/application.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
 
@@ -72,6 +73,32 @@ TEST_F(MenuNavigationTest, EveryMenuOpensWithThePointerAndLeadsBack) {
   ASSERT_TRUE(Click("Quit"));
   EXPECT_TRUE(Application::QuitRequested());
   Application::ClearQuitRequest();
+}
+
+// A double tap on a button that opens another menu is one tap: the title's Campaign lies under the
+// first campaign's card, and every menu's Back in the same corner. A tap after the guard is a choice.
+TEST_F(MenuNavigationTest, ASecondTapRightAfterAMenuChangeIsTheSameTap) {
+  OpenMainMenu();
+  const std::optional<Vector2> campaign = ScreenPointOf("Campaign");
+  ASSERT_TRUE(campaign);
+  h.Click(*campaign);
+  h.Step(4);
+  h.Click(*campaign);
+  h.Step(2);
+  EXPECT_EQ(Shown(), "CampaignSelectionMenu");
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);
+  h.Click(*campaign);
+  h.Step(2);
+  ASSERT_EQ(Shown(), "LevelSelectionMenu");
+
+  h.RunFor(ui::EventSystem::SceneChangeClickGuard);
+  const std::optional<Vector2> back = ScreenPointOf("Back");
+  ASSERT_TRUE(back);
+  h.Click(*back);
+  h.Step(4);
+  h.Click(*back);
+  h.Step(2);
+  EXPECT_EQ(Shown(), "CampaignSelectionMenu");
 }
 
 TEST_F(MenuNavigationTest, EscapeGoesBackOneMenuAndStopsAtTheTitle) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/campaign_data.h"
@@ -22,6 +23,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/game_scenes.h"
 
@@ -64,9 +66,9 @@ class MainMenuTest : public ::testing::Test {
   GameObject* OpenMenu() { return Navigator().CurrentOpenMenu(); }
   std::string OpenMenuName() { return OpenMenu() ? OpenMenu()->Name() : ""; }
 
-  // Clicks the centre of the active button of that name (or whose parent has it, as a chapter
-  // tab's face); false when there is none.
-  bool Click(const std::string& name) {
+  // The screen point (y down) at the centre of the active button of that name (or whose parent
+  // has it, as a chapter tab's face).
+  std::optional<Vector2> ScreenPointOf(const std::string& name) {
     for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
       Transform* parent = b->transform().Parent();
       if (b->gameObject().Name() != name && !(parent && parent->gameObject().Name() == name)) continue;
@@ -74,11 +76,19 @@ class MainMenuTest : public ::testing::Test {
       b->GetComponent<ui::RectTransform>()->GetWorldCorners(corners);
       Vector2 centre = (corners[0] + corners[2]) * 0.5f;
       const float height = static_cast<float>(h.engine().System<RenderSystem>().OutputSize().height);
-      h.Click({centre.x, height - centre.y});
-      h.Step();
-      return true;
+      return Vector2{centre.x, height - centre.y};
     }
-    return false;
+    return std::nullopt;
+  }
+  // Clicks that button's centre, as a separate tap: after the time in which a press still counts
+  // as the double of the click before it. False when there is none.
+  bool Click(const std::string& name) {
+    const std::optional<Vector2> point = ScreenPointOf(name);
+    if (!point) return false;
+    h.RunFor(ui::EventSystem::SceneChangeClickGuard);
+    h.Click(*point);
+    h.Step();
+    return true;
   }
   void PressEscape() {
     h.engine().Input().QueueKey(Key::Escape);

@@ -1,5 +1,5 @@
 // Buying upgrades: a level bought and saved, a purchase refused, a track at its top; the labels
-// that show a track; the army list's badges and where it scrolls to.
+// that show a track; the army list's names, badges and where it scrolls to.
 #include "menus/army_menu_ui.h"
 #include "menus/menu_art.h"
 #include "menus/menu_test_support.h"
@@ -137,6 +137,52 @@ TEST(UpgradeLabels, TheStepToTheNextLevelRoundsHalvesToEven) {
   EXPECT_EQ(UpgradeMenuUI::AmountText(values, 5, true), "40");
   EXPECT_EQ(UpgradeMenuUI::AmountText(values, 2, false), "30");  // a locked unit
   EXPECT_EQ(UpgradeMenuUI::FormatNumber((1.2f - 1.0f) * 100.0f), "20");
+}
+
+// Every unit's name fits its tile's face at 720p, in at most two lines of at least 16 pixels:
+// "Flamethrower" ran from rim to rim.
+TEST_F(UpgradeMenuTest, EveryTileNameFitsInsideItsCardAt720p) {
+  h.engine().System<RenderSystem>().SetDefaultOutputSize({1280, 720});
+  OpenMainMenu();
+  OpenArmyFromTitle();
+  const float pixelsPerUnit = 720.0f / 1080;
+  int tiles = 0;
+  for (const auto& group : Navigator().ArmyMenuUI()->Groups()) {
+    for (const auto& tile : group->UnitButtons()) {
+      ++tiles;
+      auto* label = tile->gameObject().GetComponentInChildren<ui::Text>();
+      ASSERT_NE(label, nullptr);
+      SCOPED_TRACE(tile->Unit()->Name() + " as \"" + label->GetText() + "\"");
+      EXPECT_GE(label->FontSize() * pixelsPerUnit, 16.0f);
+      const Vector2 used = label->PreferredSize();
+      EXPECT_LE(used.y, label->rectTransform().GetRect().height);
+      // Centred in its box, the text keeps 6 units clear of the card's rim: the tile's art
+      // insets its face 3 units on the left and 7 on the right (its shadow).
+      Vector2 tileCorners[4], boxCorners[4];
+      tile->GetComponent<ui::RectTransform>()->GetWorldCorners(tileCorners);
+      label->rectTransform().GetWorldCorners(boxCorners);
+      const float unit = (tileCorners[2].x - tileCorners[0].x) / SelectUnitButtonUI::Width;
+      const float middle = (boxCorners[0].x + boxCorners[2].x) / 2;
+      EXPECT_GE((middle - used.x * unit / 2 - tileCorners[0].x) / unit, 3 + 6.0f);
+      EXPECT_LE((middle + used.x * unit / 2 - tileCorners[0].x) / unit, SelectUnitButtonUI::Width - 7 - 6.0f);
+    }
+  }
+  EXPECT_GT(tiles, 10);
+}
+
+// With ten units a letter and a line of 100: a too-wide word breaks after its own hyphens, its
+// parts kept together while they fit, else with a hyphen added between a vowel and a consonant.
+TEST(TileNames, AWordTooWideForALineBreaksAfterItsHyphensElseAtAJoint) {
+  const auto widthOf = [](const std::string& s) { return 10.0f * static_cast<float>(s.size()); };
+  const std::pair<const char*, const char*> cases[] = {
+      {"Rifleman", "Rifleman"},
+      {"Field Gun Crew", "Field Gun Crew"},  // whole words: the label wraps between them
+      {"Machine-Gunner", "Machine-\nGunner"},
+      {"Ostvald Machine-Gunner", "Ostvald Machine-\nGunner"},
+      {"Anti-Air-Gun", "Anti-Air-\nGun"},
+      {"Flamethrower", "Flame-\nthrower"},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(SelectUnitButtonUI::TileName(name, widthOf, 100), shown) << name;
 }
 
 TEST_F(UpgradeMenuTest, FromACampaignsLevelsTheArmyScrollsToItFromTheTitleItStartsAtTheTop) {

@@ -26,10 +26,12 @@ struct SceneFlowTest : ::testing::Test {
     content = std::move(loaded.Catalog);
     RegisterGameScenes(*content);
   }
-  // The screen centre of the active button with this label.
+  // The screen centre of the active button with this label, tapped apart from the tap before it
+  // (a menu change, like a scene change, takes a quick second press for the first's double).
   bool ClickButton(const std::string& label) {
     for (ui::Button* b : FindObjectsOfType<ui::Button>()) {
       if (b->gameObject().Name() != label) continue;
+      h.RunFor(ui::EventSystem::SceneChangeClickGuard);
       Vector2 corners[4];
       b->GetComponent<ui::RectTransform>()->GetWorldCorners(corners);
       Vector2 centre = (corners[0] + corners[2]) * 0.5f;
