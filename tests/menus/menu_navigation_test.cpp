@@ -81,10 +81,13 @@ TEST_F(MenuNavigationTest, ASecondTapRightAfterAMenuChangeIsTheSameTap) {
   OpenMainMenu();
   const std::optional<Vector2> campaign = ScreenPointOf("Campaign");
   ASSERT_TRUE(campaign);
-  h.Click(*campaign);
-  h.Step(4);
-  h.Click(*campaign);
-  h.Step(2);
+  const auto doubleTap = [this](Vector2 at) {
+    h.Click(at);
+    h.Step(4);
+    h.Click(at);
+    h.Step(2);
+  };
+  doubleTap(*campaign);
   EXPECT_EQ(Shown(), "CampaignSelectionMenu");
   h.RunFor(ui::EventSystem::SceneChangeClickGuard);
   h.Click(*campaign);
@@ -94,10 +97,7 @@ TEST_F(MenuNavigationTest, ASecondTapRightAfterAMenuChangeIsTheSameTap) {
   h.RunFor(ui::EventSystem::SceneChangeClickGuard);
   const std::optional<Vector2> back = ScreenPointOf("Back");
   ASSERT_TRUE(back);
-  h.Click(*back);
-  h.Step(4);
-  h.Click(*back);
-  h.Step(2);
+  doubleTap(*back);
   EXPECT_EQ(Shown(), "CampaignSelectionMenu");
 }
 
