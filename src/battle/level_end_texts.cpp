@@ -7,6 +7,9 @@
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "content/sandbox_level_data.h"
+#include "platform/core/game_object.h"
+#include "platform/time/time.h"
+#include "platform/ui/text.h"
 
 namespace kw::level_end {
 
@@ -44,6 +47,24 @@ int WinReward(const LevelManager& level) {
   if (!campaignLevel || !level.CampaignData || level.TestMode() || level.IsAheadOfProgress()) return 0;
   if (level.IsReplayingLevel()) return CampaignLevelData::ReplayReward;
   return level.IsHardMode() ? campaignLevel->HardModeFirstTimeReward : campaignLevel->FirstTimeReward();
+}
+
+int ShowSummary(const SummaryParts& parts, const LevelManager& level) {
+  const bool campaign = level.CampaignLevelData() && !level.IsSandboxLevel();
+  if (parts.rightSideCampaignLevelContainer) parts.rightSideCampaignLevelContainer->SetActive(campaign);
+  if (parts.rightSideSandboxLevelContainer) parts.rightSideSandboxLevelContainer->SetActive(!campaign);
+  auto set = [](ui::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
+  };
+  set(parts.levelLabel, LevelLabelText(level));
+  set(parts.levelNameLabel, LevelTitleText(level));
+  set(parts.killedLabel, KilledText(level));
+  set(parts.lostLabel, LostText(level));
+  set(parts.timePassedLabel, TimePassedText(Time::TimeSinceLevelLoad()));
+  // Only a campaign level pays: WinReward is 0 for every other.
+  const int reward = WinReward(level);
+  set(parts.rewardAmountLabel, std::to_string(reward));
+  return reward;
 }
 
 }  // namespace kw::level_end
