@@ -21,6 +21,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
+#include "platform/random/random.h"
 #include "platform/render/camera.h"
 #include "platform/tilemap/tilemap.h"
 #include "platform/time/time.h"
@@ -175,6 +176,10 @@ void LevelManager::SetLevelOfReadyUnits() {
     if (!onUnitBar) unit->SetPlayerLevelOverwrite(LevelData->PlayerAllyLevel);
     else if (_testMode) unit->SetPlayerLevelOverwrite(_testPlayerLevel);
   }
+}
+
+float LevelManager::RandomSpawnY(bool soldier) const {
+  return Random::Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
 }
 
 bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }

@@ -85,6 +85,8 @@ class LevelManager : public Component {
   float UnitSpawnPointMinY() const { return _unitSpawnPointMinY; }
   float SoldierSpawnPointMaxY() const { return _soldierSpawnPointMaxY; }
   float VehicleSpawnPointMaxY() const { return _vehicleSpawnPointMaxY; }
+  // A height in the band of a soldier (or else a vehicle), drawn from the battle's random source.
+  float RandomSpawnY(bool soldier) const;
   float LevelBoundsMaxY = 0;
   float LevelBoundsMinY = 0;
   float TopOfUnitBarInWorldPositionY() const { return _topOfUnitBarInWorldPositionY; }

@@ -112,12 +112,8 @@ void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
     Destroy(copy);
     return;
   }
-  const LevelManager* level = LevelManager::Instance;
   const bool soldier = dynamic_cast<SoldierController*>(controller) != nullptr;
-  float y = 0;
-  if (level)
-    y = Random::Range(level->UnitSpawnPointMinY(),
-                      soldier ? level->SoldierSpawnPointMaxY() : level->VehicleSpawnPointMaxY());
+  const float y = LevelManager::Instance ? LevelManager::Instance->RandomSpawnY(soldier) : 0;
   copy.transform().SetPosition({_spawnPointX + (soldier ? SoldierOffsetX : VehicleOffsetX), y, 0});
   controller->IsPlayer = false;
 }
