@@ -16,22 +16,12 @@
 
 namespace kw {
 
-namespace {
-
-struct HardMode {
-  bool on = false;
-  float spawnAmountMultiplier = 1;
-  float timeBetweenWavesMultiplier = 1;
-};
-
-HardMode CurrentHardMode() {
+EnemySpawner::HardMode EnemySpawner::CurrentHardMode() {
   const LevelManager* level = LevelManager::Instance;
   if (!level || !level->IsHardMode()) return {};
   const CampaignLevelData& data = *level->CampaignLevelData();
   return {true, data.HardModeSpawnAmountMultiplier, data.HardModeTimeBetweenWavesMultiplier};
 }
-
-}  // namespace
 
 const std::vector<EnemySpawner::Wave>& EnemySpawner::NoWaves() {
   static const std::vector<Wave> none;
