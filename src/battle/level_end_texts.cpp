@@ -42,13 +42,6 @@ std::string KilledText(const LevelManager& level) { return "Killed: " + std::to_
 
 std::string LostText(const LevelManager& level) { return "Lost: " + std::to_string(level.PlayerUnitsLost); }
 
-int WinReward(const LevelManager& level) {
-  const CampaignLevelData* campaignLevel = level.CampaignLevelData();
-  if (!campaignLevel || !level.CampaignData || level.TestMode() || level.IsAheadOfProgress()) return 0;
-  if (level.IsReplayingLevel()) return CampaignLevelData::ReplayReward;
-  return level.IsHardMode() ? campaignLevel->HardModeFirstTimeReward : campaignLevel->FirstTimeReward();
-}
-
 int ShowSummary(const SummaryParts& parts, const LevelManager& level) {
   const bool campaign = level.CampaignLevelData() && !level.IsSandboxLevel();
   if (parts.rightSideCampaignLevelContainer) parts.rightSideCampaignLevelContainer->SetActive(campaign);
@@ -61,8 +54,8 @@ int ShowSummary(const SummaryParts& parts, const LevelManager& level) {
   set(parts.killedLabel, KilledText(level));
   set(parts.lostLabel, LostText(level));
   set(parts.timePassedLabel, TimePassedText(Time::TimeSinceLevelLoad()));
-  // Only a campaign level pays: WinReward is 0 for every other.
-  const int reward = WinReward(level);
+  // Only a campaign level pays: the reward is 0 for every other.
+  const int reward = level.WinReward();
   set(parts.rewardAmountLabel, std::to_string(reward));
   return reward;
 }

@@ -182,6 +182,12 @@ float LevelManager::RandomSpawnY(bool soldier) const {
   return Random::Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
 }
 
+int LevelManager::WinReward() const {
+  if (!_campaignLevelData || !CampaignData || _testMode || _isAheadOfProgress) return 0;
+  if (_isReplayingLevel) return kw::CampaignLevelData::ReplayReward;
+  return IsHardMode() ? _campaignLevelData->HardModeFirstTimeReward : _campaignLevelData->FirstTimeReward();
+}
+
 bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }
 
 float LevelManager::TerrainLeftEdge() const {
@@ -288,18 +294,11 @@ void LevelManager::ApplyCampaignWin() {
                  CampaignData->GetLevelNumber(&level), CampaignData->LevelsCompleted);
     return;
   }
-  if (level.IsHardMode) {
-    if (_isReplayingLevel) {
-      game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
-    } else {
-      CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
-      game->AddSpecialCurrency(level.HardModeFirstTimeReward);
-    }
-  } else if (_isReplayingLevel) {
-    game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
-  } else {
-    ApplyNormalModeFirstWin();
+  if (!_isReplayingLevel) {
+    if (level.IsHardMode) CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
+    else ApplyNormalModeFirstWin();
   }
+  game->AddSpecialCurrency(WinReward());
   if (SaveManager::Instance) SaveManager::Instance->Save();
   if (!_isReplayingLevel && AnalyticsManager::Instance)
     AnalyticsManager::Instance->CampaignLevelCompletedFirstTime(*CampaignData, level);
@@ -319,7 +318,6 @@ void LevelManager::ApplyNormalModeFirstWin() {
     if (attack->Unlocked || !attack->ShouldUnlock(completed)) continue;
     WinPopupUnlockedValues = {true, attack->Name(), attack->Description(), attack->LevelPrice(), attack->Icon()};
   }
-  game.AddSpecialCurrency(_campaignLevelData->FirstTimeReward());
   const auto& campaigns = game.Campaigns();
   if (!campaigns.empty() && campaigns.front() == CampaignData && completed == 5 && InAppReviewManager::Instance)
     InAppReviewManager::Instance->StartRequestReviewFlow();
