@@ -261,14 +261,12 @@ void LevelManager::ResumeGame() {
 
 void LevelManager::RestartLevel() {
   SceneManager::LoadScene(SceneManager::ActiveSceneName());
-  Time::SetTimeScale(1);
-  AudioManager::SetAudioPaused(false);
+  ResumeGame();
 }
 
 void LevelManager::BackToLevelSelection() {
   SceneManager::LoadScene(GameManager::MainMenuSceneName);
-  Time::SetTimeScale(1);
-  AudioManager::SetAudioPaused(false);
+  ResumeGame();
 }
 
 void LevelManager::_enemyWinCollider_TriggerEntered(GameObject&) {
