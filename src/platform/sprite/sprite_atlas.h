@@ -11,7 +11,6 @@
 // Pages keep their pixels and upload textures lazily to whichever device draws them, with the
 // grayscale and desaturated variants the materials and grades need.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
