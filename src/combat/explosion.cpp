@@ -69,6 +69,12 @@ GameObject* Explosion::ShownCrater() const {
   return sr && sr->Alpha() <= 0 ? nullptr : crater;
 }
 
+void SetOffCharge(GameObject* blast, Animator* animator) {
+  if (blast) blast->SetActive(true);
+  if (animator) animator->SetEnabled(true);
+  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SmallExplosion);
+}
+
 Routine SpendBlast(GameObject* blast, const Animator* animator) {
   co_await Wait(BlastSeconds(animator));
   if (blast) blast->SetActive(false);
