@@ -219,10 +219,6 @@ void LevelSelectionMenuUI::OnClickPlay() {
   GameManager::Instance->LoadLevelScene(SelectedLevel);
 }
 
-void LevelSelectionMenuUI::OnClickBackButton() {
-  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
-}
-
 void LevelSelectionMenuUI::UpdateUpgradeAvaliableUI() {
   if (GameObject* badge = _view.upgradeAvaliableIcon.Get())
     badge->SetActive(GameManager::Instance && GameManager::Instance->CanAffordAnyUnitUpgrade());
