@@ -93,7 +93,6 @@ class LevelSelectionMenuUI : public Component, public BackToMenu {
 
   View _view;
   bool _hardModeSelected = false;
-  Color _unselectedTextColor = Color::Rgba8(0x2E, 0x20, 0x15, 0xFF);
   std::map<ChapterData*, Ref<SelectChapterButtonUI>> _selectChapterButtons;
   std::map<CampaignLevelData*, Ref<SelectLevelButtonUI>> _selectLevelButtons;
   ScopedConnection _onMoneyChanged;
