@@ -16,6 +16,18 @@ Movement* SoldierMovementOf(GameObject& touched) {
   return touched.GetComponentInParent<Movement>();
 }
 
+namespace {
+
+// A soldier the wire slowed gets his full speed back; anyone else is left as he is.
+void RestoreSpeed(GameObject& touched) {
+  Movement* movement = SoldierMovementOf(touched);
+  if (!movement || !movement->SpeedDebufferApplied) return;
+  movement->SpeedDebufferApplied = false;
+  movement->Speed *= 2;
+}
+
+}  // namespace
+
 void BarbedWire::Awake() {
   _triggerLayerFilter = gameObject().GetComponentInChildren<TriggerLayerFilter>(true);
   _spriteRenderers = gameObject().GetComponentsInChildren<SpriteRenderer>(true);
@@ -38,12 +50,7 @@ void BarbedWire::_triggerLayerFilter_TriggerStayed(GameObject& other) {
   movement->Speed /= 2;
 }
 
-void BarbedWire::_triggerLayerFilter_TriggerExited(GameObject& other) {
-  Movement* movement = SoldierMovementOf(other);
-  if (!movement || !movement->SpeedDebufferApplied) return;
-  movement->SpeedDebufferApplied = false;
-  movement->Speed *= 2;
-}
+void BarbedWire::_triggerLayerFilter_TriggerExited(GameObject& other) { RestoreSpeed(other); }
 
 void BarbedWire::_health_OnDeath(Damage::Type) {
   Unsubscribe();
@@ -52,12 +59,8 @@ void BarbedWire::_health_OnDeath(Damage::Type) {
   for (SpriteRenderer* sr : _spriteRenderers) sr->SetSprite(_deathSprite);
   // The soldiers inside hear no exit (the handlers are gone): they get their speed back here.
   const Vector3 centre = _myBoxCollider->transform().Position();
-  for (Collider2D* inside : Physics2D::OverlapBoxAll({centre.x, centre.y}, _myBoxCollider->Size(), _triggerLayerFilter->LayerMasks)) {
-    Movement* movement = SoldierMovementOf(inside->gameObject());
-    if (!movement || !movement->SpeedDebufferApplied) continue;
-    movement->SpeedDebufferApplied = false;
-    movement->Speed *= 2;
-  }
+  for (Collider2D* inside : Physics2D::OverlapBoxAll({centre.x, centre.y}, _myBoxCollider->Size(), _triggerLayerFilter->LayerMasks))
+    RestoreSpeed(inside->gameObject());
 }
 
 void BarbedWire::Unsubscribe() {

@@ -13,10 +13,15 @@
 #include "platform/random/random.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/sprite/sprite_tweens.h"
-#include "platform/tween/transform_tweens.h"
-#include "util/my_extensions.h"
 
 namespace kw {
+
+namespace {
+
+// Seconds of the blast clip the animator plays (0 without one: the blast is over at once).
+float BlastSeconds(const Animator* animator) { return animator ? animator->CurrentStateLength() : 0; }
+
+}  // namespace
 
 void Explosion::Awake() {
   _spriteRenderer = GetComponent<SpriteRenderer>();
@@ -36,8 +41,7 @@ void Explosion::Start() {
 }
 
 Routine Explosion::SwitchOff() {
-  const float blast = _animator ? MyExtensions::GetAnimationLength(MyExtensions::GetPlayingAnimationName(*_animator), *_animator) : 0;
-  co_await Wait(blast);
+  co_await Wait(BlastSeconds(_animator));
   if (_spriteRenderer) _spriteRenderer->SetEnabled(false);
   if (_animator) _animator->SetEnabled(false);
   SetEnabled(false);
@@ -65,8 +69,14 @@ GameObject* Explosion::ShownCrater() const {
   return sr && sr->Alpha() <= 0 ? nullptr : crater;
 }
 
+void SetOffCharge(GameObject* blast, Animator* animator) {
+  if (blast) blast->SetActive(true);
+  if (animator) animator->SetEnabled(true);
+  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SmallExplosion);
+}
+
 Routine SpendBlast(GameObject* blast, const Animator* animator) {
-  co_await Wait(animator ? MyExtensions::GetAnimationLength(MyExtensions::GetPlayingAnimationName(*animator), *animator) : 0);
+  co_await Wait(BlastSeconds(animator));
   if (blast) blast->SetActive(false);
 }
 

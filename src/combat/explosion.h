@@ -74,6 +74,9 @@ class Explosion : public Component {
 // What a unit's blasts hit: the opposing side's layer and "Proximity" (mines, barrels, wire).
 LayerMask OpposingBlastLayers(bool isPlayer);
 
+// A charge (mine, barrel) goes off: its inactive blast child (an AreaDamage with damage on start)
+// hits at its next frame, the charge's animator plays the blast and the sound SmallExplosion plays.
+void SetOffCharge(GameObject* blast, Animator* animator);
 // For a charge's own blast child (mine, barrel): waits for the animator's playing clip to end,
 // then switches the spent blast off so it no longer sits in the physics step.
 Routine SpendBlast(GameObject* blast, const Animator* animator);

@@ -1,9 +1,8 @@
 #include "combat/explosive_barrel.h"
 
-#include "audio/audio_manager.h"
+#include "combat/explosion.h"
 #include "combat/health.h"
 #include "platform/anim/animator.h"
-#include "combat/explosion.h"
 #include "platform/core/game_object.h"
 
 namespace kw {
@@ -23,9 +22,7 @@ void ExplosiveBarrel::_health_OnDeath(Damage::Type) {
 Routine ExplosiveBarrel::Explode() {
   co_await Wait(DelayBeforeExplosion);
   _exploded = true;
-  if (_areaDamage) _areaDamage->SetActive(true);
-  if (_animator) _animator->SetEnabled(true);
-  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SmallExplosion);
+  SetOffCharge(_areaDamage, _animator);
   co_await SpendBlast(_areaDamage, _animator);
 }
 

@@ -1,6 +1,5 @@
 #include "combat/mine.h"
 
-#include "audio/audio_manager.h"
 #include "combat/explosion.h"
 #include "combat/health.h"
 #include "combat/trigger_layer_filter.h"
@@ -30,10 +29,8 @@ void Mine::Explode() {
   _exploded = true;
   _onTriggerEntered.Disconnect();
   _onDeath.Disconnect();
-  if (_areaDamage) _areaDamage->SetActive(true);
+  SetOffCharge(_areaDamage, _animator);
   if (_bombCrater) _bombCrater->SetActive(true);
-  if (_animator) _animator->SetEnabled(true);
-  if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundFX::Sound::SmallExplosion);
   StartRoutine(Spend());
 }
 

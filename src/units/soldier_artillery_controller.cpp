@@ -1,11 +1,9 @@
 #include "units/soldier_artillery_controller.h"
 
 #include "combat/explosion.h"
-#include "combat/health.h"
 #include "combat/range.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
-#include "platform/random/random.h"
 #include "util/my_extensions.h"
 
 namespace kw {
@@ -16,14 +14,12 @@ Vector2 ShellScatter(float accuracy) {
 }
 
 void SoldierArtilleryController::Awake() {
-  SoldierController::Awake();
-  if (!animator) return;
-  _onAim = animator->AddEventHandler(AimEvent, [this] { OnAim(); });
-  _onShoot = animator->AddEventHandler(ShootEvent, [this] { OnShoot(); });
+  SoldierAimingController::Awake();
+  if (animator) _onShoot = animator->AddEventHandler(ShootEvent, [this] { OnShoot(); });
 }
 
 void SoldierArtilleryController::Start() {
-  SoldierController::Start();
+  SoldierAimingController::Start();
   const Vector2 scatter = ShellScatter(range->Accuracy);
   _explosionOffsetX = scatter.x;
   _explosionOffsetY = scatter.y;
@@ -38,26 +34,6 @@ void SoldierArtilleryController::ExitState(int oldState, int) {
   if (oldState != STATE_SHOOT) return;
   RemoveRangeDistanceIncrease();
   StopAimPause();
-}
-
-void SoldierArtilleryController::StopAimPause() {
-  if (!_aimCoroutine) return;
-  StopRoutine(_aimCoroutine);
-  _aimCoroutine = {};
-  if (animator) animator->SetSpeed(1);
-}
-
-void SoldierArtilleryController::OnAim() {
-  if (!(Health->CurrentHealth > 0)) return;
-  const float seconds = Random::Range(0.75f * _approxAimDuration, 1.25f * _approxAimDuration);
-  if (animator) animator->SetSpeed(0);  // the crew holds the laid gun
-  _aimCoroutine = StartRoutine(AimPause(seconds));
-}
-
-Routine SoldierArtilleryController::AimPause(float seconds) {
-  co_await Wait(seconds);
-  if (animator) animator->SetSpeed(1);
-  _aimCoroutine = {};
 }
 
 void SoldierArtilleryController::OnShoot() {

@@ -7,31 +7,26 @@
 #include <string>
 
 #include "platform/routine/routine.h"
-#include "units/soldier_controller.h"
+#include "units/soldier_aiming_controller.h"
 
 namespace kw {
 
-class SoldierArtilleryController : public SoldierController {
+class SoldierArtilleryController : public SoldierAimingController {
  public:
   static constexpr int STATE_SHOOT = 6;
   static constexpr const char* ShootAnimation = "Shoot";
-  static constexpr const char* AimEvent = "OnAim";
   static constexpr const char* ShootEvent = "OnShoot";
   // The scatter at accuracy 0, each way from the aimed point.
   static constexpr Vector2 MaxExplosionOffset{2.0f, 1.5f};
 
-  float ApproxAimDuration() const { return _approxAimDuration; }
-  void SetApproxAimDuration(float seconds) { _approxAimDuration = seconds; }
   float WaitBeforeExplodeDuration() const { return _waitBeforeExplodeDuration; }
   void SetWaitBeforeExplodeDuration(float seconds) { _waitBeforeExplodeDuration = seconds; }
   // An explosion template whose root carries the shell's AreaDamage.
   void SetCannonExplosionPrefab(std::string templateName) { _cannonExplosionPrefab = std::move(templateName); }
-  bool IsAiming() const { return static_cast<bool>(_aimCoroutine); }
   // Largest scatter of a shell each way, set at the first frame.
   Vector2 ExplosionOffset() const { return {_explosionOffsetX, _explosionOffsetY}; }
 
-  // Clip events.
-  void OnAim();
+  // Clip event (with OnAim).
   void OnShoot();
 
  protected:
@@ -42,17 +37,13 @@ class SoldierArtilleryController : public SoldierController {
   void ExitState(int oldState, int newState) override;
 
  private:
-  Routine AimPause(float seconds);
   Routine Shell();
-  void StopAimPause();
 
-  RoutineHandle _aimCoroutine;
-  float _approxAimDuration = 1;
   float _waitBeforeExplodeDuration = 1;
   std::string _cannonExplosionPrefab;
   float _explosionOffsetX = 0;
   float _explosionOffsetY = 0;
-  ScopedConnection _onAim, _onShoot;
+  ScopedConnection _onShoot;
 };
 
 // The largest scatter of a shell each way at an accuracy in percent.

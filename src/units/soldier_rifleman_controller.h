@@ -4,27 +4,21 @@
 // sound, the Shooting component beside it resolves the shot); its OnReloadFinished frame ends
 // the reload. He may break off while aiming, but once the shot is out he finishes the reload
 // before he looks again.
-#include "platform/routine/routine.h"
-#include "units/soldier_controller.h"
+#include "units/soldier_aiming_controller.h"
 
 namespace kw {
 
-class SoldierRiflemanController : public SoldierController {
+class SoldierRiflemanController : public SoldierAimingController {
  public:
   static constexpr int STATE_SHOOT = 6;
   static constexpr const char* ShootAnimation = "Shoot";
-  // The clip events the "Shoot" clip must carry.
-  static constexpr const char* AimEvent = "OnAim";
+  // The clip events the "Shoot" clip must carry, with AimEvent.
   static constexpr const char* ShootEvent = "OnShoot";
   static constexpr const char* ReloadFinishedEvent = "OnReloadFinished";
 
-  float ApproxAimDuration() const { return _approxAimDuration; }
-  void SetApproxAimDuration(float seconds) { _approxAimDuration = seconds; }
-  bool IsAiming() const { return static_cast<bool>(_aimCoroutine); }
   bool IsReloading() const { return _isReloading; }
 
   // Clip events.
-  void OnAim();
   void OnShoot();
   void OnReloadFinished();
 
@@ -36,13 +30,8 @@ class SoldierRiflemanController : public SoldierController {
   void UpdateAttackState(int state) override;
 
  private:
-  Routine AimPause(float seconds);
-  void StopAimPause();
-
-  RoutineHandle _aimCoroutine;
-  float _approxAimDuration = 1;
   bool _isReloading = false;
-  ScopedConnection _onAim, _onShoot, _onReloadFinished;
+  ScopedConnection _onShoot, _onReloadFinished;
 };
 
 }  // namespace kw
