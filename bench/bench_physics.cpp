@@ -150,6 +150,29 @@ class Health : public Component {
   float hp = 100;
 };
 
+// A body walking along x, turning back past +-half.
+struct Walker {
+  Rigidbody2D* body;
+  float speed;
+};
+
+// The timed loop of the game-object fields: every walker moves with MovePosition, then the
+// physics steps; reports the trigger callbacks a step.
+void WalkAndStep(benchmark::State& state, std::vector<Walker>& walkers, float half, Physics2DSystem& physics,
+                 const std::vector<TriggerCounter*>& counters) {
+  for (auto _ : state) {
+    for (Walker& w : walkers) {
+      Vector2 p = w.body->Position();
+      if (p.x > half || p.x < -half) w.speed = -w.speed;
+      w.body->MovePosition(p + Vector2{w.speed * Step, 0});
+    }
+    physics.FixedStep();
+  }
+  size_t callbacks = 0;
+  for (auto* c : counters) callbacks += c->count;
+  state.counters["trigger callbacks/step"] = benchmark::Counter(static_cast<double>(callbacks) / state.iterations());
+}
+
 // The same field built from game objects: each body a Rigidbody2D with a box collider, moved
 // with MovePosition; the step applies the moves, syncs the shapes and calls the triggers'
 // components.
@@ -164,11 +187,7 @@ void BM_PhysicsStep_3000Bodies_50Triggers(benchmark::State& state) {
     o.AddComponent<BoxCollider2D>(TriggerSize, Vector2{}, true);
     counters.push_back(&o.AddComponent<TriggerCounter>());
   }
-  struct Body {
-    Rigidbody2D* body;
-    float speed;
-  };
-  std::vector<Body> bodies;
+  std::vector<Walker> bodies;
   for (int i = 0; i < Bodies; ++i) {
     GameObject& o = engine.CreateObject("unit");
     o.transform().SetPosition({field.bodies[i].x, field.bodies[i].y, 0});
@@ -178,18 +197,7 @@ void BM_PhysicsStep_3000Bodies_50Triggers(benchmark::State& state) {
     o.AddComponent<Health>();
     bodies.push_back({&rb, field.speeds[i]});
   }
-  Physics2DSystem& physics = engine.System<Physics2DSystem>();
-  for (auto _ : state) {
-    for (Body& b : bodies) {
-      Vector2 p = b.body->Position();
-      if (p.x > HalfLength || p.x < -HalfLength) b.speed = -b.speed;
-      b.body->MovePosition(p + Vector2{b.speed * Step, 0});
-    }
-    physics.FixedStep();
-  }
-  size_t callbacks = 0;
-  for (auto* c : counters) callbacks += c->count;
-  state.counters["trigger callbacks/step"] = benchmark::Counter(static_cast<double>(callbacks) / state.iterations());
+  WalkAndStep(state, bodies, HalfLength, engine.System<Physics2DSystem>(), counters);
 }
 KW_PHYSICS_BENCH(BM_PhysicsStep_3000Bodies_50Triggers);
 
@@ -224,11 +232,7 @@ void Battle(benchmark::State& state, int perSide, float halfFront) {
 
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> x(-halfFront, halfFront), y(-1.5f, 1.5f), speed(0.9f, 1.1f);
-  struct Soldier {
-    Rigidbody2D* body;
-    float speed;
-  };
-  std::vector<Soldier> soldiers;
+  std::vector<Walker> soldiers;
   for (int i = 0; i < 2 * perSide; ++i) {
     const bool player = i % 2 == 0;
     GameObject& o = engine.CreateObject("soldier");
@@ -242,18 +246,7 @@ void Battle(benchmark::State& state, int perSide, float halfFront) {
     o.SetLayerRecursively(player ? Player : Enemy);
     soldiers.push_back({&rb, (player ? 1.0f : -1.0f) * speed(rng)});
   }
-  Physics2DSystem& physics = engine.System<Physics2DSystem>();
-  for (auto _ : state) {
-    for (Soldier& s : soldiers) {
-      Vector2 p = s.body->Position();
-      if (p.x > halfFront || p.x < -halfFront) s.speed = -s.speed;
-      s.body->MovePosition(p + Vector2{s.speed * Step, 0});
-    }
-    physics.FixedStep();
-  }
-  size_t callbacks = 0;
-  for (auto* c : counters) callbacks += c->count;
-  state.counters["trigger callbacks/step"] = benchmark::Counter(static_cast<double>(callbacks) / state.iterations());
+  WalkAndStep(state, soldiers, halfFront, engine.System<Physics2DSystem>(), counters);
   state.counters["soldiers"] = 2.0 * perSide;
 }
 

@@ -27,7 +27,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

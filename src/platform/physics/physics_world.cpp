@@ -143,10 +143,6 @@ void* PhysicsWorld::UserData(ShapeId id, uint8_t& flags) const {
   flags = s ? s->userFlags : 0;
   return s ? s->userData : nullptr;
 }
-uint8_t PhysicsWorld::UserFlags(ShapeId id) const {
-  const Slot* s = Find(id);
-  return s ? s->userFlags : 0;
-}
 void PhysicsWorld::SetUserFlags(ShapeId id, uint8_t flags) {
   if (Slot* s = Find(id)) s->userFlags = flags;
 }

@@ -84,9 +84,8 @@ class PhysicsWorld {
   int Layer(ShapeId id) const;
   uint32_t Body(ShapeId id) const;
   void* UserData(ShapeId id) const;
-  // A byte the owner keeps beside the shape (the physics: which callbacks its side hears).
-  uint8_t UserFlags(ShapeId id) const;
-  void* UserData(ShapeId id, uint8_t& flags) const;  // both at once
+  // With the byte the owner keeps beside the shape (the physics: which callbacks its side hears).
+  void* UserData(ShapeId id, uint8_t& flags) const;
   void SetUserFlags(ShapeId id, uint8_t flags);
   // Only the order of creation numbers means anything: they are renumbered densely when
   // they would run out (after four billion shapes), which keeps every order.

@@ -5,12 +5,11 @@ namespace kw {
 TextureId NullRenderDevice::CreateTexture(const Image& image, TextureFilter) {
   TextureId id = _nextId++;
   _textures[id] = image.Size();
-  ++_uploads;
   return id;
 }
 
-void NullRenderDevice::UpdateTexture(TextureId, const Image&) { ++_uploads; }
-void NullRenderDevice::UpdateTexture(TextureId, const Image&, PixelRect) { ++_uploads; }
+void NullRenderDevice::UpdateTexture(TextureId, const Image&) {}
+void NullRenderDevice::UpdateTexture(TextureId, const Image&, PixelRect) {}
 
 void NullRenderDevice::DestroyTexture(TextureId texture) { _textures.erase(texture); }
 

@@ -29,8 +29,6 @@ class NullRenderDevice final : public RenderDevice {
   TextureId CreateTexture(const Image& image, TextureFilter filter = TextureFilter::Linear) override;
   void UpdateTexture(TextureId texture, const Image& image) override;
   void UpdateTexture(TextureId texture, const Image& pixels, PixelRect region) override;
-  // Texture uploads so far, whole or by region: what lazy painting costs the device.
-  int Uploads() const { return _uploads; }
   void DestroyTexture(TextureId texture) override;
   PixelSize TextureSize(TextureId texture) const override;
   void BeginFrame(Color clear) override;
@@ -42,7 +40,6 @@ class NullRenderDevice final : public RenderDevice {
  private:
   PixelSize _output;
   bool _recording = false;
-  int _uploads = 0;
   TextureId _nextId = 1;
   std::unordered_map<TextureId, PixelSize> _textures;
   std::optional<PixelRect> _clip;

@@ -67,8 +67,7 @@ const ScreenGrade* RenderSystem::ActiveGrade() const {
 void RenderSystem::Register(WorldDrawable& drawable) {
   if (drawable._drawSequence == 0) drawable._drawSequence = _nextSequence++;
   const uint64_t sequence = drawable._drawSequence;
-  auto at = std::lower_bound(_drawables.begin(), _drawables.end(), sequence,
-                             [](const Entry& e, uint64_t s) { return e.sequence < s; });
+  auto at = EntryAt(sequence);
   if (at != _drawables.end() && at->sequence == sequence) {
     if (!at->drawable) --_cleared;
     at->drawable = &drawable;
@@ -79,11 +78,15 @@ void RenderSystem::Register(WorldDrawable& drawable) {
 
 void RenderSystem::Unregister(WorldDrawable& drawable) {
   const uint64_t sequence = drawable._drawSequence;
-  auto at = std::lower_bound(_drawables.begin(), _drawables.end(), sequence,
-                             [](const Entry& e, uint64_t s) { return e.sequence < s; });
+  auto at = EntryAt(sequence);
   if (at == _drawables.end() || at->sequence != sequence || at->drawable != &drawable) return;
   at->drawable = nullptr;
   if (++_cleared > 64 && _cleared * 2 > _drawables.size()) Compact();
+}
+
+std::vector<RenderSystem::Entry>::iterator RenderSystem::EntryAt(uint64_t sequence) {
+  return std::lower_bound(_drawables.begin(), _drawables.end(), sequence,
+                          [](const Entry& e, uint64_t s) { return e.sequence < s; });
 }
 
 void RenderSystem::Compact() {

@@ -72,6 +72,8 @@ class RenderSystem final : public EngineSystem {
     uint64_t sequence;
     WorldDrawable* drawable;  // null once unregistered
   };
+  // The first entry not before sequence.
+  std::vector<Entry>::iterator EntryAt(uint64_t sequence);
   void Compact();
   std::vector<Entry> _drawables;
   size_t _cleared = 0;

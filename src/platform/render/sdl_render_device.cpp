@@ -38,6 +38,22 @@ SDL_Surface* WrapImage(const Image& image) {
                                             image.Pitch(), SDL_PIXELFORMAT_RGBA32);
 }
 
+// The image's pixels in the textures' layout, ARGB8888, rows as tight as the image's.
+std::vector<uint8_t> ToArgb(const Image& image) {
+  std::vector<uint8_t> argb(static_cast<size_t>(image.Pitch()) * image.Height());
+  SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Pitch());
+  return argb;
+}
+
+// Tight rows of w pixels, each turned left for right.
+std::vector<Uint32> MirroredRows(const Uint32* rows, int w, int h) {
+  std::vector<Uint32> flipped(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) flipped[static_cast<size_t>(y) * w + (w - 1 - x)] = rows[static_cast<size_t>(y) * w + x];
+  return flipped;
+}
+
 }  // namespace
 
 SdlRenderDevice::~SdlRenderDevice() { DestroyRenderer(); }
@@ -99,9 +115,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image, TextureFilter filte
 void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
   auto it = _textures.find(texture);
   if (it == _textures.end() || image.Size() != it->second.size) return;
-  std::vector<uint8_t> argb(static_cast<size_t>(image.Pitch()) * image.Height());
-  SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
-                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Pitch());
+  std::vector<uint8_t> argb = ToArgb(image);
   SDL_UpdateTexture(it->second.texture, nullptr, argb.data(), image.Pitch());
   ForgetRuns(it->second, nullptr);
   if (_blitQuads) {
@@ -116,9 +130,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, Pixe
   if (it == _textures.end() || pixels.Size() != PixelSize{region.width, region.height} || pixels.Empty()) return;
   Texture& t = it->second;
   if (region.x < 0 || region.y < 0 || region.xMax() > t.size.width || region.yMax() > t.size.height) return;
-  std::vector<uint8_t> argb(static_cast<size_t>(pixels.Pitch()) * pixels.Height());
-  SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(), pixels.Pitch(),
-                    SDL_PIXELFORMAT_ARGB8888, argb.data(), pixels.Pitch());
+  const std::vector<uint8_t> argb = ToArgb(pixels);
   const SDL_Rect r{region.x, region.y, region.width, region.height};
   SDL_UpdateTexture(t.texture, &r, argb.data(), pixels.Pitch());
   ForgetRuns(t, &region);
@@ -130,10 +142,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, Pixe
     std::memcpy(whole + static_cast<size_t>(region.y + y) * w + region.x, rows + static_cast<size_t>(y) * region.width,
                 static_cast<size_t>(region.width) * 4);
   if (!t.mirrored) return;
-  std::vector<Uint32> flipped(static_cast<size_t>(region.width) * region.height);
-  for (int y = 0; y < region.height; ++y)
-    for (int x = 0; x < region.width; ++x)
-      flipped[static_cast<size_t>(y) * region.width + (region.width - 1 - x)] = rows[static_cast<size_t>(y) * region.width + x];
+  const std::vector<Uint32> flipped = MirroredRows(rows, region.width, region.height);
   const SDL_Rect m{w - region.xMax(), region.y, region.width, region.height};
   SDL_UpdateTexture(t.mirrored, &m, flipped.data(), region.width * 4);
 }
@@ -141,10 +150,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, Pixe
 SDL_Texture* SdlRenderDevice::Mirrored(Texture& t) {
   if (t.mirrored || t.argb.empty()) return t.mirrored;
   const int w = t.size.width, h = t.size.height;
-  std::vector<Uint32> flipped(static_cast<size_t>(w) * h);
-  const auto* src = reinterpret_cast<const Uint32*>(t.argb.data());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) flipped[static_cast<size_t>(y) * w + (w - 1 - x)] = src[static_cast<size_t>(y) * w + x];
+  const std::vector<Uint32> flipped = MirroredRows(reinterpret_cast<const Uint32*>(t.argb.data()), w, h);
   t.mirrored = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t.mirrored) return nullptr;
   SDL_UpdateTexture(t.mirrored, nullptr, flipped.data(), w * 4);

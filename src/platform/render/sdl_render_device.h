@@ -59,7 +59,6 @@ class SdlRenderDevice : public RenderDevice {
   // The surface the software renderer draws into: plain 1:1 sprite blits go straight to it as
   // run-length blits (see BlitQuads), between flushes of the renderer's queue.
   void SetTargetSurface(SDL_Surface* surface) { _target = surface; }
-  SDL_Surface* TargetSurface() const { return _target; }
   // Runs what the renderer has queued, before touching the target's pixels directly.
   void FlushQueued();
 

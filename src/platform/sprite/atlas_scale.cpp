@@ -61,7 +61,7 @@ void AtlasScale::SetTarget(ArtSpace space, float scale) {
   Poll(false);
   float& current = state.targets[Index(space)];
   scale = std::max(0.0f, scale);
-  if (scale == current || (scale > 0 && current > 0 && std::fabs(scale / current - 1) <= kTolerance)) return;
+  if (SameScale(scale, current)) return;
   current = scale;
   ForEachStore([&](AtlasStore& store) {
     if (store.Space() == space) store.OnTarget(current, state.background);
@@ -80,6 +80,12 @@ int AtlasScale::RepaintsPending() {
     pending += store.RepaintPending(state.targets[Index(store.Space())]) ? 1 : 0;
   });
   return pending;
+}
+
+bool AtlasScale::SameScale(float a, float b) {
+  if (a == b) return true;
+  if (a <= 0 || b <= 0) return false;
+  return std::fabs(a / b - 1) <= kTolerance;
 }
 
 float AtlasScale::Target(ArtSpace space) { return State().targets[Index(space)]; }

@@ -43,6 +43,8 @@ class AtlasScale {
 
   // Relative change of a target below which nothing is repainted.
   static constexpr float kTolerance = 0.005f;
+  // Whether two scales are the same within kTolerance (0, the logical size, only matches 0).
+  static bool SameScale(float a, float b);
 };
 
 }  // namespace kw

@@ -43,12 +43,6 @@ int PageWidthFor(long long area, int widest, int maxPageSize) {
   return std::clamp(NextPow2(static_cast<int>(std::sqrt(static_cast<double>(area) * 1.2))), least, maxPageSize);
 }
 
-bool SameScale(float a, float b) {
-  if (a == b) return true;
-  if (a <= 0 || b <= 0) return false;
-  return std::fabs(a / b - 1) <= AtlasScale::kTolerance;
-}
-
 }  // namespace
 
 // A background repaint: the pictures painted so far, painted again at a new scale on a
@@ -211,13 +205,13 @@ void AtlasStore::StartGeneration(float scale) {
 
 bool AtlasStore::RepaintPending(float target) const {
   if (_repaint || _paintAhead) return true;
-  if (SameScale(target, _scale)) return false;
+  if (AtlasScale::SameScale(target, _scale)) return false;
   return std::any_of(_slots.begin(), _slots.end(), [](const SpriteSlot& s) { return s.page != nullptr; });
 }
 
 void AtlasStore::OnTarget(float target, bool background) {
   if (_repaint) return;  // its end looks again
-  if (SameScale(target, _scale)) {
+  if (AtlasScale::SameScale(target, _scale)) {
     LaunchAhead();
     return;
   }
@@ -324,7 +318,7 @@ void AtlasStore::Install(Repaint& repaint) {
   Repaint::Result result = repaint.result.get();
   const bool ahead = repaint.generation == _generation;
   // Painted ahead for a scale that has since gone: of no use.
-  if (ahead && !SameScale(repaint.scale, _scale)) return;
+  if (ahead && !AtlasScale::SameScale(repaint.scale, _scale)) return;
   std::vector<std::shared_ptr<AtlasPage>> pages;
   for (Repaint::Page& p : result.pages) {
     auto page = std::make_shared<AtlasPage>(std::move(p.image));

@@ -37,6 +37,13 @@ Image VariantPixels(const Image& image, SpriteVariant variant, int level) {
   return image;
 }
 
+GradedVariant GradeVariant(SpriteVariant variant, float desaturation) {
+  if (variant != SpriteVariant::Normal) return {variant, 0};
+  const int level = static_cast<int>(std::lround(Mathf::Clamp01(desaturation) * AtlasPage::kDesaturationLevels));
+  if (level == AtlasPage::kDesaturationLevels) return {SpriteVariant::Grayscale, 0};
+  return {variant, level};
+}
+
 AtlasPage::~AtlasPage() {
   for (const DeviceTexture& t : _textures)
     if (RenderDevice* device = RenderDevice::Alive(t.serial)) device->DestroyTexture(t.id);
@@ -59,10 +66,10 @@ std::vector<std::pair<SpriteVariant, int>> AtlasPage::VariantsInUse() const {
   return out;
 }
 
-TextureId AtlasPage::Texture(RenderDevice& device, SpriteVariant variant, float desaturation) const {
-  constexpr int kLevels = kDesaturationLevels;
-  int level = variant == SpriteVariant::Normal ? static_cast<int>(std::lround(Mathf::Clamp01(desaturation) * kLevels)) : 0;
-  if (variant == SpriteVariant::Normal && level == kLevels) variant = SpriteVariant::Grayscale, level = 0;
+TextureId AtlasPage::Texture(RenderDevice& device, SpriteVariant drawn, float desaturation) const {
+  const GradedVariant graded = GradeVariant(drawn, desaturation);
+  const SpriteVariant variant = graded.variant;
+  const int level = graded.level;
   for (DeviceTexture& t : _textures) {
     if (t.serial != device.Serial() || t.variant != variant || t.level != level) continue;
     if (t.revision == _revision) return t.id;

@@ -11,7 +11,6 @@
 // Pages keep their pixels and upload textures lazily to whichever device draws them, with the
 // grayscale and desaturated variants the materials and grades need.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +26,14 @@ enum class SpriteVariant { Normal = 0, Grayscale = 1, Silhouette = 2 };
 
 // The pixels of a variant: Normal at a desaturation level out of AtlasPage::kDesaturationLevels.
 Image VariantPixels(const Image& image, SpriteVariant variant, int level);
+
+// The variant and level a page draws for a grade's desaturation: Normal takes the nearest of
+// AtlasPage::kDesaturationLevels, the last being the grayscale variant; other variants take none.
+struct GradedVariant {
+  SpriteVariant variant;
+  int level;
+};
+GradedVariant GradeVariant(SpriteVariant variant, float desaturation);
 
 class AtlasPage {
  public:

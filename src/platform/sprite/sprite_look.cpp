@@ -80,11 +80,8 @@ SpriteLook LookOf(RenderDevice& device, const Sprite& sprite, const Material& ma
             desaturation > 0 ? Desaturate(tint, desaturation) : tint};
   }
   const float grade = Mathf::Clamp01(desaturation);
-  int level = static_cast<int>(std::lround(grade * AtlasPage::kDesaturationLevels));
-  SpriteVariant variant = base;
-  if (variant == SpriteVariant::Grayscale || level == AtlasPage::kDesaturationLevels)
-    variant = SpriteVariant::Grayscale, level = 0;
-  FlashLook look{variant, level, flashLevel, Color32(Desaturate(tint, grade).WithAlpha(1)),
+  const GradedVariant graded = GradeVariant(base, grade);
+  FlashLook look{graded.variant, graded.level, flashLevel, Color32(Desaturate(tint, grade).WithAlpha(1)),
                  Color32(Desaturate(material.FlashColor(), grade).WithAlpha(1))};
   return {TintedTexture(device, *slot, look), {0, 0, 1, 1}, Color(1, 1, 1, tint.a)};
 }

@@ -42,10 +42,6 @@ class Members {
     ++_at;
     return true;
   }
-  bool AtEnd() {
-    SkipSpace();
-    return _at >= _text.size();
-  }
   // Where reading stopped, for the log.
   std::string_view Rest() {
     SkipSpace();
