@@ -35,11 +35,14 @@ class ShowcaseWalker final : public Component {
 // Pulses a flash material, as a hit does.
 class ShowcaseFlasher final : public Component {
  protected:
+  void Awake() override { _renderer = GetComponent<SpriteRenderer>(); }
   void Update() override {
-    auto* sr = GetComponent<SpriteRenderer>();
     float t = static_cast<float>(Time::Now());
-    sr->Material().SetFlashAmount(0.35f + 0.35f * std::sin(t * 6));
+    _renderer->Material().SetFlashAmount(0.35f + 0.35f * std::sin(t * 6));
   }
+
+ private:
+  SpriteRenderer* _renderer = nullptr;  // on this object
 };
 
 GameObject& Soldier(const std::string& side, Vector3 position, const std::string& state, float startAt) {
