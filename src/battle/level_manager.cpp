@@ -21,6 +21,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
+#include "platform/random/random.h"
 #include "platform/render/camera.h"
 #include "platform/tilemap/tilemap.h"
 #include "platform/time/time.h"
@@ -177,6 +178,16 @@ void LevelManager::SetLevelOfReadyUnits() {
   }
 }
 
+float LevelManager::RandomSpawnY(bool soldier) const {
+  return Random::Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
+}
+
+int LevelManager::WinReward() const {
+  if (!_campaignLevelData || !CampaignData || _testMode || _isAheadOfProgress) return 0;
+  if (_isReplayingLevel) return kw::CampaignLevelData::ReplayReward;
+  return IsHardMode() ? _campaignLevelData->HardModeFirstTimeReward : _campaignLevelData->FirstTimeReward();
+}
+
 bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }
 
 float LevelManager::TerrainLeftEdge() const {
@@ -250,14 +261,12 @@ void LevelManager::ResumeGame() {
 
 void LevelManager::RestartLevel() {
   SceneManager::LoadScene(SceneManager::ActiveSceneName());
-  Time::SetTimeScale(1);
-  AudioManager::SetAudioPaused(false);
+  ResumeGame();
 }
 
 void LevelManager::BackToLevelSelection() {
   SceneManager::LoadScene(GameManager::MainMenuSceneName);
-  Time::SetTimeScale(1);
-  AudioManager::SetAudioPaused(false);
+  ResumeGame();
 }
 
 void LevelManager::_enemyWinCollider_TriggerEntered(GameObject&) {
@@ -283,18 +292,11 @@ void LevelManager::ApplyCampaignWin() {
                  CampaignData->GetLevelNumber(&level), CampaignData->LevelsCompleted);
     return;
   }
-  if (level.IsHardMode) {
-    if (_isReplayingLevel) {
-      game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
-    } else {
-      CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
-      game->AddSpecialCurrency(level.HardModeFirstTimeReward);
-    }
-  } else if (_isReplayingLevel) {
-    game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
-  } else {
-    ApplyNormalModeFirstWin();
+  if (!_isReplayingLevel) {
+    if (level.IsHardMode) CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
+    else ApplyNormalModeFirstWin();
   }
+  game->AddSpecialCurrency(WinReward());
   if (SaveManager::Instance) SaveManager::Instance->Save();
   if (!_isReplayingLevel && AnalyticsManager::Instance)
     AnalyticsManager::Instance->CampaignLevelCompletedFirstTime(*CampaignData, level);
@@ -314,7 +316,6 @@ void LevelManager::ApplyNormalModeFirstWin() {
     if (attack->Unlocked || !attack->ShouldUnlock(completed)) continue;
     WinPopupUnlockedValues = {true, attack->Name(), attack->Description(), attack->LevelPrice(), attack->Icon()};
   }
-  game.AddSpecialCurrency(_campaignLevelData->FirstTimeReward());
   const auto& campaigns = game.Campaigns();
   if (!campaigns.empty() && campaigns.front() == CampaignData && completed == 5 && InAppReviewManager::Instance)
     InAppReviewManager::Instance->StartRequestReviewFlow();

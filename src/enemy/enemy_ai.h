@@ -22,6 +22,7 @@
 
 #include "content/enemy_wave.h"
 #include "content/level_data.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/math.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -29,7 +30,6 @@
 
 namespace kw {
 
-class EnemySpawner;
 class GameObject;
 class Trench;
 
@@ -69,11 +69,7 @@ class EnemyAI : public Component {
   // the enemy units already on the map and the temperament give. No waves, or waves that send
   // nobody, give a rate of 0, so both amounts equal the temperament's share of the units on the
   // map.
-  struct HardMode {
-    bool on = false;
-    float spawnAmountMultiplier = 1;
-    float timeBetweenWavesMultiplier = 1;
-  };
+  using HardMode = EnemySpawner::HardMode;
   static Amounts ComputeAmounts(const std::vector<EnemySpawnerWave>& waves, HardMode hardMode, int enemyUnitsOnMap,
                                 LevelData::AIDIFFICULTY temperament, const Weights& weights);
 
