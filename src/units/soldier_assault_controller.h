@@ -9,22 +9,15 @@
 #include <string>
 
 #include "platform/routine/routine.h"
+#include "units/soldier_magazine_controller.h"
 #include "util/timer.h"
-#include "units/soldier_controller.h"
 
 namespace kw {
 
-class AudioSource;
-
-class SoldierAssaultController : public SoldierController {
+class SoldierAssaultController : public SoldierMagazineController {
  public:
-  static constexpr int STATE_SHOOT = 6;
   static constexpr int STATE_THROW = 7;
-  static constexpr int STATE_RELOAD = 8;
-  static constexpr const char* ShootAnimation = "Shoot";
   static constexpr const char* ThrowAnimation = "Throw";
-  static constexpr const char* ReloadAnimation = "Reload";
-  static constexpr const char* ShootEvent = "OnShoot";
   static constexpr const char* ThrowEvent = "OnThrow";
   // The grenade lands within this much of the target's last known point, each way.
   static constexpr Vector2 GrenadeScatter{0.75f, 0.5f};
@@ -35,33 +28,25 @@ class SoldierAssaultController : public SoldierController {
   void SetGrenadePrefab(std::string templateName) { _grenadePrefab = std::move(templateName); }
   void SetGrenadeSpawnPoint(Transform& point) { _grenadeSpawnPoint = &point; }
 
-  int CurrentAmmo() const { return _currentAmmo; }
   bool CanThrowGrenade() const { return _canThrowGrenade; }
 
-  // Clip events.
-  void OnShoot() { --_currentAmmo; }
+  // Clip event.
   void OnThrow();
 
  protected:
   void Awake() override;
-  void Start() override;
   int ChooseAttackState() override;
   void EnterAttackState(int state) override;
-  void ExitState(int oldState, int newState) override;
   void UpdateAttackState(int state) override;
 
  private:
-  static bool IsAttackState(int state) { return state >= STATE_SHOOT && state <= STATE_RELOAD; }
   Routine GrenadeCooldown();
 
   std::string _grenadePrefab;
   Transform* _grenadeSpawnPoint = nullptr;
   bool _canThrowGrenade = true;
   Timer _throwAnimationTimer;
-  AudioSource* _shootAudioSource = nullptr;
-  Timer _reloadAnimationTimer;
-  int _currentAmmo = 0;
-  ScopedConnection _onShoot, _onThrow;
+  ScopedConnection _onThrow;
 };
 
 }  // namespace kw

@@ -222,20 +222,22 @@ void Gas(Figure& f, Vector2 head, float amount) {
   f.Circle(head + Vector2{9, 4}, 4.0f, gas.WithAlpha(gas.a * 0.8f), Edge::None);
 }
 
+using DeathOf = DeathClip (*)(const Pose& stand);
+
 void AddClip(KindArt& art, const Look& look, const std::vector<CrewMember>& crew, const FrameBuild& prop,
-             const DeathClip& death) {
+             DeathOf deathOf) {
+  // Each man dies the same way from his own stand; a weapon he held falls where he stood. The
+  // first man's clip gives the name, the timing and the gas.
+  std::vector<DeathClip> own;
+  for (const CrewMember& m : crew) own.push_back(deathOf(m.stand));
+  const DeathClip& death = own.front();
   std::vector<int> frames;
   for (size_t k = 0; k < death.frames.size(); ++k) {
-    // Each man dies the same way from his own stand; a weapon he held falls where he stood.
     std::vector<std::pair<Vector2, Pose>> men;
     std::vector<SoldierParts> parts;
-    for (const CrewMember& m : crew) {
-      const DeathClip own = death.name == "Death"          ? ShotDeath(m.stand)
-                            : death.name == "DeathRetreat" ? RetreatDeath(m.stand)
-                            : death.name == "DeathGas"     ? GasDeath(m.stand)
-                                                           : FireDeath(m.stand);
-      men.push_back({m.offset, own.frames[k].pose});
-      parts.push_back(m.parts);
+    for (size_t i = 0; i < crew.size(); ++i) {
+      men.push_back({crew[i].offset, own[i].frames[k].pose});
+      parts.push_back(crew[i].parts);
     }
     const float gas = death.frames[k].gas;
     frames.push_back(art.AddFrame([look, men, parts, prop, gas](Figure& f) {
@@ -258,9 +260,7 @@ void AddClip(KindArt& art, const Look& look, const std::vector<CrewMember>& crew
 
 void AddDeathClips(KindArt& art, const Look& look, const std::vector<CrewMember>& crew, const FrameBuild& prop) {
   if (crew.empty()) return;
-  const Pose& first = crew.front().stand;
-  for (const DeathClip& d : {ShotDeath(first), RetreatDeath(first), GasDeath(first), FireDeath(first)})
-    AddClip(art, look, crew, prop, d);
+  for (DeathOf deathOf : {&ShotDeath, &RetreatDeath, &GasDeath, &FireDeath}) AddClip(art, look, crew, prop, deathOf);
 }
 
 void AddDeathClips(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand) {

@@ -9,29 +9,21 @@ int KindArt::AddFrame(FrameBuild build) {
   return static_cast<int>(frames.size()) - 1;
 }
 
-FrameBuild KindArt::Soldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
-  return [look, parts, pose](Figure& f) {
-    Figure body;
-    BuildSoldier(body, look, parts, pose);
-    AddShadow(f, body);
-    f.Append(body);
-  };
-}
-
-int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose) {
-  return AddFrame(Soldier(look, parts, pose));
-}
-
-int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,
-                        std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after) {
-  return AddFrame([look, parts, pose, before, after](Figure& f) {
+FrameBuild KindArt::Soldier(const Look& look, const SoldierParts& parts, const Pose& pose,
+                            std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after) {
+  return [look, parts, pose, before = std::move(before), after = std::move(after)](Figure& f) {
     Figure body;
     BuildSoldier(body, look, parts, pose);
     AddShadow(f, body);
     if (before) before(f);
     f.Append(body);
     if (after) after(f, body);
-  });
+  };
+}
+
+int KindArt::AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,
+                        std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after) {
+  return AddFrame(Soldier(look, parts, pose, std::move(before), std::move(after)));
 }
 
 const ClipDef* KindArt::Find(std::string_view name) const {

@@ -34,14 +34,15 @@ struct KindArt {
   FrameBuild icon, picture;
 
   int AddFrame(FrameBuild build);
-  // The build of one soldier in a pose with his soft shadow (what AddSoldier adds).
-  static FrameBuild Soldier(const Look& look, const SoldierParts& parts, const Pose& pose);
-  // A frame of one soldier in a pose, with its soft shadow.
-  int AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose);
-  // A soldier in a pose with something more: before draws behind him (gets the figure to draw
-  // into), after on top (gets the soldier built, for his marks).
+  // The build of one soldier in a pose with his soft shadow, and something more when given:
+  // before draws behind him (gets the figure to draw into), after on top (gets the soldier
+  // built, for his marks).
+  static FrameBuild Soldier(const Look& look, const SoldierParts& parts, const Pose& pose,
+                            std::function<void(Figure&)> before = {},
+                            std::function<void(Figure&, const Figure&)> after = {});
+  // A frame of that build.
   int AddSoldier(const Look& look, const SoldierParts& parts, const Pose& pose,
-                 std::function<void(Figure&)> before, std::function<void(Figure&, const Figure&)> after);
+                 std::function<void(Figure&)> before = {}, std::function<void(Figure&, const Figure&)> after = {});
   const ClipDef* Find(std::string_view name) const;
   // Where a mark of a frame lies, building the frame without painting it.
   Vector2 MarkOf(int frame, const std::string& mark) const;

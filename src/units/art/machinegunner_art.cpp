@@ -156,13 +156,7 @@ KindArt MachinegunnerArt(const Look& look) {
   SoldierParts detailed = parts;
   detailed.scaleDetail = 2;
   art.icon = art.frames[static_cast<size_t>(sAim)];
-  art.picture = [look, detailed, aim, mount](Figure& f) {
-    Figure body;
-    BuildSoldier(body, look, detailed, aim);
-    AddShadow(f, body);
-    Tripod(f, mount, true);
-    f.Append(body);
-  };
+  art.picture = KindArt::Soldier(look, detailed, aim, [mount](Figure& f) { Tripod(f, mount, true); });
 
   // The gun stays on its tripod when its gunner falls.
   const Vector2 gunAt = Deployed().weaponAt + hip;

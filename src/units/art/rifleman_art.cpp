@@ -100,11 +100,7 @@ KindArt RiflemanArt(const Look& look) {
   const int fRecoil = art.AddSoldier(look, parts, recoil);
   const int fSettle = art.AddSoldier(look, parts, settle);
   const int fBoltUp = art.AddSoldier(look, parts, boltUp);
-  const int fBoltBack = art.AddFrame([look, parts, boltBack](Figure& f) {
-    Figure body;
-    BuildSoldier(body, look, parts, boltBack);
-    AddShadow(f, body);
-    f.Append(body);
+  const int fBoltBack = art.AddSoldier(look, parts, boltBack, nullptr, [](Figure& f, const Figure& body) {
     // The spent case, flicked up and back.
     const Vector2 hand = body.MarkAt("nearHand");
     f.Polygon({hand + Vector2{-2, 5}, hand + Vector2{-0.8f, 5.6f}, hand + Vector2{-1.4f, 7.4f}, hand + Vector2{-2.6f, 6.8f}},

@@ -1,4 +1,4 @@
-#include "units/soldier_machinegunner_controller.h"
+#include "units/soldier_magazine_controller.h"
 
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -10,18 +10,18 @@ namespace kw {
 
 int RandomMagazineSize() { return Random::Range(20, 31); }
 
-void SoldierMachinegunnerController::Awake() {
+void SoldierMagazineController::Awake() {
   SoldierController::Awake();
   _shootAudioSource = GetComponent<AudioSource>();
   if (animator) _onShoot = animator->AddEventHandler(ShootEvent, [this] { OnShoot(); });
 }
 
-void SoldierMachinegunnerController::Start() {
+void SoldierMagazineController::Start() {
   SoldierController::Start();
   _currentAmmo = RandomMagazineSize();
 }
 
-void SoldierMachinegunnerController::UpdateAttackState(int state) {
+void SoldierMagazineController::UpdateAttackState(int state) {
   if (state == STATE_RELOAD) {
     _reloadAnimationTimer.Tick();
     if (!_reloadAnimationTimer.IsFinished() && !isRetreating) return;
@@ -29,7 +29,7 @@ void SoldierMachinegunnerController::UpdateAttackState(int state) {
   CheckIfShouldChangeState();
 }
 
-void SoldierMachinegunnerController::EnterAttackState(int state) {
+void SoldierMagazineController::EnterAttackState(int state) {
   ApplyRangeDistanceIncrease();
   if (state == STATE_SHOOT) {
     if (animator) animator->Play(ShootAnimation);
@@ -42,7 +42,7 @@ void SoldierMachinegunnerController::EnterAttackState(int state) {
   }
 }
 
-void SoldierMachinegunnerController::ExitState(int oldState, int newState) {
+void SoldierMagazineController::ExitState(int oldState, int newState) {
   if (!IsAttackState(oldState)) return;
   if (!IsAttackState(newState)) RemoveRangeDistanceIncrease();
   if (oldState == STATE_SHOOT && AudioManager::Instance && _shootAudioSource)
