@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "battle/battle_templates.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
 #include "combat/trigger_layer_filter.h"
@@ -113,13 +114,7 @@ void LevelManager::SetUpSandboxLevel() {
   } else {
     _tilemap = &BuildTerrainTilemap(sandbox.Terrain, sandbox.MapSize);
   }
-  if (GameManager::Instance) {
-    const auto& catalogue = GameManager::Instance->SandboxItemsDB();
-    for (const PlacedSandboxItem& item : sandbox.PlacedSandboxItems) {
-      Instantiate(catalogue[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
-                  item.GetRotation());
-    }
-  }
+  if (GameManager::Instance) PlaceSandboxItems(sandbox.PlacedSandboxItems, GameManager::Instance->SandboxItemsDB());
   _currentMoney = sandbox.StartMoney;
   _moneyIncrease = sandbox.MoneyIncrease;
 }

@@ -20,6 +20,7 @@
 // support attacks, for scenes that give the enemy's orders themselves.
 #include <vector>
 
+#include "battle/draggable.h"
 #include "content/enemy_wave.h"
 #include "content/level_data.h"
 #include "enemy/enemy_spawner.h"
@@ -37,8 +38,9 @@ class EnemyAI : public Component {
  public:
   // How long the banner and the marker stand before the attack lands.
   static constexpr float WarningDuration = 5;
-  // Where a marker that keeps to one height stands, and the band of the others.
-  static constexpr float LockedMarkerY = 0.5f;
+  // Where a marker that keeps to one height stands (as the player's drag holds it), and the band
+  // of the others.
+  static constexpr float LockedMarkerY = Draggable::LockedY;
   static constexpr float MarkerMaxY = 1.5f;
   // The impact area of the enemy's markers, a warning yellow.
   static constexpr Color EnemyImpactAreaColor{1, 0.92156863f, 0.015686275f, 1};
