@@ -30,18 +30,6 @@ GameObject& StakeBox(Transform& panel, DefeatPopupUI::Parts& parts) {
   return box.gameObject();
 }
 
-GameObject& SandboxBox(Transform& panel) {
-  ui::Image& box = CreateInset("SandboxNote", panel, {0.5f, 1}, EndInsetSize, EndInsetRight);
-  CreateLabel("Heading", box.transform(), "Sandbox battle", 46, Ink, TextAnchor::MiddleCenter, {500, 70}, true)
-      .rectTransform()
-      .Place({0.5f, 1}, {500, 70}, {0, -60}, Vector2{0.5f, 1});
-  CreateLabel("Note", box.transform(), "Back to the editor to change the field, or try it again.", 34, InkSoft,
-              TextAnchor::UpperCenter, {480, 150}, false, true)
-      .rectTransform()
-      .Place({0.5f, 1}, {480, 150}, {0, -150}, Vector2{0.5f, 1});
-  return box.gameObject();
-}
-
 }  // namespace
 
 DefeatPopupUI& BuildDefeatPopupUI(Transform& canvas) {
@@ -52,7 +40,8 @@ DefeatPopupUI& BuildDefeatPopupUI(Transform& canvas) {
   DefeatPopupUI::Parts parts;
   CreateEndSummary(panel, parts);
   parts.rightSideCampaignLevelContainer = &StakeBox(panel, parts);
-  parts.rightSideSandboxLevelContainer = &SandboxBox(panel);
+  parts.rightSideSandboxLevelContainer =
+      &CreateSandboxNote(panel, "Back to the editor to change the field, or try it again.");
   Ref<DefeatPopupUI> self(popup);
   ui::RectTransform& row = CreateButtonRow(panel, EndPanelSize.x - 100, 48);
   CreateButton("Restart", row.transform(), "Try again", {420, ButtonHeight}, Rust, Sound::StandardClick,

@@ -94,6 +94,17 @@ void CreateEndSummary(Transform& panel, level_end::SummaryParts& parts) {
   parts.timePassedLabel = &statistics.time;
 }
 
+GameObject& CreateSandboxNote(Transform& panel, const std::string& note) {
+  ui::Image& box = CreateInset("SandboxNote", panel, {0.5f, 1}, EndInsetSize, EndInsetRight);
+  CreateLabel("Heading", box.transform(), "Sandbox battle", 46, Ink, ui::TextAnchor::MiddleCenter, {500, 70}, true)
+      .rectTransform()
+      .Place({0.5f, 1}, {500, 70}, {0, -60}, Vector2{0.5f, 1});
+  CreateLabel("Note", box.transform(), note, 34, InkSoft, ui::TextAnchor::UpperCenter, {480, 150}, false, true)
+      .rectTransform()
+      .Place({0.5f, 1}, {480, 150}, {0, -150}, Vector2{0.5f, 1});
+  return box.gameObject();
+}
+
 void FitToWidth(ui::Text& label, float minSize) {
   const float width = label.rectTransform().Size().x;
   while (label.FontSize() > minSize && label.PreferredSize().x > width)

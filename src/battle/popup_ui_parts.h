@@ -79,6 +79,10 @@ StatisticsLines CreateStatistics(Transform& panel, Vector2 size, Vector2 centre)
 // The level's lines under the band of an end panel and its numbers in the inset on the left.
 void CreateEndSummary(Transform& panel, level_end::SummaryParts& parts);
 
+// The inset on the right of an end panel that a sandbox battle shows in place of the reward: a
+// heading over the note.
+GameObject& CreateSandboxNote(Transform& panel, const std::string& note);
+
 // Shrinks the label's font (down to minSize) until its text fits its width on one line.
 void FitToWidth(ui::Text& label, float minSize);
 

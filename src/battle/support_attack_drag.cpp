@@ -2,9 +2,7 @@
 #include "battle/draggable.h"
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
-#include "battle/support_attack_ui.h"
 #include "content/support_attack_data.h"
-#include "enemy/art/support_attack_art.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/input/input.h"
@@ -55,14 +53,11 @@ void LevelManager::DragSupportAttack() {
         EndSupportAttackDrag(false);
         return;
       }
-      {
-        _draggableSupportAttackPrefab = marker;
-        if (auto* look = copy.GetComponent<SupportAttackUI>())
-          look->SetIconSprite(SupportAttackIcon(CurrentSupportAttackData->SupportAttackPrefab()));
-        if (_levelManagerUI && _levelManagerUI->UnitBarCancelEffect) _levelManagerUI->UnitBarCancelEffect->SetActive(true);
-      }
+      // The template already shows the attack's icon.
+      _draggableSupportAttackPrefab = marker;
+      if (_levelManagerUI && _levelManagerUI->UnitBarCancelEffect) _levelManagerUI->UnitBarCancelEffect->SetActive(true);
     }
-    if (marker) marker->transform().SetPosition({p.x, marker->LockedOnYAxis() ? Draggable::LockedY : p.y, 0});
+    marker->transform().SetPosition({p.x, marker->LockedOnYAxis() ? Draggable::LockedY : p.y, 0});
   } else if (marker) {
     Destroy(marker->gameObject());
     _draggableSupportAttackPrefab.Reset();

@@ -17,10 +17,6 @@ void SupportAttackUI::OnEnable() {
   if (_draggable) _onPlaced = _draggable->OnPlaced.Subscribe([this] { _draggable_OnPlaced(); });
 }
 
-void SupportAttackUI::SetIconSprite(const Sprite& sprite) {
-  if (_icon) _icon->SetSprite(sprite);
-}
-
 void SupportAttackUI::_draggable_OnPlaced() {
   if (_impactAreaImage) _impactAreaFadeTween = TweenFade(*_impactAreaImage, 0, FadeSeconds);
   if (_icon) _iconFadeTween = TweenFade(*_icon, 0, FadeSeconds);

@@ -7,7 +7,6 @@
 // on the markers it places).
 #include "platform/core/component.h"
 #include "platform/event/event.h"
-#include "platform/sprite/sprite.h"
 #include "platform/tween/tween.h"
 
 namespace kw {
@@ -26,7 +25,6 @@ class SupportAttackUI : public Component {
     _enemySupportAttackWarningIcon = &enemyWarningIcon;
   }
 
-  void SetIconSprite(const Sprite& sprite);
   SpriteRenderer* ImpactAreaImage() const { return _impactAreaImage; }
   SpriteRenderer* Icon() const { return _icon; }
   // Its object is what the enemy AI activates.

@@ -34,25 +34,14 @@ void RewardBox(Transform& panel, WinPopupUI& popup, WinPopupUI::Parts& parts) {
   parts.rightSideCampaignLevelContainer = &box.gameObject();
 }
 
-void SandboxBox(Transform& panel, WinPopupUI::Parts& parts) {
-  ui::Image& box = CreateInset("SandboxNote", panel, {0.5f, 1}, EndInsetSize, EndInsetRight);
-  CreateLabel("Heading", box.transform(), "Sandbox battle", 46, Ink, TextAnchor::MiddleCenter, {500, 70}, true)
-      .rectTransform()
-      .Place({0.5f, 1}, {500, 70}, {0, -60}, Vector2{0.5f, 1});
-  CreateLabel("Note", box.transform(), "Medals are won in the campaigns. Back to the editor to change the field.", 34,
-              InkSoft, TextAnchor::UpperCenter, {480, 150}, false, true)
-      .rectTransform()
-      .Place({0.5f, 1}, {480, 150}, {0, -150}, Vector2{0.5f, 1});
-  parts.rightSideSandboxLevelContainer = &box.gameObject();
-}
-
 void MainPanel(Transform& root, WinPopupUI& popup, WinPopupUI::Parts& parts) {
   Panel main = CreatePanel("WinPanel", root, EndPanelSize, "Victory", Olive);
   main.title.SetColor(Gold);
   Transform& panel = main.panel.transform();
   CreateEndSummary(panel, parts);
   RewardBox(panel, popup, parts);
-  SandboxBox(panel, parts);
+  parts.rightSideSandboxLevelContainer =
+      &CreateSandboxNote(panel, "Medals are won in the campaigns. Back to the editor to change the field.");
   Ref<WinPopupUI> self(popup);
   ui::RectTransform& row = CreateButtonRow(panel, EndPanelSize.x - 100, 48);
   CreateButton("Restart", row.transform(), "Restart", {360, ButtonHeight}, Rust, Sound::BackClick,
