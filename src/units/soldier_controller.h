@@ -106,6 +106,9 @@ class SoldierController : public UnitController {
 
  private:
   void TrenchTransit();
+  // The in-trench bonuses of health, reach and accuracy: multiplied in on settling in a trench,
+  // divided out again on leaving it.
+  void ScaleTrenchBonuses(bool entering);
   // Leaves SoldiersInTrench or SoldiersInBattlefield of the trench, whichever holds him.
   void LeaveTrenchCollections();
 
