@@ -3,7 +3,8 @@
 # know the game. System and library headers (<...>) that are not our folders are fine.
 set -u
 dir=${1:-$(dirname "$0")/../src/platform}
-game='(app|core|content|battle|combat|units|enemy|world|audio|util|tutorial|sandbox|menus|services|scenes|showcase)/'
+# The game's folders are the engine's neighbours under src/, so a new one is covered without a list.
+game="($(cd "$dir/.." && ls -d */ | sed 's#/$##' | grep -vx platform | paste -sd'|'))/"
 bad=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*(\"|<)" "$dir" --include='*.h' --include='*.cpp' \
   | grep -vE "#[[:space:]]*include[[:space:]]*\"platform/" \
   | grep -E "#[[:space:]]*include[[:space:]]*(\"|<$game)")

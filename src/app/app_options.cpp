@@ -57,7 +57,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   auto number = [](const std::string& digits, int& out) {
     if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
     out = std::stoi(digits);
-    return out >= 64 && out <= 8192;
+    return IsWindowSide(out);
   };
   int w = 0, h = 0;
   if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;

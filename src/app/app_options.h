@@ -26,7 +26,11 @@ struct AppOptions {
   bool noAds = false;           // --no-ads: the house advert never fills, so every offer shows its toast
 };
 
-// "1280x720" -> width and height; false unless both are whole numbers in [64, 8192].
+// The sides a window may have, from the command line or the stored preferences.
+inline constexpr int MinWindowSide = 64, MaxWindowSide = 8192;
+constexpr bool IsWindowSide(int side) { return side >= MinWindowSide && side <= MaxWindowSide; }
+
+// "1280x720" -> width and height; false unless both are whole numbers of IsWindowSide.
 bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 // Parses argv; returns an exit code when the program should stop at once (--help, --version, bad flags).

@@ -34,8 +34,7 @@ ContentCatalog* SetUpGame(const std::filesystem::path& assetsDir) {
   GameManager::RegisterLayers();
   RegisterGameScenes(*content);
   // The templates are built from the content, so they are checked once they exist.
-  const std::filesystem::path folder = assetsDir.filename().empty() ? assetsDir.parent_path() : assetsDir;
-  if (std::string fault = CheckBattleTemplates(*content, folder.filename().string()); !fault.empty()) {
+  if (std::string fault = CheckBattleTemplates(*content, ContentLoader::FolderLabel(assetsDir)); !fault.empty()) {
     std::fprintf(stderr, "kestrowan: invalid content: %s\n", fault.c_str());
     content.reset();
     return nullptr;

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* WidthKey = "WindowWidth";
 constexpr const char* HeightKey = "WindowHeight";
 constexpr const char* FullscreenKey = "WindowFullscreen";
-constexpr int MinSide = 64, MaxSide = 8192;
 }  // namespace
 
 WindowSettings ChooseWindowSettings(const AppOptions& options) {
@@ -25,7 +24,7 @@ WindowSettings ChooseWindowSettings(const AppOptions& options) {
   } else {
     int w = PlayerPrefs::GetInt(WidthKey, 0), h = PlayerPrefs::GetInt(HeightKey, 0);
     // A stored size outside what --window accepts is ignored, not obeyed.
-    if (w >= MinSide && w <= MaxSide && h >= MinSide && h <= MaxSide) {
+    if (IsWindowSide(w) && IsWindowSide(h)) {
       s.width = w;
       s.height = h;
     }
@@ -37,8 +36,8 @@ WindowSettings ChooseWindowSettings(const AppOptions& options) {
 void ShrinkToFit(int& width, int& height, int maxWidth, int maxHeight) {
   if (width <= maxWidth && height <= maxHeight) return;
   double k = std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
-  width = std::max(MinSide, static_cast<int>(std::floor(width * k)));
-  height = std::max(MinSide, static_cast<int>(std::floor(height * k)));
+  width = std::max(MinWindowSide, static_cast<int>(std::floor(width * k)));
+  height = std::max(MinWindowSide, static_cast<int>(std::floor(height * k)));
 }
 
 void WindowModeController::Apply(const WindowSettings& settings) {
@@ -48,7 +47,7 @@ void WindowModeController::Apply(const WindowSettings& settings) {
   int display = SDL_GetWindowDisplayIndex(_window);
   if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     // Leave room for the title bar and frame, which the usable area does not count.
-    int maxW = usable.w, maxH = std::max(MinSide, usable.h - 40);
+    int maxW = usable.w, maxH = std::max(MinWindowSide, usable.h - 40);
     int fitW = w, fitH = h;
     ShrinkToFit(fitW, fitH, maxW, maxH);
     if (fitW != w || fitH != h) {
@@ -79,7 +78,7 @@ void WindowModeController::ToggleFullscreen() {
 
 void WindowModeController::Store() {
   RememberWindowedSize();
-  if (_windowedWidth >= MinSide && _windowedHeight >= MinSide) {
+  if (_windowedWidth >= MinWindowSide && _windowedHeight >= MinWindowSide) {
     PlayerPrefs::SetInt(WidthKey, _windowedWidth);
     PlayerPrefs::SetInt(HeightKey, _windowedHeight);
   }

@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 
 #include "audio/game_sound_levels.h"
+#include "audio/sound_recipes.h"
 #include "core/singleton.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -12,28 +13,22 @@ namespace kw {
 
 namespace {
 
-// Indexed by the enumerations' values; the names are the sound bank's.
-constexpr std::array<const char*, AudioManager::SoundFX::Count> kFXNames = {
-    "StandardRifle",  "AssaultRifle",      "Machinegun",       "SniperRifle", "SoldierDeath",
-    "SmallExplosion", "StandardExplosion", "VehicleExplosion", "Gas",         "Flamethrower",
-    "VehicleEngine",  "Sandstorm",         "Snowstorm",        "Rain",        "Thunder"};
-
-constexpr std::array<const char*, AudioManager::SoundUI::Count> kUINames = {
-    "StandardClick", "BackClick", "ShopClick", "UpgradeClick", "ArmyClick", "ArmyUnitClick", "RewardRecieved",
-    "LevelVictory", "LevelDefeat", "SpawnUnitClick", "TrenchAttackClick", "TrenchAttackUnitClick",
-    "TrenchRetreatClick", "TrenchToggleLockClick", "TrenchToggleAttackMenuClick", "Error", "Morse", "PlaceItem",
-    "SelectItem"};
+// The recipe table lists the battle effects and then the interface sounds, each in the order
+// the enumerations number them, under the names the bank gives them. Its names are literals,
+// so they end as C strings do.
+const char* RecipeName(size_t first, size_t count, size_t i) {
+  const auto recipes = SoundRecipes();
+  return i < count && first + i < recipes.size() ? recipes[first + i].name.data() : "";
+}
 
 }  // namespace
 
 const char* ToString(AudioManager::SoundFX::Sound sound) {
-  auto i = static_cast<size_t>(sound);
-  return i < kFXNames.size() ? kFXNames[i] : "";
+  return RecipeName(0, AudioManager::SoundFX::Count, static_cast<size_t>(sound));
 }
 
 const char* ToString(AudioManager::SoundUI::Sound sound) {
-  auto i = static_cast<size_t>(sound);
-  return i < kUINames.size() ? kUINames[i] : "";
+  return RecipeName(AudioManager::SoundFX::Count, AudioManager::SoundUI::Count, static_cast<size_t>(sound));
 }
 
 void AudioManager::Awake() {

@@ -17,7 +17,6 @@
 //
 // Variants are picked from the manager's own seeded stream, so which sounds play never shifts
 // the battle's random numbers.
-#include <array>
 #include <functional>
 #include <map>
 #include <string>

@@ -184,12 +184,7 @@ Samples TrenchToggleLockClick(Rng& rng, int variant) {
   // A metal latch: bolt drawn, bolt home.
   constexpr float kRatios[] = {1.0f, 1.59f, 2.32f};
   auto hit = [&](float hz) {
-    Samples h = Silence(0.1f);
-    for (float r : kRatios) {
-      Samples p = Oscillator(Wave::Sine, 0.1f, hz * r, hz * r);
-      ApplyPercussive(p, 0.0003f, 0.012f / r);
-      MixInto(h, p, 1.0f / r);
-    }
+    Samples h = MetalHit(0.1f, hz, kRatios, 0.0003f, 0.012f);
     MixInto(h, Click(rng, 3000.0f, 0.002f), 0.8f);
     return h;
   };

@@ -65,17 +65,21 @@ void AddDebris(Samples& s, Rng& rng, int count, float from, float to, float gain
   }
 }
 
+Samples MetalHit(float seconds, float hz, std::span<const float> ratios, float attack, float tau) {
+  Samples s = Silence(seconds);
+  for (float r : ratios) {
+    Samples p = Oscillator(Wave::Sine, seconds, hz * r, hz * r);
+    ApplyPercussive(p, attack, tau / r);
+    MixInto(s, p, 1.0f / r);
+  }
+  return s;
+}
+
 void AddClanks(Samples& s, Rng& rng, int count, float from, float to) {
   constexpr float kRatios[] = {1.0f, 2.32f, 4.25f};
   for (int k = 0; k < count; ++k) {
     const float base = rng.Range(300.0f, 700.0f);
-    Samples clank = Silence(0.3f);
-    for (float r : kRatios) {
-      Samples p = Oscillator(Wave::Sine, 0.3f, base * r, base * r);
-      ApplyPercussive(p, 0.0005f, 0.05f / r);
-      MixInto(clank, p, 1.0f / r);
-    }
-    MixInto(s, clank, rng.Range(0.1f, 0.2f), rng.Range(from, to));
+    MixInto(s, MetalHit(0.3f, base, kRatios, 0.0005f, 0.05f), rng.Range(0.1f, 0.2f), rng.Range(from, to));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Building blocks shared by several recipes: a gunshot, a blast, debris, tuned notes.
+#include <span>
+
 #include "platform/audio/synth.h"
 
 namespace kw::recipes {
@@ -28,6 +30,9 @@ struct BlastStyle {
 synth::Samples Blast(synth::Rng& rng, const BlastStyle& style);
 // Small bright crackles scattered between `from` and `to` seconds, quieter as they go.
 void AddDebris(synth::Samples& s, synth::Rng& rng, int count, float from, float to, float gain);
+// One strike of metal: sine partials at hz times each ratio, the higher ones quieter and
+// shorter (gain and decay divided by the ratio).
+synth::Samples MetalHit(float seconds, float hz, std::span<const float> ratios, float attack, float tau);
 // Inharmonic metal hits (panels landing).
 void AddClanks(synth::Samples& s, synth::Rng& rng, int count, float from, float to);
 

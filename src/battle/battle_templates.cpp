@@ -21,13 +21,17 @@ void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std:
     trench.GetComponent<Trench>()->SetInitialOwnership(static_cast<Trench::Ownership>(t.InitialOwnership));
   }
   // Wire, mines and barrels are built; kinds still to come are empty placeholders for now.
-  for (const PlacedSandboxItem& item : field.PlacedItems)
-    Instantiate(items[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
-                item.GetRotation());
+  PlaceSandboxItems(field.PlacedItems, items);
   for (const BattlefieldData::ReadyUnit& ready : field.Units) {
     GameObject& unit = Instantiate(ready.Unit->UnitPrefab(), {ready.PositionX, ready.PositionY, 0});
     if (auto* controller = unit.GetComponent<UnitController>()) controller->IsPlayer = ready.IsPlayer;
   }
+}
+
+void PlaceSandboxItems(const std::vector<PlacedSandboxItem>& placed, const std::vector<SandboxItemData*>& catalogue) {
+  for (const PlacedSandboxItem& item : placed)
+    Instantiate(catalogue[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
+                item.GetRotation());
 }
 
 void RegisterBattleTemplates(const ContentCatalog& content) {

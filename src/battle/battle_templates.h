@@ -10,6 +10,7 @@ namespace kw {
 class ContentCatalog;
 class GameObject;
 class SandboxItemData;
+struct PlacedSandboxItem;
 struct BattlefieldData;
 
 void RegisterBattleTemplates(const ContentCatalog& content);
@@ -20,5 +21,9 @@ std::string CheckBattleTemplates(const ContentCatalog& content, const std::strin
 // Builds a battlefield onto root: its ground, its trenches with their owners, its items (kinds
 // still to come stand as empty placeholders) and the units standing ready.
 void BuildBattlefield(GameObject& root, const BattlefieldData& field, const std::vector<SandboxItemData*>& items);
+
+// Puts the placed items on the field (not under any root), each a copy of its catalogue entry's
+// level template.
+void PlaceSandboxItems(const std::vector<PlacedSandboxItem>& placed, const std::vector<SandboxItemData*>& catalogue);
 
 }  // namespace kw

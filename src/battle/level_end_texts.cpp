@@ -7,6 +7,9 @@
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "content/sandbox_level_data.h"
+#include "platform/core/game_object.h"
+#include "platform/time/time.h"
+#include "platform/ui/text.h"
 
 namespace kw::level_end {
 
@@ -39,11 +42,22 @@ std::string KilledText(const LevelManager& level) { return "Killed: " + std::to_
 
 std::string LostText(const LevelManager& level) { return "Lost: " + std::to_string(level.PlayerUnitsLost); }
 
-int WinReward(const LevelManager& level) {
-  const CampaignLevelData* campaignLevel = level.CampaignLevelData();
-  if (!campaignLevel || !level.CampaignData || level.TestMode() || level.IsAheadOfProgress()) return 0;
-  if (level.IsReplayingLevel()) return CampaignLevelData::ReplayReward;
-  return level.IsHardMode() ? campaignLevel->HardModeFirstTimeReward : campaignLevel->FirstTimeReward();
+int ShowSummary(const SummaryParts& parts, const LevelManager& level) {
+  const bool campaign = level.CampaignLevelData() && !level.IsSandboxLevel();
+  if (parts.rightSideCampaignLevelContainer) parts.rightSideCampaignLevelContainer->SetActive(campaign);
+  if (parts.rightSideSandboxLevelContainer) parts.rightSideSandboxLevelContainer->SetActive(!campaign);
+  auto set = [](ui::Text* label, const std::string& text) {
+    if (label) label->SetText(text);
+  };
+  set(parts.levelLabel, LevelLabelText(level));
+  set(parts.levelNameLabel, LevelTitleText(level));
+  set(parts.killedLabel, KilledText(level));
+  set(parts.lostLabel, LostText(level));
+  set(parts.timePassedLabel, TimePassedText(Time::TimeSinceLevelLoad()));
+  // Only a campaign level pays: the reward is 0 for every other.
+  const int reward = level.WinReward();
+  set(parts.rewardAmountLabel, std::to_string(reward));
+  return reward;
 }
 
 }  // namespace kw::level_end

@@ -6,7 +6,11 @@
 
 namespace kw {
 
+class GameObject;
 class LevelManager;
+namespace ui {
+class Text;
+}  // namespace ui
 
 namespace level_end {
 
@@ -22,10 +26,21 @@ std::string LevelTitleText(const LevelManager& level);
 std::string KilledText(const LevelManager& level);
 std::string LostText(const LevelManager& level);
 
-// What a win of this level pays: the replay reward when the level was won before in its mode,
-// else the mode's first-time reward; 0 for levels whose win pays nothing (sandbox, test, a
-// level opened ahead of the campaign's progress).
-int WinReward(const LevelManager& level);
+// What the victory and defeat panels both show: the level, its numbers, and on the right the
+// reward box of a campaign level or the note of a sandbox one. Any part may be missing (null).
+struct SummaryParts {
+  ui::Text* levelLabel = nullptr;
+  ui::Text* levelNameLabel = nullptr;
+  ui::Text* killedLabel = nullptr;
+  ui::Text* lostLabel = nullptr;
+  ui::Text* timePassedLabel = nullptr;
+  ui::Text* rewardAmountLabel = nullptr;
+  GameObject* rightSideCampaignLevelContainer = nullptr;
+  GameObject* rightSideSandboxLevelContainer = nullptr;
+};
+// Fills the parts for the battle as it stands, the time from the level's load; returns the
+// reward shown.
+int ShowSummary(const SummaryParts& parts, const LevelManager& level);
 
 }  // namespace level_end
 

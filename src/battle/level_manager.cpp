@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "battle/battle_templates.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
 #include "combat/trigger_layer_filter.h"
@@ -21,6 +22,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
+#include "platform/random/random.h"
 #include "platform/render/camera.h"
 #include "platform/tilemap/tilemap.h"
 #include "platform/time/time.h"
@@ -112,13 +114,7 @@ void LevelManager::SetUpSandboxLevel() {
   } else {
     _tilemap = &BuildTerrainTilemap(sandbox.Terrain, sandbox.MapSize);
   }
-  if (GameManager::Instance) {
-    const auto& catalogue = GameManager::Instance->SandboxItemsDB();
-    for (const PlacedSandboxItem& item : sandbox.PlacedSandboxItems) {
-      Instantiate(catalogue[static_cast<size_t>(item.ID)]->LevelPrefab(), {item.PositionX, item.PositionY, 0},
-                  item.GetRotation());
-    }
-  }
+  if (GameManager::Instance) PlaceSandboxItems(sandbox.PlacedSandboxItems, GameManager::Instance->SandboxItemsDB());
   _currentMoney = sandbox.StartMoney;
   _moneyIncrease = sandbox.MoneyIncrease;
 }
@@ -175,6 +171,16 @@ void LevelManager::SetLevelOfReadyUnits() {
     if (!onUnitBar) unit->SetPlayerLevelOverwrite(LevelData->PlayerAllyLevel);
     else if (_testMode) unit->SetPlayerLevelOverwrite(_testPlayerLevel);
   }
+}
+
+float LevelManager::RandomSpawnY(bool soldier) const {
+  return Random::Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
+}
+
+int LevelManager::WinReward() const {
+  if (!_campaignLevelData || !CampaignData || _testMode || _isAheadOfProgress) return 0;
+  if (_isReplayingLevel) return kw::CampaignLevelData::ReplayReward;
+  return IsHardMode() ? _campaignLevelData->HardModeFirstTimeReward : _campaignLevelData->FirstTimeReward();
 }
 
 bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }
@@ -250,14 +256,12 @@ void LevelManager::ResumeGame() {
 
 void LevelManager::RestartLevel() {
   SceneManager::LoadScene(SceneManager::ActiveSceneName());
-  Time::SetTimeScale(1);
-  AudioManager::SetAudioPaused(false);
+  ResumeGame();
 }
 
 void LevelManager::BackToLevelSelection() {
   SceneManager::LoadScene(GameManager::MainMenuSceneName);
-  Time::SetTimeScale(1);
-  AudioManager::SetAudioPaused(false);
+  ResumeGame();
 }
 
 void LevelManager::_enemyWinCollider_TriggerEntered(GameObject&) {
@@ -283,18 +287,11 @@ void LevelManager::ApplyCampaignWin() {
                  CampaignData->GetLevelNumber(&level), CampaignData->LevelsCompleted);
     return;
   }
-  if (level.IsHardMode) {
-    if (_isReplayingLevel) {
-      game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
-    } else {
-      CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
-      game->AddSpecialCurrency(level.HardModeFirstTimeReward);
-    }
-  } else if (_isReplayingLevel) {
-    game->AddSpecialCurrency(kw::CampaignLevelData::ReplayReward);
-  } else {
-    ApplyNormalModeFirstWin();
+  if (!_isReplayingLevel) {
+    if (level.IsHardMode) CampaignData->HardModeLevelsCompleted.push_back(CampaignData->GetLevelIndex(&level));
+    else ApplyNormalModeFirstWin();
   }
+  game->AddSpecialCurrency(WinReward());
   if (SaveManager::Instance) SaveManager::Instance->Save();
   if (!_isReplayingLevel && AnalyticsManager::Instance)
     AnalyticsManager::Instance->CampaignLevelCompletedFirstTime(*CampaignData, level);
@@ -314,7 +311,6 @@ void LevelManager::ApplyNormalModeFirstWin() {
     if (attack->Unlocked || !attack->ShouldUnlock(completed)) continue;
     WinPopupUnlockedValues = {true, attack->Name(), attack->Description(), attack->LevelPrice(), attack->Icon()};
   }
-  game.AddSpecialCurrency(_campaignLevelData->FirstTimeReward());
   const auto& campaigns = game.Campaigns();
   if (!campaigns.empty() && campaigns.front() == CampaignData && completed == 5 && InAppReviewManager::Instance)
     InAppReviewManager::Instance->StartRequestReviewFlow();

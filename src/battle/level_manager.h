@@ -73,6 +73,10 @@ class LevelManager : public Component {
   // A normal-mode level opened ahead of the campaign's progress (--level): its win pays nothing.
   bool IsAheadOfProgress() const { return _isAheadOfProgress; }
   kw::CampaignLevelData* CampaignLevelData() const { return _campaignLevelData; }
+  // What a win of this level pays: the replay reward when the level was won before in its mode,
+  // else the mode's first-time reward; 0 for levels whose win pays nothing (sandbox, test, a
+  // level opened ahead of the campaign's progress). The victory pop-up shows what the win paid.
+  int WinReward() const;
   bool IsSandboxLevel() const { return _isSandboxLevel; }
   // A campaign level played in hard mode; sandbox and plain test levels never are.
   bool IsHardMode() const;
@@ -85,6 +89,8 @@ class LevelManager : public Component {
   float UnitSpawnPointMinY() const { return _unitSpawnPointMinY; }
   float SoldierSpawnPointMaxY() const { return _soldierSpawnPointMaxY; }
   float VehicleSpawnPointMaxY() const { return _vehicleSpawnPointMaxY; }
+  // A height in the band of a soldier (or else a vehicle), drawn from the battle's random source.
+  float RandomSpawnY(bool soldier) const;
   float LevelBoundsMaxY = 0;
   float LevelBoundsMinY = 0;
   float TopOfUnitBarInWorldPositionY() const { return _topOfUnitBarInWorldPositionY; }

@@ -2,6 +2,7 @@
 
 #include "audio/button_on_click_sound_ui.h"
 #include "battle/bar_cancel_effect.h"
+#include "battle/bar_slot_face.h"
 #include "battle/battle_hud_art.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
@@ -107,9 +108,7 @@ void BuildUnitBar(Transform& canvas, LevelManagerUI& levelUI) {
   for (int i = 0; i < SupportAttackButtonCount; ++i) {
     Slot slot = BuildSlot("SupportAttack" + std::to_string(i), supports.transform(), SupportButtonColor);
     slot.button.SetInteractable(false);
-    slot.icon.gameObject().SetActive(false);
-    slot.price.gameObject().SetActive(false);
-    slot.locked.SetActive(true);
+    BarSlotFace{&slot.icon, &slot.price, &slot.locked}.ShowLocked();
     AttachSupportAttackButton(slot.button.gameObject());
     levelUI.SupportAttackButtons.push_back(&slot.button.gameObject());
   }

@@ -2,31 +2,18 @@
 // The defeat pop-up: the level and the battle's numbers, with a restart or the way on (the level
 // selection, or the editor after a sandbox battle). Opened by activating its object on the
 // enemy's win; its activation fills the texts and plays the defeat sound. A defeat saves nothing.
+#include "battle/level_end_texts.h"
 #include "platform/core/component.h"
 
 namespace kw {
 
-class GameObject;
-class LevelManager;
 class Transform;
-namespace ui {
-class Text;
-}  // namespace ui
 
 class DefeatPopupUI : public Component {
  public:
-  // The objects it drives, set by the builder (BuildDefeatPopupUI).
-  struct Parts {
-    ui::Text* levelLabel = nullptr;
-    ui::Text* levelNameLabel = nullptr;
-    ui::Text* killedLabel = nullptr;
-    ui::Text* lostLabel = nullptr;
-    ui::Text* timePassedLabel = nullptr;
-    // What a win would still pay, so a retry has its stake in sight.
-    ui::Text* rewardAmountLabel = nullptr;
-    GameObject* rightSideCampaignLevelContainer = nullptr;
-    GameObject* rightSideSandboxLevelContainer = nullptr;
-  };
+  // The objects it drives, set by the builder (BuildDefeatPopupUI). The reward box shows what a
+  // win would still pay, so a retry has its stake in sight.
+  using Parts = level_end::SummaryParts;
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 

@@ -50,13 +50,7 @@ DefeatPopupUI& BuildDefeatPopupUI(Transform& canvas) {
   Panel main = CreatePanel("DefeatPanel", root.transform(), EndPanelSize, "Defeat", Rust);
   Transform& panel = main.panel.transform();
   DefeatPopupUI::Parts parts;
-  LevelLines lines = CreateLevelLines(panel, EndPanelSize.x);
-  parts.levelNameLabel = &lines.name;
-  parts.levelLabel = &lines.number;
-  StatisticsLines statistics = CreateStatistics(panel, EndInsetSize, EndInsetLeft);
-  parts.killedLabel = &statistics.killed;
-  parts.lostLabel = &statistics.lost;
-  parts.timePassedLabel = &statistics.time;
+  CreateEndSummary(panel, parts);
   parts.rightSideCampaignLevelContainer = &StakeBox(panel, parts);
   parts.rightSideSandboxLevelContainer = &SandboxBox(panel);
   Ref<DefeatPopupUI> self(popup);

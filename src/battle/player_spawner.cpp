@@ -4,7 +4,6 @@
 #include "content/unit_data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_templates.h"
-#include "platform/random/random.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 
@@ -14,37 +13,26 @@ void PlayerSpawner::Start() {
   if (LevelManager::Instance) _spawnPointX = LevelManager::Instance->TerrainLeftEdge();
 }
 
-GameObject& PlayerSpawner::Copy(const UnitData& unit, bool isPlayer) {
+GameObject& PlayerSpawner::Spawn(const UnitData& unit, bool isPlayer, float soldierX, float vehicleX) {
+  const LevelManager* level = LevelManager::Instance;
+  // Made far off the field, then put in place once its kind is known.
   GameObject& copy = Instantiate(unit.UnitPrefab(), {_spawnPointX - 1000, 0, 0});
   if (auto* controller = copy.GetComponent<UnitController>()) {
     controller->IsPlayer = isPlayer;
-    if (isPlayer && LevelManager::Instance && LevelManager::Instance->TestMode())
-      controller->SetPlayerLevelOverwrite(LevelManager::Instance->TestPlayerLevel());
+    if (isPlayer && level && level->TestMode()) controller->SetPlayerLevelOverwrite(level->TestPlayerLevel());
   }
+  const bool soldier = copy.GetComponent<SoldierController>() != nullptr;
+  const float y = level ? level->RandomSpawnY(soldier) : 0;
+  copy.transform().SetPosition({soldier ? soldierX : vehicleX, y, 0});
   return copy;
-}
-
-float PlayerSpawner::RandomY(bool soldier) const {
-  const LevelManager* level = LevelManager::Instance;
-  if (!level) return 0;
-  return Random::Range(level->UnitSpawnPointMinY(),
-                       soldier ? level->SoldierSpawnPointMaxY() : level->VehicleSpawnPointMaxY());
 }
 
 GameObject& PlayerSpawner::SpawnUnit(const UnitData& unit) {
-  GameObject& copy = Copy(unit, true);
-  const bool soldier = copy.GetComponent<SoldierController>() != nullptr;
-  const float y = RandomY(soldier);
-  copy.transform().SetPosition({_spawnPointX - (soldier ? SoldierOffsetX : VehicleOffsetX), y, 0});
-  return copy;
+  return Spawn(unit, true, _spawnPointX - SoldierOffsetX, _spawnPointX - VehicleOffsetX);
 }
 
 GameObject& PlayerSpawner::TestSpawnEnemyUnit(const UnitData& unit) {
-  GameObject& copy = Copy(unit, false);
-  const bool soldier = copy.GetComponent<SoldierController>() != nullptr;
-  const float y = RandomY(soldier);
-  copy.transform().SetPosition({soldier ? TestEnemySoldierX : TestEnemyVehicleX, y, 0});
-  return copy;
+  return Spawn(unit, false, TestEnemySoldierX, TestEnemyVehicleX);
 }
 
 }  // namespace kw

@@ -24,9 +24,9 @@ class PlayerSpawner : public Component {
   void Start() override;
 
  private:
-  // Copies the unit's template far off the field, on the given side.
-  GameObject& Copy(const UnitData& unit, bool isPlayer);
-  float RandomY(bool soldier) const;
+  // A copy of the unit's template on the given side, at the x of its kind and a random height
+  // in its band.
+  GameObject& Spawn(const UnitData& unit, bool isPlayer, float soldierX, float vehicleX);
 
   float _spawnPointX = 0;
 };

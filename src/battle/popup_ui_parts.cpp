@@ -84,6 +84,16 @@ StatisticsLines CreateStatistics(Transform& panel, Vector2 size, Vector2 centre)
   return {killed, lost, time};
 }
 
+void CreateEndSummary(Transform& panel, level_end::SummaryParts& parts) {
+  LevelLines lines = CreateLevelLines(panel, EndPanelSize.x);
+  parts.levelNameLabel = &lines.name;
+  parts.levelLabel = &lines.number;
+  StatisticsLines statistics = CreateStatistics(panel, EndInsetSize, EndInsetLeft);
+  parts.killedLabel = &statistics.killed;
+  parts.lostLabel = &statistics.lost;
+  parts.timePassedLabel = &statistics.time;
+}
+
 void FitToWidth(ui::Text& label, float minSize) {
   const float width = label.rectTransform().Size().x;
   while (label.FontSize() > minSize && label.PreferredSize().x > width)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "audio/audio_manager.h"
+#include "battle/level_end_texts.h"
 #include "menus/menu_widgets.h"
 #include "platform/ui/ui_factory.h"
 
@@ -74,6 +75,9 @@ struct StatisticsLines {
   ui::Text& time;
 };
 StatisticsLines CreateStatistics(Transform& panel, Vector2 size, Vector2 centre);
+
+// The level's lines under the band of an end panel and its numbers in the inset on the left.
+void CreateEndSummary(Transform& panel, level_end::SummaryParts& parts);
 
 // Shrinks the label's font (down to minSize) until its text fits its width on one line.
 void FitToWidth(ui::Text& label, float minSize);

@@ -134,7 +134,7 @@ void TrenchUI::OnClickToggleLockButton() {
   if (LockIconImage) LockIconImage->SetSprite(_trench->Locked ? UnlockedSprite : LockedSprite);
   if (AudioManager::Instance)
     AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundUI::Sound::TrenchToggleLockClick);
-  _trench->Locked = !_trench->Locked;
+  _trench->ToggleLock();
 }
 
 void TrenchUI::OnClickAttack() {

@@ -9,7 +9,6 @@
 #include "enemy/art/support_attack_art.h"
 #include "core/save_manager.h"
 #include "platform/core/game_object.h"
-#include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -72,16 +71,7 @@ void WinPopupUI::OnEnable() {
 }
 
 void WinPopupUI::FillTexts(const LevelManager& level) {
-  const bool campaign = level.CampaignLevelData() && !level.IsSandboxLevel();
-  SetActive(_parts.rightSideCampaignLevelContainer, campaign);
-  SetActive(_parts.rightSideSandboxLevelContainer, !campaign);
-  SetText(_parts.levelLabel, level_end::LevelLabelText(level));
-  SetText(_parts.levelNameLabel, level_end::LevelTitleText(level));
-  SetText(_parts.killedLabel, level_end::KilledText(level));
-  SetText(_parts.lostLabel, level_end::LostText(level));
-  SetText(_parts.timePassedLabel, level_end::TimePassedText(Time::TimeSinceLevelLoad()));
-  _rewardAmount = campaign ? level_end::WinReward(level) : 0;
-  SetText(_parts.rewardAmountLabel, std::to_string(_rewardAmount));
+  _rewardAmount = level_end::ShowSummary(_parts, level);
   // Doubling nothing is no offer.
   SetActive(_parts.watchAdButton, _rewardAmount > 0 && !_adRewardPaid);
 }

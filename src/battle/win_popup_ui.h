@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/level_end_texts.h"
 #include "platform/core/component.h"
 #include "platform/event/event.h"
 #include "platform/sprite/sprite.h"
@@ -46,17 +47,9 @@ class WinPopupUI : public Component {
   };
 
   // The objects it drives, set by the builder (BuildWinPopupUI).
-  struct Parts {
+  struct Parts : level_end::SummaryParts {
     GameObject* winPopup = nullptr;  // the main panel
-    ui::Text* levelLabel = nullptr;
-    ui::Text* levelNameLabel = nullptr;  // the level's title
-    ui::Text* killedLabel = nullptr;
-    ui::Text* lostLabel = nullptr;
-    ui::Text* timePassedLabel = nullptr;
-    ui::Text* rewardAmountLabel = nullptr;
     GameObject* watchAdButton = nullptr;
-    GameObject* rightSideCampaignLevelContainer = nullptr;
-    GameObject* rightSideSandboxLevelContainer = nullptr;
     GameObject* adRewardPopup = nullptr;
     ui::Text* adRewardPopupAmountLabel = nullptr;
     GameObject* unlockedPopup = nullptr;

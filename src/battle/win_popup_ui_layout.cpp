@@ -50,13 +50,7 @@ void MainPanel(Transform& root, WinPopupUI& popup, WinPopupUI::Parts& parts) {
   Panel main = CreatePanel("WinPanel", root, EndPanelSize, "Victory", Olive);
   main.title.SetColor(Gold);
   Transform& panel = main.panel.transform();
-  LevelLines lines = CreateLevelLines(panel, EndPanelSize.x);
-  parts.levelNameLabel = &lines.name;
-  parts.levelLabel = &lines.number;
-  StatisticsLines statistics = CreateStatistics(panel, EndInsetSize, EndInsetLeft);
-  parts.killedLabel = &statistics.killed;
-  parts.lostLabel = &statistics.lost;
-  parts.timePassedLabel = &statistics.time;
+  CreateEndSummary(panel, parts);
   RewardBox(panel, popup, parts);
   SandboxBox(panel, parts);
   Ref<WinPopupUI> self(popup);

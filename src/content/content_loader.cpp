@@ -577,9 +577,12 @@ ContentLoader::Files ContentLoader::ReadDirectory(const std::filesystem::path& f
 
 ContentLoadResult ContentLoader::LoadDirectory(const std::filesystem::path& folder, const TemplatePredicate& isTemplate,
                                                std::string label) {
-  if (label.empty()) label = folder.filename().empty() ? folder.parent_path().filename().string()
-                                                       : folder.filename().string();
+  if (label.empty()) label = FolderLabel(folder);
   return Load(ReadDirectory(folder), isTemplate, label);
+}
+
+std::string ContentLoader::FolderLabel(const std::filesystem::path& folder) {
+  return (folder.filename().empty() ? folder.parent_path() : folder).filename().string();
 }
 
 }  // namespace kw

@@ -43,6 +43,8 @@ class ContentLoader {
                                          std::string label = {});
   static ContentLoadResult Load(const Files& files, const TemplatePredicate& isTemplate,
                                 const std::string& label = "assets");
+  // The folder's own name ("assets"), also when the path ends in a separator.
+  static std::string FolderLabel(const std::filesystem::path& folder);
   // Reads the files a content folder holds, as Load expects them; a folder that cannot be
   // read gives an empty map.
   static Files ReadDirectory(const std::filesystem::path& folder);

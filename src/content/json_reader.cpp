@@ -1,8 +1,9 @@
 #include "content/json_reader.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
+#include <optional>
+
+#include "util/float_range.h"
 
 namespace kw {
 
@@ -48,12 +49,9 @@ int JsonValue::Int(int lo, int hi) const {
 
 float JsonValue::Float() const {
   if (!_value->is_number()) Fail("expected a number, got " + JsonTypeName(*_value));
-  const double v = _value->get<double>();
-  // Values that round to the largest float count; beyond that they would become infinity.
-  constexpr double kRoundsToInfinity = 0x1.ffffffp127;
-  if (!std::isfinite(v) || std::fabs(v) >= kRoundsToInfinity) Fail("number out of range");
-  const double largest = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(v, -largest, largest));
+  const std::optional<float> v = NarrowToFloat(_value->get<double>());
+  if (!v) Fail("number out of range");
+  return *v;
 }
 
 namespace {

@@ -10,12 +10,11 @@ namespace kw {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> UnitKinds = {
-    "rifleman", "assault", "machinegunner", "sentry", "flamethrower", "field_gun_crew",
-    "tank",     "assault_vehicle", "camel_rider"};
-constexpr std::array<std::string_view, 8> ItemKinds = {
-    "trench", "barbed_wire", "mine", "explosive_barrel", "machinegun_nest", "rifle_post", "artillery_cannon",
-    "armoured_train"};
+// Content may already name these; the game builds none of them yet.
+constexpr std::array<std::string_view, 3> LaterUnitKinds = {"tank", "assault_vehicle", "camel_rider"};
+constexpr std::array<std::string_view, 4> BuiltItemKinds = {"trench", "barbed_wire", "mine", "explosive_barrel"};
+constexpr std::array<std::string_view, 4> LaterItemKinds = {"machinegun_nest", "rifle_post", "artillery_cannon",
+                                                            "armoured_train"};
 
 bool IsToken(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
@@ -24,6 +23,8 @@ bool IsToken(std::string_view s) {
 }
 
 bool Contains(const auto& list, std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+bool IsUnitKind(std::string_view s) { return Contains(SoldierKinds, s) || Contains(LaterUnitKinds, s); }
+bool IsItemKind(std::string_view s) { return Contains(BuiltItemKinds, s) || Contains(LaterItemKinds, s); }
 
 // Splits off the first "/"-separated part.
 std::string_view Head(std::string_view& rest) {
@@ -37,14 +38,14 @@ std::string_view Head(std::string_view& rest) {
 
 bool IsKnownTemplateName(std::string_view name) {
   if (ObjectTemplates::Has(name)) return true;
-  if (Contains(ItemKinds, name)) return true;
+  if (IsItemKind(name)) return true;
   std::string_view rest = name;
   std::string_view family = Head(rest);
-  if (family == "sandbox") return Contains(ItemKinds, rest);
+  if (family == "sandbox") return IsItemKind(rest);
   if (family == "battlefield") return IsToken(rest);
   if (family == "unit") {
     std::string_view faction = Head(rest);
-    return IsToken(faction) && Contains(UnitKinds, rest);
+    return IsToken(faction) && IsUnitKind(rest);
   }
   if (family == "support") {
     std::string_view kind = Head(rest);
@@ -54,7 +55,7 @@ bool IsKnownTemplateName(std::string_view name) {
 }
 
 bool IsBuiltTemplateName(std::string_view name) {
-  if (name == "trench" || name == "barbed_wire" || name == "mine" || name == "explosive_barrel") return true;
+  if (Contains(BuiltItemKinds, name)) return true;
   std::string_view rest = name;
   std::string_view family = Head(rest);
   if (family == "battlefield" || family == "support") return true;

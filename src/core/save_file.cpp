@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+
+#include "util/float_range.h"
 
 namespace kw {
 
@@ -127,14 +129,12 @@ int Int(const json& v, const std::string& where) {
 }
 
 // Beyond the float range (or not finite) the value would become infinity and be written back as
-// null, so it is an error of the record instead. Values that round to the largest float count.
+// null, so it is an error of the record instead.
 float Float(const json& v, const std::string& where) {
   if (!v.is_number()) Fail(where, std::string("expected a number, got ") + v.type_name());
-  const double d = v.get<double>();
-  constexpr double kRoundsToInfinity = 0x1.ffffffp127;  // halfway between the largest float and 2^128
-  if (!std::isfinite(d) || std::fabs(d) >= kRoundsToInfinity) Fail(where, "number outside the float range");
-  const double largest = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(d, -largest, largest));
+  const std::optional<float> f = NarrowToFloat(v.get<double>());
+  if (!f) Fail(where, "number outside the float range");
+  return *f;
 }
 
 bool Bool(const json& v, const std::string& where) {

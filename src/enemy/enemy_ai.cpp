@@ -9,7 +9,6 @@
 #include "battle/level_manager_ui.h"
 #include "battle/support_attack_ui.h"
 #include "battle/trench.h"
-#include "content/campaign_level_data.h"
 #include "content/support_attack_data.h"
 #include "enemy/enemy_spawner.h"
 #include "enemy/support_attack_templates.h"
@@ -90,11 +89,7 @@ void EnemyAI::Start() {
   if (!OverwriteAI) {
     int enemyUnitsOnMap = 0;
     for (const UnitController* unit : FindObjectsOfType<UnitController>()) enemyUnitsOnMap += !unit->IsPlayer;
-    HardMode hard;
-    if (level && level->IsHardMode()) {
-      const CampaignLevelData& data = *level->CampaignLevelData();
-      hard = {true, data.HardModeSpawnAmountMultiplier, data.HardModeTimeBetweenWavesMultiplier};
-    }
+    const HardMode hard = EnemySpawner::CurrentHardMode();
     const auto temperament =
         level && level->LevelData ? level->LevelData->AIDifficulty : LevelData::AIDIFFICULTY::Balanced;
     static const std::vector<EnemySpawnerWave> noWaves;

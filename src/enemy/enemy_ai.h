@@ -20,8 +20,10 @@
 // support attacks, for scenes that give the enemy's orders themselves.
 #include <vector>
 
+#include "battle/draggable.h"
 #include "content/enemy_wave.h"
 #include "content/level_data.h"
+#include "enemy/enemy_spawner.h"
 #include "platform/core/math.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -29,7 +31,6 @@
 
 namespace kw {
 
-class EnemySpawner;
 class GameObject;
 class Trench;
 
@@ -37,8 +38,9 @@ class EnemyAI : public Component {
  public:
   // How long the banner and the marker stand before the attack lands.
   static constexpr float WarningDuration = 5;
-  // Where a marker that keeps to one height stands, and the band of the others.
-  static constexpr float LockedMarkerY = 0.5f;
+  // Where a marker that keeps to one height stands (as the player's drag holds it), and the band
+  // of the others.
+  static constexpr float LockedMarkerY = Draggable::LockedY;
   static constexpr float MarkerMaxY = 1.5f;
   // The impact area of the enemy's markers, a warning yellow.
   static constexpr Color EnemyImpactAreaColor{1, 0.92156863f, 0.015686275f, 1};
@@ -69,11 +71,7 @@ class EnemyAI : public Component {
   // the enemy units already on the map and the temperament give. No waves, or waves that send
   // nobody, give a rate of 0, so both amounts equal the temperament's share of the units on the
   // map.
-  struct HardMode {
-    bool on = false;
-    float spawnAmountMultiplier = 1;
-    float timeBetweenWavesMultiplier = 1;
-  };
+  using HardMode = EnemySpawner::HardMode;
   static Amounts ComputeAmounts(const std::vector<EnemySpawnerWave>& waves, HardMode hardMode, int enemyUnitsOnMap,
                                 LevelData::AIDIFFICULTY temperament, const Weights& weights);
 

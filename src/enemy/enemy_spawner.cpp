@@ -16,22 +16,12 @@
 
 namespace kw {
 
-namespace {
-
-struct HardMode {
-  bool on = false;
-  float spawnAmountMultiplier = 1;
-  float timeBetweenWavesMultiplier = 1;
-};
-
-HardMode CurrentHardMode() {
+EnemySpawner::HardMode EnemySpawner::CurrentHardMode() {
   const LevelManager* level = LevelManager::Instance;
   if (!level || !level->IsHardMode()) return {};
   const CampaignLevelData& data = *level->CampaignLevelData();
   return {true, data.HardModeSpawnAmountMultiplier, data.HardModeTimeBetweenWavesMultiplier};
 }
-
-}  // namespace
 
 const std::vector<EnemySpawner::Wave>& EnemySpawner::NoWaves() {
   static const std::vector<Wave> none;
@@ -112,12 +102,8 @@ void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
     Destroy(copy);
     return;
   }
-  const LevelManager* level = LevelManager::Instance;
   const bool soldier = dynamic_cast<SoldierController*>(controller) != nullptr;
-  float y = 0;
-  if (level)
-    y = Random::Range(level->UnitSpawnPointMinY(),
-                      soldier ? level->SoldierSpawnPointMaxY() : level->VehicleSpawnPointMaxY());
+  const float y = LevelManager::Instance ? LevelManager::Instance->RandomSpawnY(soldier) : 0;
   copy.transform().SetPosition({_spawnPointX + (soldier ? SoldierOffsetX : VehicleOffsetX), y, 0});
   controller->IsPlayer = false;
 }

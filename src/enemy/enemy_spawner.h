@@ -41,6 +41,15 @@ class EnemySpawner : public Component {
   // without a unit type.
   static int AmountToSpawn(const WaveUnit& entry, bool hardMode, float hardModeMultiplier);
 
+  // How hard mode scales the waves: the amounts sent and the time between waves.
+  struct HardMode {
+    bool on = false;
+    float spawnAmountMultiplier = 1;
+    float timeBetweenWavesMultiplier = 1;
+  };
+  // The level's: on in a campaign level played in hard mode, with that level's factors.
+  static HardMode CurrentHardMode();
+
   float SpawnPointX() const { return _spawnPointX; }
 
  protected:

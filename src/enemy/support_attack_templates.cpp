@@ -71,17 +71,6 @@ constexpr GasVariant Gases[] = {
     {"gas_shells", 6, 12, 5.0f, 9},
 };
 
-// "support/<kind>/<variant>" split; empty kind when the name is not of that family.
-void Split(std::string_view name, std::string_view& kind, std::string_view& variant) {
-  kind = variant = {};
-  if (!name.starts_with("support/")) return;
-  name.remove_prefix(8);
-  const auto slash = name.find('/');
-  if (slash == std::string_view::npos) return;
-  kind = name.substr(0, slash);
-  variant = name.substr(slash + 1);
-}
-
 const StrikeVariant& StrikeOf(std::string_view variant) {
   for (const StrikeVariant& s : Strikes)
     if (s.name == variant) return s;
@@ -194,16 +183,22 @@ void BuildGasAttack(GameObject& root, std::string_view templateName, std::string
 
 }  // namespace
 
+SupportAttackName SplitSupportAttackName(std::string_view name) {
+  if (!name.starts_with("support/")) return {};
+  name.remove_prefix(8);
+  const auto slash = name.find('/');
+  if (slash == std::string_view::npos) return {};
+  return {name.substr(0, slash), name.substr(slash + 1)};
+}
+
 Vector2 SupportAttackArea(std::string_view templateName) {
-  std::string_view kind, variant;
-  Split(templateName, kind, variant);
+  const auto [kind, variant] = SplitSupportAttackName(templateName);
   const float width = kind == "gas_attack" ? GasOf(variant).width : StrikeOf(variant).width;
   return {width, SupportAttackAreaHeight};
 }
 
 void RegisterSupportAttackTemplate(std::string_view templateName) {
-  std::string_view kind, variant;
-  Split(templateName, kind, variant);
+  const auto [kind, variant] = SplitSupportAttackName(templateName);
   const std::string name(templateName);
   if (kind == "artillery_strike") {
     const StrikeVariant* v = &StrikeOf(variant);

@@ -26,6 +26,14 @@ class GameObject;
 // soldiers walk on, centred on the marker's locked y.
 inline constexpr float SupportAttackAreaHeight = 6.4f;
 
+// A template name "support/<kind>/<variant>" in its two parts; both empty for a name of another
+// form.
+struct SupportAttackName {
+  std::string_view kind;
+  std::string_view variant;
+};
+SupportAttackName SplitSupportAttackName(std::string_view templateName);
+
 void RegisterSupportAttackTemplates(const ContentCatalog& content);
 
 // Registers the template under its name, whatever its variant (tests use this for one name).

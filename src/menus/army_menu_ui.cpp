@@ -21,19 +21,16 @@ void ArmyMenuUI::SetView(ui::ScrollRect& scroll, ui::RectTransform& countriesLay
 
 ui::ScrollRect* ArmyMenuUI::Scroll() const { return _scrollRect.Get(); }
 
-void ArmyMenuUI::OnClickOpenMenuFromMainMenu() {
-  MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
-  if (!navigator) return;
-  AutoFocusSelectedCampaign = false;
-  if (ui::RectTransform* layout = unitCountriesLayout.Get()) layout->SetAnchoredPosition({0, 0});
-  _formerMenu = navigator->CurrentOpenMenu();
-  navigator->OnClickNavigate(gameObject());
-}
+void ArmyMenuUI::OnClickOpenMenuFromMainMenu() { Open(false); }
 
-void ArmyMenuUI::OnClickOpenMenuFromLevelSelection() {
+void ArmyMenuUI::OnClickOpenMenuFromLevelSelection() { Open(true); }
+
+void ArmyMenuUI::Open(bool focusSelectedCampaign) {
   MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
   if (!navigator) return;
-  AutoFocusSelectedCampaign = true;
+  AutoFocusSelectedCampaign = focusSelectedCampaign;
+  if (ui::RectTransform* layout = unitCountriesLayout.Get(); layout && !focusSelectedCampaign)
+    layout->SetAnchoredPosition({0, 0});
   _formerMenu = navigator->CurrentOpenMenu();
   navigator->OnClickNavigate(gameObject());
 }

@@ -37,6 +37,8 @@ class ArmyMenuUI : public Component, public IMenuBack {
   void OnDisable() override;
 
  private:
+  // Remembers the open menu to come back to; the list starts at the top unless it focuses.
+  void Open(bool focusSelectedCampaign);
   Routine BuildAtEndOfFrame();
 
   Ref<ui::ScrollRect> _scrollRect;

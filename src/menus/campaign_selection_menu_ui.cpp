@@ -59,8 +59,4 @@ void CampaignSelectionMenuUI::OnClickCampaign(CampaignData& campaign) {
   navigator->OnClickNavigate(navigator->LevelSelectionMenuUI()->gameObject());
 }
 
-void CampaignSelectionMenuUI::OnClickBackButton() {
-  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
-}
-
 }  // namespace kw

@@ -18,13 +18,11 @@ class ScrollRect;
 class CampaignData;
 class SelectCampaignButtonUI;
 
-class CampaignSelectionMenuUI : public Component, public IMenuBack {
+class CampaignSelectionMenuUI : public Component, public BackToMenu {
  public:
   void SetView(ObjectTemplate cardTemplate, ui::HorizontalLayoutGroup& layout, ui::ScrollRect& scroll);
-  void SetBackMenu(GameObject& menu) { _backMenu = menu; }
 
   void OnClickCampaign(CampaignData& campaign);
-  void OnClickBackButton() override;
 
   const std::vector<Ref<SelectCampaignButtonUI>>& Cards() const { return _selectCampaignButtons; }
 
@@ -37,7 +35,6 @@ class CampaignSelectionMenuUI : public Component, public IMenuBack {
   Ref<ui::HorizontalLayoutGroup> _campaignsLayout;
   Ref<ui::ScrollRect> _scroll;
   std::vector<Ref<SelectCampaignButtonUI>> _selectCampaignButtons;
-  Ref<GameObject> _backMenu;
 };
 
 }  // namespace kw

@@ -165,12 +165,9 @@ void LevelSelectionMenuUI::ApplyModeAvailability() {
 }
 
 void LevelSelectionMenuUI::SetModeLooks(bool hard) {
-  auto look = [this](ui::Button* button, ui::Text* label, bool selected) {
-    if (button) button->GetComponent<ui::Image>()->SetColor(selected ? Color::Hex(0x5F8F3D) : Color::Hex(0xD8CBA8));
-    if (label) label->SetColor(selected ? Color::white() : _unselectedTextColor);
-  };
-  look(_view.normalModeButton.Get(), _view.normalModeLabel.Get(), !hard);
-  look(_view.hardModeButton.Get(), _view.hardModeLabel.Get(), hard);
+  auto face = [](const Ref<ui::Button>& button) { return button ? button->GetComponent<ui::Image>() : nullptr; };
+  menu_widgets::ShowChosen(face(_view.normalModeButton), _view.normalModeLabel.Get(), !hard);
+  menu_widgets::ShowChosen(face(_view.hardModeButton), _view.hardModeLabel.Get(), hard);
 }
 
 void LevelSelectionMenuUI::OnClickToggleOnNormalMode() {
@@ -217,10 +214,6 @@ void LevelSelectionMenuUI::OnClickPlay() {
   if (!SelectedLevel || !GameManager::Instance) return;
   SelectedLevel->IsHardMode = _hardModeSelected;
   GameManager::Instance->LoadLevelScene(SelectedLevel);
-}
-
-void LevelSelectionMenuUI::OnClickBackButton() {
-  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
 }
 
 void LevelSelectionMenuUI::UpdateUpgradeAvaliableUI() {

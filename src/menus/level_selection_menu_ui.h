@@ -27,7 +27,7 @@ class CampaignLevelData;
 class SelectChapterButtonUI;
 class SelectLevelButtonUI;
 
-class LevelSelectionMenuUI : public Component, public IMenuBack {
+class LevelSelectionMenuUI : public Component, public BackToMenu {
  public:
   enum class AutoSelect { LevelReached = 0, LevelPlayed = 1, LevelSelected = 2 };
 
@@ -54,7 +54,6 @@ class LevelSelectionMenuUI : public Component, public IMenuBack {
     Ref<GameObject> upgradeAvaliableIcon;
   };
   void SetView(View view);
-  void SetBackMenu(GameObject& menu) { _backMenu = menu; }
 
   CampaignData* SelectedCampaign = nullptr;
   ChapterData* SelectedChapter = nullptr;
@@ -66,7 +65,6 @@ class LevelSelectionMenuUI : public Component, public IMenuBack {
   void OnClickToggleOnNormalMode();
   void OnClickToggleOnHardMode();
   void OnClickPlay();
-  void OnClickBackButton() override;
   // The selected level is the campaign's next one to win: only normal mode is open.
   bool LevelReached() const;
   void UpdateUpgradeAvaliableUI();
@@ -95,10 +93,8 @@ class LevelSelectionMenuUI : public Component, public IMenuBack {
 
   View _view;
   bool _hardModeSelected = false;
-  Color _unselectedTextColor = Color::Rgba8(0x2E, 0x20, 0x15, 0xFF);
   std::map<ChapterData*, Ref<SelectChapterButtonUI>> _selectChapterButtons;
   std::map<CampaignLevelData*, Ref<SelectLevelButtonUI>> _selectLevelButtons;
-  Ref<GameObject> _backMenu;
   ScopedConnection _onMoneyChanged;
 };
 

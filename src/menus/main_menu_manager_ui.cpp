@@ -133,6 +133,10 @@ void MainMenuManagerUI::OpenSandbox(SandboxLevelData& sandboxLevel) {
 
 void MainMenuManagerUI::OpenLink(const std::string& link) { ::kw::OpenLink(link); }
 
+void BackToMenu::OnClickBackButton() {
+  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
+}
+
 bool MainMenuManagerUI::GoBack() {
   GameObject* menu = _currentOpenMenu.Get();
   if (!menu) return false;

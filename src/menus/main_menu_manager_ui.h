@@ -31,6 +31,16 @@ class IMenuBack {
   virtual void OnClickBackButton() = 0;
 };
 
+// A menu whose way back always leads to the one menu the scene builder gives it.
+class BackToMenu : public IMenuBack {
+ public:
+  void SetBackMenu(GameObject& menu) { _backMenu = menu; }
+  void OnClickBackButton() override;
+
+ private:
+  Ref<GameObject> _backMenu;
+};
+
 class MainMenuManagerUI : public Component {
  public:
   static inline MainMenuManagerUI* Instance = nullptr;

@@ -30,23 +30,22 @@ const SpriteAtlas& StaticArt() {
   return atlas;
 }
 
-// "flag/aldmark" -> "aldmark".
-std::string CountryId(const CampaignData& campaign) {
-  const std::string& flag = campaign.Flag();
-  auto slash = flag.rfind('/');
-  return slash == std::string::npos ? flag : flag.substr(slash + 1);
-}
-
 const SpriteAtlas& CampaignArt(const CampaignData& campaign) {
   // By country and chapter count: the same campaign in another catalogue (a test's) shares it.
   static std::map<std::pair<std::string, int>, SpriteAtlas> cache;
-  std::pair key{CountryId(campaign), static_cast<int>(campaign.Chapters().size())};
+  std::pair key{CampaignCountry(campaign), static_cast<int>(campaign.Chapters().size())};
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, Build(menu_paint::CampaignRecipes(key.first, key.second))).first;
   return it->second;
 }
 
 }  // namespace
+
+std::string CampaignCountry(const CampaignData& campaign) {
+  const std::string& flag = campaign.Flag();
+  auto slash = flag.rfind('/');
+  return slash == std::string::npos ? flag : flag.substr(slash + 1);
+}
 
 std::string menu_art::UpgradeBar(int level) { return "bar/upgrade_" + std::to_string(std::clamp(level, 0, 5)); }
 

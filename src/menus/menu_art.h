@@ -49,8 +49,11 @@ Sprite MenuSprite(std::string_view name);
 // a loading screen that paints them ahead.
 std::vector<SpriteAtlas> TitleAtlases();
 
-// The pictures of a campaign, by its country (the id in its flag's name: "flag/aldmark").
-// A country the art does not know gets a plain flag in colours of its own.
+// A campaign's country, the id in its flag's name: "flag/aldmark" -> "aldmark".
+std::string CampaignCountry(const CampaignData& campaign);
+
+// The pictures of a campaign, by its country. A country the art does not know gets a plain flag
+// in colours of its own.
 Sprite CampaignFlag(const CampaignData& campaign);
 Sprite CampaignEmblem(const CampaignData& campaign);
 // The medal of a chapter of the campaign, numbered by its place there.

@@ -1,6 +1,6 @@
 #pragma once
 // The paint recipes behind menu_art.h, one family per file, and the small drawing helpers they
-// share. Internal to the menus' art.
+// share. Internal to the menus' art and the house advert's poster, which prints their star.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -10,10 +10,6 @@ void SandboxMenuUI::OnClickOpenEditor() {
     MainMenuManagerUI::Instance->OpenSandbox(GameManager::Instance->SandboxLevelData());
 }
 
-void SandboxMenuUI::OnClickBackButton() {
-  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
-}
-
 void RewardPanelUI::OnClickOpen() {
   MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
   if (!navigator || navigator->CurrentOpenMenu() == &gameObject()) return;

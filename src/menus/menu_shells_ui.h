@@ -7,14 +7,9 @@
 
 namespace kw {
 
-class SandboxMenuUI : public Component, public IMenuBack {
+class SandboxMenuUI : public Component, public BackToMenu {
  public:
-  void SetBackMenu(GameObject& menu) { _backMenu = menu; }
   void OnClickOpenEditor();
-  void OnClickBackButton() override;
-
- private:
-  Ref<GameObject> _backMenu;
 };
 
 // Opened from the currency counter over any menu; back returns to that menu.

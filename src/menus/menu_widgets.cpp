@@ -9,6 +9,11 @@ using namespace menu_style;
 
 ui::RectTransform& RectOf(Component& c) { return *c.gameObject().GetComponent<ui::RectTransform>(); }
 
+void ShowChosen(ui::Image* face, ui::Text* label, bool chosen) {
+  if (face) face->SetColor(chosen ? Green : Beige);
+  if (label) label->SetColor(chosen ? Color::white() : Ink);
+}
+
 void RemoveListItem(Component& item, ui::Button* button) {
   if (button) button->OnClick().RemoveAllListeners();
   item.gameObject().SetActive(false);

@@ -50,6 +50,10 @@ ui::Text& CreateLabel(const std::string& name, Transform& parent, const std::str
 
 ui::RectTransform& RectOf(Component& c);
 
+// One choice among several (a level, a mode): green with white text while it is the chosen one,
+// beige with ink text otherwise. Either part may be missing.
+void ShowChosen(ui::Image* face, ui::Text* label, bool chosen);
+
 // Takes an item out of a menu's list at once, its button (if any) answering no more clicks and
 // the item hidden, and destroys it at the end of the frame.
 void RemoveListItem(Component& item, ui::Button* button);

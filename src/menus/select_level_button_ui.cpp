@@ -20,8 +20,6 @@ ObjectTemplate SelectLevelButtonUI::Template() {
     auto& level = root.AddComponent<SelectLevelButtonUI>();
     level._button = root.AddComponent<ui::Button>();
     level._button->SetTargetGraphic(&face);
-    level._beigeButtonColor = Beige;
-    level._greenButtonColor = Green;
     ui::Text& label = CreateLabel("Number", root.transform(), "", 68, Ink, ui::TextAnchor::MiddleCenter,
                                   {Size, Size}, true);
     label.rectTransform().Stretch({0, 8}, {0, 0});
@@ -44,7 +42,7 @@ void SelectLevelButtonUI::SetupUI(bool unlocked, int levelNumber, bool autoSelec
     _lockedIcon->SetActive(false);
   } else {
     _isSelected = false;
-    face.SetColor(_beigeButtonColor);
+    face.SetColor(Beige);
     _levelLabel->SetColor(Color::white());
     _button->SetInteractable(false);
     _levelLabel->gameObject().SetActive(false);
@@ -55,14 +53,12 @@ void SelectLevelButtonUI::SetupUI(bool unlocked, int levelNumber, bool autoSelec
 
 void SelectLevelButtonUI::Select() {
   _isSelected = true;
-  _button->GetComponent<ui::Image>()->SetColor(_greenButtonColor);
-  _levelLabel->SetColor(Color::white());
+  ShowChosen(_button->GetComponent<ui::Image>(), _levelLabel.Get(), true);
 }
 
 void SelectLevelButtonUI::Unselect() {
   _isSelected = false;
-  _button->GetComponent<ui::Image>()->SetColor(_beigeButtonColor);
-  _levelLabel->SetColor(_unselectedTextColor);
+  ShowChosen(_button->GetComponent<ui::Image>(), _levelLabel.Get(), false);
 }
 
 bool SelectLevelButtonUI::ShowsLabel() const { return _levelLabel->gameObject().ActiveSelf(); }

@@ -3,7 +3,6 @@
 // hard mode's sabres in the corner once it was won on hard.
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
-#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/ui/button.h"
 
@@ -34,8 +33,6 @@ class SelectLevelButtonUI : public Component {
   Ref<ui::Text> _levelLabel;
   Ref<GameObject> _lockedIcon;
   Ref<GameObject> _hardModeIcon;
-  Color _beigeButtonColor, _greenButtonColor;
-  Color _unselectedTextColor = Color::Rgba8(0x2E, 0x20, 0x15, 0xFF);
   bool _isSelected = false;
 };
 

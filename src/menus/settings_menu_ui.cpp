@@ -33,8 +33,4 @@ void SettingsMenuUI::OnClickPlayTutorial() {
   if (GameManager::Instance) GameManager::Instance->LoadTutorialScene();
 }
 
-void SettingsMenuUI::OnClickBackButton() {
-  if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
-}
-
 }  // namespace kw

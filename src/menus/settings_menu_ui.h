@@ -6,22 +6,20 @@
 
 namespace kw {
 
-class SettingsMenuUI : public Component, public IMenuBack {
+class SettingsMenuUI : public Component, public BackToMenu {
  public:
   void SetSoundIcons(GameObject& on, GameObject& off);
-  void SetBackMenu(GameObject& menu) { _backMenu = menu; }
   GameObject* SoundOnIcon() const { return _soundOnIcon.Get(); }
   GameObject* SoundOffIcon() const { return _soundOffIcon.Get(); }
 
   void OnClickToggleSound();
   void OnClickPlayTutorial();
-  void OnClickBackButton() override;
 
  protected:
   void OnEnable() override;
 
  private:
-  Ref<GameObject> _soundOnIcon, _soundOffIcon, _backMenu;
+  Ref<GameObject> _soundOnIcon, _soundOffIcon;
 };
 
 }  // namespace kw

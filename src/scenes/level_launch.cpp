@@ -85,7 +85,7 @@ bool ParseLevelLaunch(const ContentCatalog& content, std::string_view text, Leve
             ", not " + std::to_string(number);
     return false;
   }
-  out = {campaign, level, number, hard, id + ":" + std::to_string(number) + (hard ? ":hard" : "")};
+  out = {campaign, level, number, hard};
   return true;
 }
 

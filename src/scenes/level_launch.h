@@ -20,7 +20,6 @@ struct LevelLaunchRequest {
   CampaignLevelData* level = nullptr;
   int number = 0;  // 1-based, in play order
   bool hard = false;
-  std::string label;  // "aldmark:1", "aldmark:1:hard"
 };
 
 // "CAMPAIGN_ID:N" or "CAMPAIGN_ID:N:hard". False with one line in error for an unknown campaign,

@@ -104,11 +104,7 @@ void BuildTitleMenu(MainMenuUI& title, GameObject& campaigns, GameObject& sandbo
   AddClickSound(options, MenuSound::StandardClick);
   (void)options.OnClick().AddListener([settingsRef] { Navigate(settingsRef.Get()); });
   ui::Button& quit = CreateMenuButton("Quit", p, "Quit", {560, 104}, Rust, 46);
-  AddClickSound(quit, MenuSound::BackClick);
-  Ref<MainMenuUI> titleRef(title);
-  (void)quit.OnClick().AddListener([titleRef] {
-    if (titleRef) titleRef->OnClickQuit();
-  });
+  BindClick(quit, title, &MainMenuUI::OnClickQuit, MenuSound::BackClick);
 }
 
 // A centred parchment page with a title and a line of text, for the settings and the shells.
@@ -127,23 +123,13 @@ ui::Image& BuildPage(GameObject& menu, const std::string& title, const std::stri
   return page;
 }
 
-template <class Menu>
-void WireBack(ui::Button& button, Menu& menu) {
-  AddClickSound(button, MenuSound::BackClick);
-  Ref<Menu> ref(menu);
-  (void)button.OnClick().AddListener([ref] {
-    if (ref) ref->OnClickBackButton();
-  });
-}
-
 SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back) {
   GameObject& menu = CreateMenu("SettingsMenu", canvas);
   auto& settings = menu.AddComponent<SettingsMenuUI>();
   settings.SetBackMenu(back);
-  WireBack(CreateHeader(menu.transform(), "Settings").back, settings);
+  BindBack(CreateHeader(menu.transform(), "Settings").back, settings);
   ui::Image& page = BuildPage(menu, "Settings", "", {820, 700});
   Transform& p = page.transform();
-  Ref<SettingsMenuUI> ref(settings);
 
   ui::Button& sound = CreateMenuButton("Sound", p, "Sound", {640, 120}, Olive, 48);
   sound.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {640, 120}, {0, -160}, Vector2{0.5f, 1});
@@ -153,17 +139,11 @@ SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back) {
   ui::Image& off = CreateIcon("SoundOff", sound.transform(), menu_art::SoundOff, {88, 88});
   off.rectTransform().Place({0, 0.5f}, {88, 88}, {40, 0}, Vector2{0, 0.5f});
   settings.SetSoundIcons(on.gameObject(), off.gameObject());
-  AddClickSound(sound, MenuSound::StandardClick);
-  (void)sound.OnClick().AddListener([ref] {
-    if (ref) ref->OnClickToggleSound();
-  });
+  BindClick(sound, settings, &SettingsMenuUI::OnClickToggleSound);
 
   ui::Button& tutorial = CreateMenuButton("Tutorial", p, "Play the tutorial again", {640, 120}, Olive, 42);
   tutorial.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {640, 120}, {0, -300}, Vector2{0.5f, 1});
-  AddClickSound(tutorial, MenuSound::StandardClick);
-  (void)tutorial.OnClick().AddListener([ref] {
-    if (ref) ref->OnClickPlayTutorial();
-  });
+  BindClick(tutorial, settings, &SettingsMenuUI::OnClickPlayTutorial);
 
   const std::pair<const char*, const char*> links[] = {{"Terms of service", TermsOfServiceLink},
                                                        {"Privacy policy", PrivacyPolicyLink}};
@@ -184,25 +164,21 @@ SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back) {
   GameObject& menu = CreateMenu("SandboxMenu", canvas);
   auto& sandbox = menu.AddComponent<SandboxMenuUI>();
   sandbox.SetBackMenu(back);
-  WireBack(CreateHeader(menu.transform(), "Sandbox").back, sandbox);
+  BindBack(CreateHeader(menu.transform(), "Sandbox").back, sandbox);
   ui::Image& page = BuildPage(menu, "Your own battlefield",
                               "Lay out trenches, wire and guns, choose both armies and the weather, and fight it out. "
                               "Saved battlefields will be listed here.",
                               {980, 560});
   ui::Button& open = CreateMenuButton("OpenEditor", page.transform(), "Open the editor", {560, 120}, Green, 48);
   open.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {560, 120}, {0, 60}, Vector2{0.5f, 0});
-  AddClickSound(open, MenuSound::StandardClick);
-  Ref<SandboxMenuUI> ref(sandbox);
-  (void)open.OnClick().AddListener([ref] {
-    if (ref) ref->OnClickOpenEditor();
-  });
+  BindClick(open, sandbox, &SandboxMenuUI::OnClickOpenEditor);
   return sandbox;
 }
 
 RewardPanelUI& BuildRewardPanel(Transform& canvas) {
   GameObject& menu = CreateMenu("RewardPanel", canvas);
   auto& panel = menu.AddComponent<RewardPanelUI>();
-  WireBack(CreateHeader(menu.transform(), "Free medals").back, panel);
+  BindBack(CreateHeader(menu.transform(), "Free medals").back, panel);
   ui::Image& page = BuildPage(menu, "Free medals",
                               "Watch a short film from the front for a few medals, a few times a day. "
                               "The offer opens here soon.",
@@ -227,11 +203,7 @@ ui::Text& BuildCurrency(Transform& canvas, RewardPanelUI& rewards) {
   more.GetComponent<ui::Image>()->SetSprite(MenuSprite(menu_art::Plus));
   more.GetComponent<ui::Image>()->SetType(ui::ImageType::Simple);
   more.GetComponent<ui::RectTransform>()->Place({1, 1}, {96, 96}, {-352, -26}, Vector2{1, 1});
-  AddClickSound(more, MenuSound::ShopClick);
-  Ref<RewardPanelUI> ref(rewards);
-  (void)more.OnClick().AddListener([ref] {
-    if (ref) ref->OnClickOpen();
-  });
+  BindClick(more, rewards, &RewardPanelUI::OnClickOpen, MenuSound::ShopClick);
   return amount;
 }
 

@@ -18,15 +18,6 @@ using namespace menu_widgets;
 
 namespace {
 
-template <class Menu>
-void BindBack(ui::Button& button, Menu& menu) {
-  AddClickSound(button, MenuSound::BackClick);
-  Ref<Menu> ref(menu);
-  (void)button.OnClick().AddListener([ref] {
-    if (ref) ref->OnClickBackButton();
-  });
-}
-
 ArmyMenuUI& BuildArmyMenu(Transform& canvas) {
   GameObject& menu = CreateMenu("ArmyMenu", canvas);
   auto& army = menu.AddComponent<ArmyMenuUI>();

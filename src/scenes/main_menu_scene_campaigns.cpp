@@ -19,21 +19,11 @@ using namespace menu_widgets;
 
 namespace {
 
-template <class Menu>
-void Bind(ui::Button& button, Menu& menu, void (Menu::*handler)(), MenuSound sound = MenuSound::StandardClick) {
-  AddClickSound(button, sound);
-  Ref<Menu> ref(menu);
-  (void)button.OnClick().AddListener([ref, handler] {
-    if (Menu* m = ref.Get()) (m->*handler)();
-  });
-}
-
 CampaignSelectionMenuUI& BuildCampaignSelection(Transform& canvas, GameObject& back) {
   GameObject& menu = CreateMenu("CampaignSelectionMenu", canvas);
   auto& campaigns = menu.AddComponent<CampaignSelectionMenuUI>();
   campaigns.SetBackMenu(back);
-  Bind(CreateHeader(menu.transform(), "Choose a campaign").back, campaigns,
-       &CampaignSelectionMenuUI::OnClickBackButton, MenuSound::BackClick);
+  BindBack(CreateHeader(menu.transform(), "Choose a campaign").back, campaigns);
   ui::ScrollView view = ui::CreateScrollView("Cards", menu.transform(), {1800, 800}, true, false, Color::clear());
   RectOf(view.scroll).Stretch({40, 60}, {40, 170});
   view.content.SetAnchors({0, 0}, {0, 1});
@@ -133,7 +123,7 @@ void BuildPlayPane(Transform& t, LevelSelectionMenuUI& levels, LevelSelectionMen
   ui::Text& normalLabel = CreateLabel("Label", normal.transform(), "Normal", 42, Ink, ui::TextAnchor::MiddleCenter,
                                       {modeW, 110}, true);
   normalLabel.rectTransform().Stretch();
-  Bind(normal, levels, &LevelSelectionMenuUI::OnClickToggleOnNormalMode);
+  BindClick(normal, levels, &LevelSelectionMenuUI::OnClickToggleOnNormalMode);
   v.normalModeButton = normal;
   v.normalModeLabel = normalLabel;
   ui::Button& hard = CreateMenuButton("Hard", p, "", {modeW, 110}, Beige);
@@ -145,7 +135,7 @@ void BuildPlayPane(Transform& t, LevelSelectionMenuUI& levels, LevelSelectionMen
   hardIcon.rectTransform().Place({0, 0.5f}, {62, 62}, {22, 0}, Vector2{0, 0.5f});
   ui::Image& hardLock = CreateIcon("HardLock", hard.transform(), menu_art::Lock, {62, 62});
   hardLock.rectTransform().Place({0, 0.5f}, {62, 62}, {22, 0}, Vector2{0, 0.5f});
-  Bind(hard, levels, &LevelSelectionMenuUI::OnClickToggleOnHardMode);
+  BindClick(hard, levels, &LevelSelectionMenuUI::OnClickToggleOnHardMode);
   v.hardModeButton = hard;
   v.hardModeLabel = hardLabel;
   v.hardModeIcon = hardIcon.gameObject();
@@ -160,7 +150,7 @@ void BuildPlayPane(Transform& t, LevelSelectionMenuUI& levels, LevelSelectionMen
   v.rewardAmountLabel = reward;
   ui::Button& go = CreateMenuButton("PlayLevel", p, "Play", {rightW - 80, 130}, Green, 64);
   go.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {rightW - 80, 130}, {0, 40}, Vector2{0.5f, 0});
-  Bind(go, levels, &LevelSelectionMenuUI::OnClickPlay);
+  BindClick(go, levels, &LevelSelectionMenuUI::OnClickPlay);
 }
 
 LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
@@ -170,7 +160,7 @@ LevelSelectionMenuUI& BuildLevelSelection(Transform& canvas, GameObject& back) {
   levels.SetBackMenu(back);
   LevelSelectionMenuUI::View v;
   auto header = CreateHeader(t, "");
-  Bind(header.back, levels, &LevelSelectionMenuUI::OnClickBackButton, MenuSound::BackClick);
+  BindBack(header.back, levels);
   v.campaignNameLabel = header.title;
   BuildLevelsPane(t, v);
   BuildPlayPane(t, levels, v);

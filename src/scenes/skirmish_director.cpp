@@ -13,19 +13,17 @@ namespace kw {
 void SkirmishDirector::Start() {
   if (LevelManager* level = LevelManager::Instance) {
     if (auto* win = level->PlayerWinCollider())
-      _onPlayerWin = win->TriggerEntered.Subscribe([this](GameObject& body) { TakeOff(body, true); });
+      _onPlayerWin = win->TriggerEntered.Subscribe([](GameObject& body) { TakeOff(body); });
     if (auto* lose = level->EnemyWinCollider())
-      _onEnemyWin = lose->TriggerEntered.Subscribe([this](GameObject& body) { TakeOff(body, false); });
+      _onEnemyWin = lose->TriggerEntered.Subscribe([](GameObject& body) { TakeOff(body); });
   }
   StartRoutine(SpawnRoutine());
   StartRoutine(OrderRoutine());
 }
 
-void SkirmishDirector::TakeOff(GameObject& body, bool player) {
+void SkirmishDirector::TakeOff(GameObject& body) {
   Transform& root = body.transform().Root();
-  if (root.gameObject().IsDestroying()) return;
-  (player ? _breakthroughsPlayer : _breakthroughsEnemy) += 1;
-  Destroy(root.gameObject());
+  if (!root.gameObject().IsDestroying()) Destroy(root.gameObject());
 }
 
 Routine SkirmishDirector::SpawnRoutine() {

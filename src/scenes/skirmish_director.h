@@ -26,19 +26,14 @@ class SkirmishDirector : public Component {
   float OrderInterval = 4;
   int SoldiersToAttack = 3;
 
-  int BreakthroughsPlayer() const { return _breakthroughsPlayer; }
-  int BreakthroughsEnemy() const { return _breakthroughsEnemy; }
-
  protected:
   void Start() override;
 
  private:
   Routine SpawnRoutine();
   Routine OrderRoutine();
-  void TakeOff(GameObject& body, bool player);
+  static void TakeOff(GameObject& body);
 
-  int _breakthroughsPlayer = 0;
-  int _breakthroughsEnemy = 0;
   size_t _nextPlayerUnit = 0;
   size_t _nextEnemyUnit = 0;
   ScopedConnection _onPlayerWin;

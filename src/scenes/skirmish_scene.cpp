@@ -67,7 +67,6 @@ bool ParseSkirmishSetting(std::string_view sceneName, SkirmishSetting& setting) 
   if (!rest.starts_with('.')) return false;
   rest.remove_prefix(1);
   if (rest == "mixed") {
-    setting.playerKinds.clear();
     setting.playerKinds.assign(std::begin(MixedArmyKinds), std::end(MixedArmyKinds));
     setting.enemyKinds = setting.playerKinds;
     return true;

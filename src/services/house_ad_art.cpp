@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menus/art/country_flag.h"
+#include "menus/menu_art_recipes.h"
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "units/art/figure.h"
@@ -35,16 +36,6 @@ const std::map<std::string, HouseAdPalette, std::less<>>& Palettes() {
       {"liria", Palette(0x2D6B66, 0xBFD8CF)},
   };
   return palettes;
-}
-
-void PaintStar(Painter& p, Vector2 at, float r, Color color) {
-  std::vector<Vector2> pts;
-  for (int i = 0; i < 10; ++i) {
-    float a = -Pi / 2 + i * Pi / 5;
-    float radius = i % 2 == 0 ? r : r * 0.42f;
-    pts.push_back({at.x + std::cos(a) * radius, at.y + std::sin(a) * radius});
-  }
-  p.FillPolygon(pts, color);
 }
 
 // The country's flag, the campaign cards' picture of it, flying to the right from the top of
@@ -196,7 +187,10 @@ void PaintPaper(Painter& p, const HouseAdPalette& c) {
   const float dividerY = col.y + 392;
   p.Line({col.x + 40, dividerY}, {col.center().x - 70, dividerY}, c.ink, 3);
   p.Line({col.center().x + 70, dividerY}, {col.xMax() - 40, dividerY}, c.ink, 3);
-  for (int i = -1; i <= 1; ++i) PaintStar(p, {col.center().x + i * 40.0f, dividerY}, i == 0 ? 17 : 11, c.accent);
+  for (int i = -1; i <= 1; ++i) {
+    const float r = i == 0 ? 17 : 11;
+    menu_paint::Star(p, {col.center().x + i * 40.0f, dividerY}, r, r * 0.42f, c.accent);
+  }
   p.FillRoundedRect(cta, 14, Color::Lerp(c.accent, c.ink, 0.25f));
   p.StrokeRoundedRect({cta.x + 8, cta.y + 8, cta.width - 16, cta.height - 16}, 9, c.paper.WithAlpha(0.85f), 3);
   p.StrokeRect(col, c.ink, 3);

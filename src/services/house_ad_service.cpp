@@ -4,6 +4,7 @@
 
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
+#include "menus/menu_art.h"
 #include "platform/core/engine.h"
 #include "platform/time/time.h"
 
@@ -116,9 +117,8 @@ HouseAdCampaign HouseAdService::NextGameCampaign() {
 }
 
 HouseAdCampaign HouseAdService::CampaignOf(const CampaignData& c) {
-  const std::string& flag = c.Flag();
   HouseAdCampaign out;
-  out.country = flag.substr(flag.rfind('/') + 1);  // "flag/verenne"
+  out.country = CampaignCountry(c);
   out.name = c.Name();
   out.standing = c.ComingSoon() ? HouseAdCampaign::Standing::ComingSoon
                  : c.Unlocked   ? HouseAdCampaign::Standing::Open

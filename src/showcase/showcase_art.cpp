@@ -3,7 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/render/painter.h"
+#include "platform/sprite/sprite_renderer.h"
+#include "platform/tilemap/tilemap.h"
 
 namespace kw {
 namespace {
@@ -186,6 +190,36 @@ std::shared_ptr<AnimatorController> ShowcaseSoldierClips(const std::string& side
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState("Move", walk).AddState("Shoot", fire);
   return controller;
+}
+
+GameObject& ShowcaseProp(const std::string& sprite, Vector3 position, int order, Vector3 scale) {
+  GameObject& go = CreateObject(sprite);
+  go.transform().SetPosition(position);
+  go.transform().SetLocalScale(scale);
+  auto& sr = go.AddComponent<SpriteRenderer>();
+  sr.SetSprite(ShowcaseAtlas().Get(sprite));
+  sr.SetSortingOrder(order);
+  return go;
+}
+
+void ShowcaseBackdrop(Vector3 moonAt, int groundEndX) {
+  const SpriteAtlas& art = ShowcaseAtlas();
+  ShowcaseProp("sky", {0, 0.5f, 0}, -100, {8, 1.2f, 1});
+  ShowcaseProp("moon", moonAt, -90);
+  ShowcaseProp("hills", {-4.6f, -2.4f, 0}, -80, {1.35f, 1.2f, 1});
+  ShowcaseProp("hills", {4.8f, -2.5f, 0}, -80, {1.3f, 1.0f, 1});
+
+  // A strip of painted cells, surface detail on top.
+  GameObject& ground = CreateObject("Ground");
+  Tilemap& map = ground.AddComponent<Tilemap>();
+  map.SetSortingOrder(-10);
+  auto top = std::make_shared<Tile>(Tile{art.Get("ground_top")});
+  auto fill = std::make_shared<Tile>(Tile{art.Get("ground_fill")});
+  for (int x = -20; x < groundEndX; ++x) {
+    map.SetTile({x, -3}, top);
+    map.SetTile({x, -4}, fill);
+    map.SetTile({x, -5}, fill);
+  }
 }
 
 }  // namespace kw

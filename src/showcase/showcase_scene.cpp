@@ -11,7 +11,6 @@
 #include "platform/render/screen_grade_volume.h"
 #include "showcase/showcase_art.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "platform/tilemap/tilemap.h"
 #include "platform/time/time.h"
 
 namespace kw {
@@ -36,11 +35,14 @@ class ShowcaseWalker final : public Component {
 // Pulses a flash material, as a hit does.
 class ShowcaseFlasher final : public Component {
  protected:
+  void Awake() override { _renderer = GetComponent<SpriteRenderer>(); }
   void Update() override {
-    auto* sr = GetComponent<SpriteRenderer>();
     float t = static_cast<float>(Time::Now());
-    sr->Material().SetFlashAmount(0.35f + 0.35f * std::sin(t * 6));
+    _renderer->Material().SetFlashAmount(0.35f + 0.35f * std::sin(t * 6));
   }
+
+ private:
+  SpriteRenderer* _renderer = nullptr;  // on this object
 };
 
 GameObject& Soldier(const std::string& side, Vector3 position, const std::string& state, float startAt) {
@@ -56,48 +58,18 @@ GameObject& Soldier(const std::string& side, Vector3 position, const std::string
   return go;
 }
 
-GameObject& Prop(const std::string& sprite, Vector3 position, int order, Vector3 scale = {1, 1, 1}) {
-  GameObject& go = CreateObject(sprite);
-  go.transform().SetPosition(position);
-  go.transform().SetLocalScale(scale);
-  auto& sr = go.AddComponent<SpriteRenderer>();
-  sr.SetSprite(ShowcaseAtlas().Get(sprite));
-  sr.SetSortingOrder(order);
-  return go;
-}
-
 void BuildShowcase() {
-  const SpriteAtlas& art = ShowcaseAtlas();
-
   GameObject& cam = CreateObject("Main Camera");
   cam.transform().SetPosition({0, 0.5f, -10});
   Camera& camera = cam.AddComponent<Camera>();
   camera.SetBackgroundColor(Color::Hex(0x1B2A44));
   cam.AddComponent<CameraNoise>();
 
-  // Sky, moon and hills far behind.
-  Prop("sky", {0, 0.5f, 0}, -100, {8, 1.2f, 1});
-  Prop("moon", {5.5f, 3.6f, 0}, -90);
-  Prop("hills", {-4.6f, -2.4f, 0}, -80, {1.35f, 1.2f, 1});
-  Prop("hills", {4.8f, -2.5f, 0}, -80, {1.3f, 1.0f, 1});
-
-  // The ground: a strip of painted cells, surface detail on top.
-  GameObject& ground = CreateObject("Ground");
-  Tilemap& map = ground.AddComponent<Tilemap>();
-  map.SetSortingOrder(-10);
-  auto top = std::make_shared<Tile>(Tile{art.Get("ground_top")});
-  auto fill = std::make_shared<Tile>(Tile{art.Get("ground_fill")});
-  for (int x = -20; x < 60; ++x) {
-    map.SetTile({x, -3}, top);
-    map.SetTile({x, -4}, fill);
-    map.SetTile({x, -5}, fill);
-  }
-  map.CompressBounds();
-
-  Prop("crater", {-1.2f, -2.05f, 0}, -9);
-  Prop("wire", {0.6f, -2.1f, 0}, 1);
-  Prop("sandbags", {-7.2f, -2.15f, 0}, 2);
-  Prop("sandbags", {7.4f, -2.15f, 0}, 2);
+  ShowcaseBackdrop({5.5f, 3.6f, 0}, 60);
+  ShowcaseProp("crater", {-1.2f, -2.05f, 0}, -9);
+  ShowcaseProp("wire", {0.6f, -2.1f, 0}, 1);
+  ShowcaseProp("sandbags", {-7.2f, -2.15f, 0}, 2);
+  ShowcaseProp("sandbags", {7.4f, -2.15f, 0}, 2);
 
   // Player soldiers walking right; lower ones stand in front.
   const float ys[] = {-2.0f, -2.25f, -2.1f, -2.35f};

@@ -18,6 +18,7 @@
 #include "world/camera_controller.h"
 #include "world/camera_shake.h"
 #include "world/sandbox_tilemaps_db.h"
+#include "world/terrain_art.h"
 #include "world/terrain_layout.h"
 #include "world/weather_system.h"
 
@@ -43,6 +44,11 @@ std::string Caption(TERRAIN terrain, WEATHER weather) {
   return std::string(ToString(terrain)) + " · " + ToString(weather);
 }
 
+// The cycle's shows, numbered terrain by terrain and, within a terrain, weather by weather.
+constexpr int Weathers = WeatherSystem::WeatherCount, Shows = TerrainCount * Weathers;
+TERRAIN TerrainOf(int show) { return TERRAIN((show / Weathers) % TerrainCount); }
+WEATHER WeatherOf(int show) { return WEATHER(show % Weathers); }
+
 // Steps through every terrain and weather, unsetting each weather before the next.
 class GalleryCycle final : public Component {
  public:
@@ -52,12 +58,12 @@ class GalleryCycle final : public Component {
   int index = 0;
 
   void Show(int i) {
-    const TERRAIN t = TERRAIN((i / 8) % 6), prevT = TERRAIN((index / 8) % 6);
-    weather->UnsetWeather(WEATHER(index % 8));
+    const TERRAIN t = TerrainOf(i), prevT = TerrainOf(index);
+    weather->UnsetWeather(WeatherOf(index));
     db->Get(prevT, MAP_SIZE::Medium).gameObject().SetActive(false);
     db->Get(t, MAP_SIZE::Medium).gameObject().SetActive(true);
-    weather->SetWeather(WEATHER(i % 8));
-    caption->SetText(Caption(t, WEATHER(i % 8)));
+    weather->SetWeather(WeatherOf(i));
+    caption->SetText(Caption(t, WeatherOf(i)));
     index = i;
   }
 
@@ -66,7 +72,7 @@ class GalleryCycle final : public Component {
     _shown += Time::UnscaledDeltaTime();
     if (_shown >= 4) {
       _shown = 0;
-      Show((index + 1) % 48);
+      Show((index + 1) % Shows);
     }
   }
 
@@ -118,7 +124,7 @@ void BuildGallery(TERRAIN ground, WEATHER weather, bool cycle) {
     c.db = &db;
     c.weather = &weatherSystem;
     c.caption = &caption;
-    c.index = static_cast<int>(terrain) * 8 + static_cast<int>(weather);
+    c.index = static_cast<int>(terrain) * Weathers + static_cast<int>(weather);
   }
 }
 
@@ -127,8 +133,8 @@ void BuildGallery(TERRAIN ground, WEATHER weather, bool cycle) {
 void RegisterTerrainGalleryScenes() {
   if (SceneManager::HasScene("TerrainGallery")) return;
   SceneManager::RegisterScene("TerrainGallery", [] { BuildGallery(TERRAIN::Mud, WEATHER::Cloudy, true); });
-  for (int t = 0; t < 6; ++t) {
-    for (int w = 0; w < 8; ++w) {
+  for (int t = 0; t < TerrainCount; ++t) {
+    for (int w = 0; w < Weathers; ++w) {
       const std::string name = std::string("TerrainGallery:") + ToString(TERRAIN(t)) + ":" + ToString(WEATHER(w));
       SceneManager::RegisterScene(name, [t, w] { BuildGallery(TERRAIN(t), WEATHER(w), false); });
     }

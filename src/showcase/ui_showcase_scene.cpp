@@ -8,7 +8,6 @@
 #include "platform/render/camera.h"
 #include "showcase/showcase_art.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "platform/tilemap/tilemap.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
 #include "showcase/ui_showcase_art.h"
@@ -31,34 +30,12 @@ Sprite Icon(const std::string& name) { return UIShowcaseIcons().Get(name); }
 RectTransform& RectOf(Component& c) { return *c.gameObject().GetComponent<RectTransform>(); }
 
 void World() {
-  const SpriteAtlas& art = ShowcaseAtlas();
   GameObject& cam = CreateObject("Main Camera");
   cam.transform().SetPosition({0, 0.5f, -10});
   cam.AddComponent<Camera>().SetBackgroundColor(Color::Hex(0x1B2A44));
-  auto prop = [&](const std::string& sprite, Vector3 at, int order, Vector3 scale = {1, 1, 1}) {
-    GameObject& go = CreateObject(sprite);
-    go.transform().SetPosition(at);
-    go.transform().SetLocalScale(scale);
-    auto& sr = go.AddComponent<SpriteRenderer>();
-    sr.SetSprite(art.Get(sprite));
-    sr.SetSortingOrder(order);
-  };
-  prop("sky", {0, 0.5f, 0}, -100, {8, 1.2f, 1});
-  prop("moon", {1.6f, 3.1f, 0}, -90);
-  prop("hills", {-4.6f, -2.4f, 0}, -80, {1.35f, 1.2f, 1});
-  prop("hills", {4.8f, -2.5f, 0}, -80, {1.3f, 1.0f, 1});
-  GameObject& ground = CreateObject("Ground");
-  Tilemap& map = ground.AddComponent<Tilemap>();
-  map.SetSortingOrder(-10);
-  auto top = std::make_shared<Tile>(Tile{art.Get("ground_top")});
-  auto fill = std::make_shared<Tile>(Tile{art.Get("ground_fill")});
-  for (int x = -20; x < 20; ++x) {
-    map.SetTile({x, -3}, top);
-    map.SetTile({x, -4}, fill);
-    map.SetTile({x, -5}, fill);
-  }
-  prop("sandbags", {0.2f, -2.15f, 0}, 2);
-  prop("wire", {-2.6f, -2.1f, 0}, 1);
+  ShowcaseBackdrop({1.6f, 3.1f, 0}, 20);
+  ShowcaseProp("sandbags", {0.2f, -2.15f, 0}, 2);
+  ShowcaseProp("wire", {-2.6f, -2.1f, 0}, 1);
 
   // The trench panel: a world canvas above the sandbags, drawn through the camera.
   GameObject& panel = CreateCanvas("TrenchPanel", RenderMode::WorldSpace);

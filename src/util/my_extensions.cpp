@@ -10,10 +10,7 @@ namespace kw {
 
 LayerMask MyExtensions::UILayerMask = LayerMask::Layer(ui::UILayer);
 
-bool MyExtensions::Contains(LayerMask layerMask, int layer) {
-  const uint32_t bit = 1u << (static_cast<uint32_t>(layer) & 31u);
-  return (layerMask.value | bit) == layerMask.value;
-}
+bool MyExtensions::Contains(LayerMask layerMask, int layer) { return layerMask.Contains(layer & 31); }
 
 float MyExtensions::GetAnimationLength(const std::string& animationName, const Animator& animator) {
   return animator.ClipLength(animationName);

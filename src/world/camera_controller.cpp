@@ -107,8 +107,8 @@ void CameraController::LateUpdate() {
   const float dt = Time::DeltaTime();
   if (_isDragging) {
     // The world point first touched stays under the finger, up to the bounds.
-    _differenceX = PointerWorldX() - CameraX();
-    SetCameraX(ClampPosX(_originX - _differenceX));
+    const float differenceX = PointerWorldX() - CameraX();
+    SetCameraX(ClampPosX(_originX - differenceX));
     if (dt > 0) {
       const float instantSpeed = (CameraX() - _lastPositionX) / dt;
       Velocity += (instantSpeed - Velocity) * Mathf::Clamp01(dt * 10);

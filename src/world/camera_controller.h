@@ -63,7 +63,6 @@ class CameraController final : public Component {
 
   Camera* _camera = nullptr;
   float _originX = 0;
-  float _differenceX = 0;
   bool _canDrag = true;
   bool _isDragging = false;
   float _lastPositionX = 0;

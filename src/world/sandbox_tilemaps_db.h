@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 #include "platform/core/transform.h"
 #include "platform/tilemap/tilemap.h"
+#include "world/terrain_art.h"
 
 namespace kw {
 
@@ -19,18 +20,18 @@ class SandboxTilemapsDB final : public Component {
  public:
   struct TilemapDB {
     // Indexed by SandboxLevelData::MAP_SIZE.
-    std::array<Tilemap*, 4> Tilemaps{};
+    std::array<Tilemap*, MapSizeCount> Tilemaps{};
   };
 
   // Indexed by SandboxLevelData::TERRAIN.
-  const std::array<TilemapDB, 6>& TilemapsDB() const { return _tilemapsDB; }
+  const std::array<TilemapDB, TerrainCount>& TilemapsDB() const { return _tilemapsDB; }
   Tilemap& Get(SandboxLevelData::TERRAIN terrain, SandboxLevelData::MAP_SIZE mapSize) const {
     return *_tilemapsDB[static_cast<int>(terrain)].Tilemaps[static_cast<int>(mapSize)];
   }
 
  private:
   friend SandboxTilemapsDB& BuildSandboxTilemapsDB(Transform* parent);
-  std::array<TilemapDB, 6> _tilemapsDB{};
+  std::array<TilemapDB, TerrainCount> _tilemapsDB{};
 };
 
 // Builds the database on a new object "SandboxTilemaps" under parent, with its 24 tilemaps

@@ -185,7 +185,7 @@ void Patch(Painter& p, TERRAIN terrain, int variant) {
 
 PixelSize DecalSize(TERRAIN terrain, int variant) {
   (void)terrain;
-  static const PixelSize sizes[DecalVariants] = {{104, 32}, {72, 24}, {56, 28}, {64, 36}, {48, 24}, {80, 28}};
+  static const PixelSize sizes[terrain_sprite::DecalVariants] = {{104, 32}, {72, 24}, {56, 28}, {64, 36}, {48, 24}, {80, 28}};
   return sizes[variant];
 }
 

@@ -3,6 +3,7 @@
 // pixels at 64 per world unit.
 #include "content/sandbox_level_data.h"
 #include "platform/render/painter.h"
+#include "world/terrain_art.h"
 #include "world/terrain_style.h"
 
 namespace kw::terrain_paint {
@@ -20,13 +21,12 @@ inline constexpr float EdgeLineY = 38;
 void Edge(Painter& p, TERRAIN terrain, int variant);
 // Darkens the near field and hazes the far one; 8 x 256, stretched over the ground.
 void GroundShade(Painter& p, TERRAIN terrain);
-// Marks scattered over the field (craters, puddles, tufts), as seen from the slant.
-inline constexpr int DecalVariants = 6;
+// Marks scattered over the field (craters, puddles, tufts), as seen from the slant;
+// terrain_sprite::DecalVariants of them.
 PixelSize DecalSize(TERRAIN terrain, int variant);
 void Decal(Painter& p, TERRAIN terrain, int variant);
 
 // Broad soft blotches, darker (variant 0) or lighter (1), that break up the field; 256 x 80.
-inline constexpr int PatchVariants = 2;
 void Patch(Painter& p, TERRAIN terrain, int variant);
 
 // Backdrop: the sky (8 x 128), the far land (1024 x 96) and the horizon's props (768 x 96),

@@ -6,20 +6,17 @@
 
 #include "platform/render/painter.h"
 #include "util/art_random.h"
+#include "world/terrain_paint.h"
 
 namespace kw {
 namespace {
 
+using terrain_paint::Wrapped;
+
 constexpr float kPpu = 64;
 
-// Paints fn at x and one picture-width either side, so the picture repeats without a seam.
-template <class Fn>
-void Wrapped(float width, Fn fn) {
-  for (float dx : {-width, 0.0f, width}) fn(dx);
-}
-
 // A bank of soft clouds across a strip of width w: lumps of `body` over a lighter top.
-void CloudBank(Painter& p, float w, float h, Color body, Color light, Color shadow, int lumps, uint32_t seed,
+void CloudBank(Painter& p, float w, Color body, Color light, Color shadow, int lumps, uint32_t seed,
                float top, float bottom) {
   ArtRandom rng(seed);
   struct Lump {
@@ -38,23 +35,22 @@ void CloudBank(Painter& p, float w, float h, Color body, Color light, Color shad
     Wrapped(w, [&](float dx) {
       p.FillEllipse({l.c.x + dx - l.r.x * 0.15f, l.c.y - l.r.y * 0.35f}, {l.r.x * 0.6f, l.r.y * 0.45f}, light);
     });
-  (void)h;
 }
 
 void PaintOvercast(Painter& p) {
-  CloudBank(p, 1024, 160, Color::Hex(0xD6D9DC, 0.55f), Color::Hex(0xF2F3F4, 0.45f), Color::Hex(0x9AA0A8, 0.35f),
+  CloudBank(p, 1024, Color::Hex(0xD6D9DC, 0.55f), Color::Hex(0xF2F3F4, 0.45f), Color::Hex(0x9AA0A8, 0.35f),
             34, 11, 40, 120);
 }
 
 void PaintRainClouds(Painter& p) {
   p.FillRect({0, 0, 1024, 70}, Paint::Linear({0, 0}, {0, 70}, Color::Hex(0x5E646C, 0.85f), Color::Hex(0x5E646C, 0)));
-  CloudBank(p, 1024, 160, Color::Hex(0x7C828A, 0.75f), Color::Hex(0x9CA2A8, 0.5f), Color::Hex(0x4A5058, 0.6f), 40,
+  CloudBank(p, 1024, Color::Hex(0x7C828A, 0.75f), Color::Hex(0x9CA2A8, 0.5f), Color::Hex(0x4A5058, 0.6f), 40,
             23, 30, 120);
 }
 
 void PaintStormClouds(Painter& p) {
   p.FillRect({0, 0, 1024, 110}, Paint::Linear({0, 0}, {0, 110}, Color::Hex(0x1C2026, 0.95f), Color::Hex(0x1C2026, 0)));
-  CloudBank(p, 1024, 192, Color::Hex(0x353B44, 0.9f), Color::Hex(0x555D68, 0.6f), Color::Hex(0x14171C, 0.8f), 46,
+  CloudBank(p, 1024, Color::Hex(0x353B44, 0.9f), Color::Hex(0x555D68, 0.6f), Color::Hex(0x14171C, 0.8f), 46,
             37, 30, 150);
 }
 

@@ -6,21 +6,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "content/content_test_support.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
+#include "platform/storage/storage.h"
 
 namespace kw {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadText(const std::filesystem::path& path) { return Storage::ReadAllText(path).value_or(""); }
 
 std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
   std::vector<std::string> names;

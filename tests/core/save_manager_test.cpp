@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "content/campaign_level_data.h"
 #include "content/chapter_data.h"
@@ -14,16 +13,12 @@
 #include "harness/game_harness.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
+#include "platform/storage/storage.h"
 
 namespace kw {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadText(const std::filesystem::path& path) { return Storage::ReadAllText(path).value_or(""); }
 
 DateTime Date(const char* iso) { return DateTime::Parse(iso).value(); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/art/paint_helpers.h"
+#include "enemy/support_attack_templates.h"
 #include "platform/render/painter.h"
 #include "platform/render/value_noise.h"
 #include "platform/sprite/sprite_atlas.h"
@@ -285,15 +286,6 @@ void Icon(Painter& p, std::string_view kind, std::string_view variant) {
   }
 }
 
-std::string VariantOf(std::string_view templateName, std::string_view& kind) {
-  // "support/<kind>/<variant>"
-  std::string_view rest = templateName;
-  if (rest.starts_with("support/")) rest.remove_prefix(8);
-  const auto slash = rest.find('/');
-  kind = rest.substr(0, slash);
-  return slash == std::string_view::npos ? std::string{} : std::string(rest.substr(slash + 1));
-}
-
 std::string Key(Vector2 size) {
   return std::to_string(static_cast<int>(std::lround(size.x * 100))) + "x" +
          std::to_string(static_cast<int>(std::lround(size.y * 100)));
@@ -351,9 +343,8 @@ Sprite GasPuffSprite(std::string_view variant, int i) {
 }
 
 Sprite SupportAttackIcon(std::string_view templateName) {
-  std::string_view kind;
-  const std::string variant = VariantOf(templateName, kind);
-  const std::string k(kind);
+  const SupportAttackName name = SplitSupportAttackName(templateName);
+  const std::string k(name.kind), variant(name.variant);
   return Cached("icon/" + k + "/" + variant, [k, variant] {
     return One(PixelSize{128, 128}, [k, variant](Painter& p) { Icon(p, k, variant); }, {{0.5f, 0.5f}, kIconPpu, {}});
   });

@@ -120,10 +120,9 @@ void RenderSystem::DrawFrame() {
   _batch.Clear();
   // A drawable may change the registry while submitting (it should not, but stay safe).
   Compact();
-  std::vector<WorldDrawable*> drawables;
-  drawables.reserve(_drawables.size());
-  for (const Entry& e : _drawables) drawables.push_back(e.drawable);
-  for (WorldDrawable* d : drawables) d->SubmitDraws(_batch, view);
+  _submitting.clear();
+  for (const Entry& e : _drawables) _submitting.push_back(e.drawable);
+  for (WorldDrawable* d : _submitting) d->SubmitDraws(_batch, view);
   _batch.Draw(*_device, view, desaturation);
   if (grade) _gradePainter.Draw(*_device, *grade);
   _device->SetClipRect(std::nullopt);

@@ -77,6 +77,7 @@ class RenderSystem final : public EngineSystem {
   void Compact();
   std::vector<Entry> _drawables;
   size_t _cleared = 0;
+  std::vector<WorldDrawable*> _submitting;  // this frame's drawables; kept to spare an allocation a frame
   uint64_t _nextSequence = 1;
   std::vector<Camera*> _cameras;
   std::vector<ScreenGradeVolume*> _volumes;

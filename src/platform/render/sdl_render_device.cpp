@@ -231,6 +231,13 @@ namespace {
 
 // The quad a, b, c, a, c, d whose corners and texture coordinates are both axis-aligned
 // rectangles with one colour: what a sprite that is not turned draws.
+// The pixels a rectangle covers: its edges are rounded, never its size, so neighbouring quads
+// (tiles, a panel's nine slices, the fills beside them) meet without a gap or an overlap at any scale.
+SDL_Rect RoundedEdges(float left, float top, float right, float bottom) {
+  const auto x0 = std::lround(left), x1 = std::lround(right), y0 = std::lround(top), y1 = std::lround(bottom);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
 bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rect& src, SDL_Rect& dst,
             SDL_RendererFlip& flip, Color32& color) {
   if (q[3] != q[0] || q[4] != q[2]) return false;
@@ -258,10 +265,7 @@ bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rec
   src = {static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0), static_cast<int>(v1 - v0)};
   const float left = std::min(a.position.x, b.position.x), right = std::max(a.position.x, b.position.x);
   const float top = std::min(a.position.y, d.position.y), bottom = std::max(a.position.y, d.position.y);
-  // Edges are rounded, never the size, so neighbouring quads (tiles, a panel's nine slices) meet
-  // without a gap or an overlap at any scale.
-  const auto x0 = std::lround(left), x1 = std::lround(right), y0 = std::lround(top), y1 = std::lround(bottom);
-  dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  dst = RoundedEdges(left, top, right, bottom);
   // Art painted for the screen's scale is within a pixel of its region's size: draw it 1:1, since
   // a one-pixel stretch costs SDL a whole scaling pass. Where the rounded edges make the rectangle
   // a pixel wider or narrower than the region, take the texels under its pixels instead (one more
@@ -275,9 +279,9 @@ bool AsBlit(std::span<const Vertex> v, const int* q, int texW, int texH, SDL_Rec
     length = want;
   };
   if (std::fabs(right - left - src.w) <= 1.0f && std::fabs(bottom - top - src.h) <= 1.0f) {
-    resample(src.x, src.w, dst.w, u0f, u1f, left, right, static_cast<float>(x0), static_cast<float>(x1),
+    resample(src.x, src.w, dst.w, u0f, u1f, left, right, static_cast<float>(dst.x), static_cast<float>(dst.x + dst.w),
              f & SDL_FLIP_HORIZONTAL, texW);
-    resample(src.y, src.h, dst.h, v0f, v1f, top, bottom, static_cast<float>(y0), static_cast<float>(y1),
+    resample(src.y, src.h, dst.h, v0f, v1f, top, bottom, static_cast<float>(dst.y), static_cast<float>(dst.y + dst.h),
              f & SDL_FLIP_VERTICAL, texH);
   }
   color = a.color;
@@ -355,9 +359,8 @@ bool SdlRenderDevice::FillQuads(std::span<const Vertex> vertices, std::span<cons
       return false;
     if (!(a.color == b.color && a.color == c.color && a.color == d.color) || (i > 0 && !(a.color == color))) return false;
     color = a.color;
-    const auto x0 = std::lround(std::min(a.position.x, b.position.x)), x1 = std::lround(std::max(a.position.x, b.position.x));
-    const auto y0 = std::lround(std::min(a.position.y, d.position.y)), y1 = std::lround(std::max(a.position.y, d.position.y));
-    rects.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)});
+    rects.push_back(RoundedEdges(std::min(a.position.x, b.position.x), std::min(a.position.y, d.position.y),
+                                 std::max(a.position.x, b.position.x), std::max(a.position.y, d.position.y)));
   }
   // As a texel would: additive light scaled by its alpha, a multiply ignoring it.
   if (blend == BlendMode::Additive)

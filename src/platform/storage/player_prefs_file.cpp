@@ -26,6 +26,9 @@ std::optional<int> StoredInt(const nlohmann::json& v) {
   return static_cast<int>(i);
 }
 
+// JSON's whitespace.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 // Walks the top-level object by hand: a whole-document parse gives up on the first value it
 // cannot hold, and would take every other preference with it.
 class Members {
@@ -33,8 +36,7 @@ class Members {
   explicit Members(std::string_view text) : _text(text) {}
 
   void SkipSpace() {
-    while (_at < _text.size() && (_text[_at] == ' ' || _text[_at] == '\t' || _text[_at] == '\n' || _text[_at] == '\r'))
-      ++_at;
+    while (_at < _text.size() && IsSpace(_text[_at])) ++_at;
   }
   bool Take(char c) {
     SkipSpace();
@@ -80,14 +82,13 @@ class Members {
       } else if (c == '}' || c == ']') {
         if (depth == 0) break;
         --depth;
-      } else if ((c == ',' && depth == 0) || (bare && (c == ' ' || c == '\t' || c == '\n' || c == '\r'))) {
+      } else if ((c == ',' && depth == 0) || (bare && IsSpace(c))) {
         break;
       }
     }
     if (_at >= _text.size()) return std::nullopt;
     size_t end = _at;
-    while (end > start && (_text[end - 1] == ' ' || _text[end - 1] == '\t' || _text[end - 1] == '\n' || _text[end - 1] == '\r'))
-      --end;
+    while (end > start && IsSpace(_text[end - 1])) --end;
     return _text.substr(start, end - start);
   }
 

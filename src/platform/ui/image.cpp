@@ -139,15 +139,14 @@ void Image::Draw(const UIDrawContext& ctx) {
   Color color = DrawColor();
   if (color.a <= 0) return;
   const kw::Material& m = Material();
-  const bool flash = m.GetKind() == kw::Material::Kind::Flash && m.FlashAmount() > 0;
-  const float fa = flash ? m.FlashAmount() : 0;
   Rect r = DrawRect();
   _mesh.Clear();
   if (!_sprite) {
     // A plain coloured shape: the materials apply to the colour itself.
     Color c = color;
     if (m.GetKind() == kw::Material::Kind::Grayscale) c = Desaturate(c, 1);
-    if (flash) c = Color::Lerp(c, m.FlashColor().WithAlpha(c.a), fa);
+    if (m.GetKind() == kw::Material::Kind::Flash && m.FlashAmount() > 0)
+      c = Color::Lerp(c, m.FlashColor().WithAlpha(c.a), m.FlashAmount());
     BuildMesh(_mesh, r, {0, 0, 1, 1}, c);
     _mesh.Submit(ctx, kNoTexture);
     return;
