@@ -123,13 +123,19 @@ void SoldierController::StartEnterTrench() {
 
 void SoldierController::EnteredTrench() {
   IsInTrench = true;
-  if (_soldierData) {
-    Health->MaxHealth *= _soldierData->HealthInTrenchMultiplier();
-    Health->CurrentHealth *= _soldierData->HealthInTrenchMultiplier();
-    range->Distance *= _soldierData->RangeDistanceInTrenchMultiplier();
-    range->Accuracy *= _soldierData->AccuracyInTrenchMultiplier();
-  }
+  ScaleTrenchBonuses(true);
   ChangeState(STATE_IDLE);
+}
+
+void SoldierController::ScaleTrenchBonuses(bool entering) {
+  if (!_soldierData) return;
+  const auto scale = [entering](float& value, float multiplier) {
+    value = entering ? value * multiplier : value / multiplier;
+  };
+  scale(Health->MaxHealth, _soldierData->HealthInTrenchMultiplier());
+  scale(Health->CurrentHealth, _soldierData->HealthInTrenchMultiplier());
+  scale(range->Distance, _soldierData->RangeDistanceInTrenchMultiplier());
+  scale(range->Accuracy, _soldierData->AccuracyInTrenchMultiplier());
 }
 
 void SoldierController::StartExitTrench() {
@@ -146,12 +152,7 @@ void SoldierController::StartExitTrench() {
   trenchEnterExitEndPosition = {endX, p.y + 0.5f, 0};
   if (IsInTrench) {
     IsInTrench = false;
-    if (_soldierData) {
-      Health->MaxHealth /= _soldierData->HealthInTrenchMultiplier();
-      Health->CurrentHealth /= _soldierData->HealthInTrenchMultiplier();
-      range->Distance /= _soldierData->RangeDistanceInTrenchMultiplier();
-      range->Accuracy /= _soldierData->AccuracyInTrenchMultiplier();
-    }
+    ScaleTrenchBonuses(false);
   }
   if (isRetreating) SetTrench(nullptr);
   ChangeState(STATE_EXIT_TRENCH);

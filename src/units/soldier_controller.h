@@ -61,7 +61,6 @@ class SoldierController : public UnitController {
   // The trench the soldier is entering, sits in, or has just left to attack from.
   kw::Trench* Trench() const;
   void SetTrench(kw::Trench* trench);
-  Vector3 TrenchEnterExitEndPosition() const { return trenchEnterExitEndPosition; }
   // Raised when a trench transit ends; each type subscribes its re-decision.
   Event<> OnTrenchEnterExitFinishedChangeState;
   // The entry of the trench panel's attack menu that sends this soldier's type out.
@@ -106,6 +105,9 @@ class SoldierController : public UnitController {
 
  private:
   void TrenchTransit();
+  // The in-trench bonuses of health, reach and accuracy: multiplied in on settling in a trench,
+  // divided out again on leaving it.
+  void ScaleTrenchBonuses(bool entering);
   // Leaves SoldiersInTrench or SoldiersInBattlefield of the trench, whichever holds him.
   void LeaveTrenchCollections();
 

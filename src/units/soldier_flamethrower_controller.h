@@ -33,7 +33,6 @@ class SoldierFlamethrowerController : public SoldierController {
   float CloseToTargetOffsetY() const { return _closeToTargetOffsetY; }
 
   GameObject* FireEffect() const { return _fireEffect; }
-  AreaDamage* FireAreaDamage() const { return _fireAreaDamage; }
   bool IsBurning() const { return static_cast<bool>(_fireAttackCoroutine); }
   // Level with the current target, a little below it; false without one.
   bool IsLinedUp() const;

@@ -21,7 +21,6 @@ class SoldierMagazineController : public SoldierController {
   static constexpr const char* ShootEvent = "OnShoot";
 
   int CurrentAmmo() const { return _currentAmmo; }
-  const Timer& ReloadAnimationTimer() const { return _reloadAnimationTimer; }
 
   // Clip event: one round off the magazine.
   void OnShoot() { --_currentAmmo; }

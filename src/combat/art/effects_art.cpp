@@ -171,13 +171,6 @@ void AddFrames(AtlasBuilder& b, const Frames& f) {
   }
 }
 
-std::vector<std::string> Names(const std::string& name, int count, bool endEmpty) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(name + "/" + std::to_string(i));
-  if (endEmpty) names.push_back("empty");
-  return names;
-}
-
 const Frames kMuzzle{"muzzle", {48, 32}, {{0, 0.5f}, kPpu, {}}, 3, MuzzleFlash};
 const Frames kRicochet{"ricochet", {48, 40}, {{0.5f, 0.25f}, kPpu, {}}, 5, Ricochet};
 const Frames kHit{"hit", {32, 32}, {{0.5f, 0.5f}, kPpu, {}}, 3, HitMark};
@@ -200,9 +193,9 @@ const ShotEffects& Shots() {
     const SpriteAtlas atlas = b.Build();
     ShotEffects e;
     e.trace = atlas.Get("trace");
-    e.muzzle = art::SingleState(art::ClipOf(atlas, "Flash", Names("muzzle", 3, true), 20, false));
-    e.ricochet = art::SingleState(art::ClipOf(atlas, "Ricochet", Names("ricochet", 5, true), 20, false));
-    e.hit = art::SingleState(art::ClipOf(atlas, "Hit", Names("hit", 3, true), 20, false));
+    e.muzzle = art::SingleState(art::ClipOf(atlas, "Flash", art::FrameNames("muzzle", 3, true), 20, false));
+    e.ricochet = art::SingleState(art::ClipOf(atlas, "Ricochet", art::FrameNames("ricochet", 5, true), 20, false));
+    e.hit = art::SingleState(art::ClipOf(atlas, "Hit", art::FrameNames("hit", 3, true), 20, false));
     return e;
   }();
   return effects;
@@ -219,8 +212,8 @@ const FireEffects& Fire() {
     AddFrames(b, kJet);
     const SpriteAtlas atlas = b.Build();
     FireEffects e;
-    e.burning = art::SingleState(art::ClipOf(atlas, "Burn", Names("burn", 6, false), 12, true));
-    e.jet = art::SingleState(art::ClipOf(atlas, "Burn", Names("jet", 4, false), 15, true));
+    e.burning = art::SingleState(art::ClipOf(atlas, "Burn", art::FrameNames("burn", 6, false), 12, true));
+    e.jet = art::SingleState(art::ClipOf(atlas, "Burn", art::FrameNames("jet", 4, false), 15, true));
     return e;
   }();
   return effects;

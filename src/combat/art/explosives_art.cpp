@@ -227,12 +227,6 @@ struct Explosives {
   Sprite craters[3], debris[4], wire, wireCut, grenade;
 };
 
-std::vector<std::string> Names(const std::string& base, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(base + "/" + std::to_string(i));
-  return names;
-}
-
 const Explosives& Art() {
   static const Explosives art = [] {
     AtlasBuilder b;
@@ -271,10 +265,10 @@ const Explosives& Art() {
     const SpriteAtlas atlas = b.Build();
 
     Explosives e;
-    e.small = art::SingleState(art::ClipOf(atlas, "Explode", Names("small", kBlastFrames), 12, false));
-    e.large = art::SingleState(art::ClipOf(atlas, "Explode", Names("large", kBlastFrames), 12, false));
-    e.barrel = art::SingleState(art::ClipOf(atlas, "Explode", Names("barrel", kBlastFrames + 1), 12, false));
-    e.mine = art::SingleState(art::ClipOf(atlas, "Explode", Names("mine", kBlastFrames + 1), 12, false));
+    e.small = art::SingleState(art::ClipOf(atlas, "Explode", art::FrameNames("small", kBlastFrames), 12, false));
+    e.large = art::SingleState(art::ClipOf(atlas, "Explode", art::FrameNames("large", kBlastFrames), 12, false));
+    e.barrel = art::SingleState(art::ClipOf(atlas, "Explode", art::FrameNames("barrel", kBlastFrames + 1), 12, false));
+    e.mine = art::SingleState(art::ClipOf(atlas, "Explode", art::FrameNames("mine", kBlastFrames + 1), 12, false));
     for (int i = 0; i < 3; ++i) e.craters[i] = atlas.Get("crater/" + std::to_string(i));
     for (int i = 0; i < 4; ++i) e.debris[i] = atlas.Get("debris/" + std::to_string(i));
     e.wire = atlas.Get("wire");

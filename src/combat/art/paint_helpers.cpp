@@ -6,6 +6,13 @@ void Puff(Painter& p, Vector2 center, float radius, Color color) {
   for (int i = 4; i >= 1; --i) p.FillCircle(center, radius * i / 4.0f, color.WithAlpha(color.a * 0.32f));
 }
 
+std::vector<std::string> FrameNames(const std::string& base, int count, bool endEmpty) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(base + "/" + std::to_string(i));
+  if (endEmpty) names.push_back("empty");
+  return names;
+}
+
 std::shared_ptr<AnimationClip> ClipOf(const SpriteAtlas& atlas, const std::string& name,
                                       const std::vector<std::string>& frames, float frameRate, bool loop) {
   auto clip = std::make_shared<AnimationClip>();

@@ -15,6 +15,10 @@ namespace kw::art {
 // A soft round puff: stacked translucent discs, densest in the middle.
 void Puff(Painter& p, Vector2 center, float radius, Color color);
 
+// The names frames are added to an atlas under: "<base>/0" .. "<base>/<count - 1>", then
+// "empty" (the blank frame a clip played once ends on) when endEmpty.
+std::vector<std::string> FrameNames(const std::string& base, int count, bool endEmpty = false);
+
 // A clip whose frames are the named sprites of an atlas, in order.
 std::shared_ptr<AnimationClip> ClipOf(const SpriteAtlas& atlas, const std::string& name,
                                       const std::vector<std::string>& frames, float frameRate, bool loop);

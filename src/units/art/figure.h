@@ -24,7 +24,6 @@ struct Xf {
 
   static Xf Translate(Vector2 t) { return {0, 1, t}; }
   static Xf Rotate(float degrees, Vector2 about = {});
-  static Xf Scaled(float s) { return {0, s, {}}; }
   Vector2 operator()(Vector2 p) const;
   // This transform applied after o.
   Xf operator*(const Xf& o) const;
