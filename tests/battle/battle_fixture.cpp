@@ -31,6 +31,8 @@ void BattleFixture::SetUp() {
   LevelManagerUI::SkipBriefing = true;
 }
 
+void BattleFixture::TearDown() { LevelManagerUI::SkipBriefing = false; }
+
 void BattleFixture::OpenLevel(const std::string& launch) {
   LevelLaunchRequest request;
   std::string error;

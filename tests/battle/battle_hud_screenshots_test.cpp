@@ -1,32 +1,21 @@
 // Pictures of a campaign battle with its interface, played through the pointer, at desktop and
 // phone sizes, written into the folder $KW_BATTLE_SHOTS names (skipped without it): how the HUD
 // is looked at, and where the README's picture comes from.
-#include <filesystem>
 #include <string>
 
-#include "battle/battle_fixture.h"
+#include "battle/battle_screenshots.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
-#include "harness/screenshots.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 
 namespace kw::test {
 namespace {
 
-class BattleHudScreenshots : public BattleFixture, public ::testing::WithParamInterface<PixelSize> {
+class BattleHudScreenshots : public BattleScreenshots {
  protected:
-  void SetUp() override {
-    auto folder = ScreenshotFolder("KW_BATTLE_SHOTS");
-    if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
-    _dir = *folder;
-    h.engine().System<RenderSystem>().SetDefaultOutputSize(GetParam());
-    BattleFixture::SetUp();
-  }
-  void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   TrenchUI* PanelAt(float x) {
     for (TrenchUI* p : FindObjectsOfType<TrenchUI>())
       if (p->Trench()->transform().Position().x == x) return p;
@@ -44,7 +33,6 @@ class BattleHudScreenshots : public BattleFixture, public ::testing::WithParamIn
     h.Release();
     h.RunFor(0.5);
   }
-  std::filesystem::path _dir;
 };
 
 TEST_P(BattleHudScreenshots, ACampaignBattle) {

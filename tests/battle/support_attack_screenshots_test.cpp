@@ -1,33 +1,22 @@
 // Pictures of the support attacks in a battle, played through the pointer: the marker dragged
 // over the field with the bar glowing red, a strike coming down on the enemy's trench, a gas
 // cloud over it. Written into the folder $KW_BATTLE_SHOTS names (skipped without it).
-#include <filesystem>
 #include <string>
 
-#include "battle/battle_fixture.h"
+#include "battle/battle_screenshots.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_manager_ui.h"
 #include "content/support_attack_data.h"
-#include "harness/screenshots.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 
 namespace kw::test {
 namespace {
 
-class SupportAttackScreenshots : public BattleFixture, public ::testing::WithParamInterface<PixelSize> {
+class SupportAttackScreenshots : public BattleScreenshots {
  protected:
-  void SetUp() override {
-    auto folder = ScreenshotFolder("KW_BATTLE_SHOTS");
-    if (!folder) GTEST_SKIP() << "set KW_BATTLE_SHOTS to a folder to write the pictures";
-    _dir = *folder;
-    h.engine().System<RenderSystem>().SetDefaultOutputSize(GetParam());
-    BattleFixture::SetUp();
-  }
-  void Shot(const std::string& name) { WriteScreenshot(h, _dir, name, GetParam()); }
   Vector2 Centre(int button) const {
     const auto* rect = LevelUI().SupportAttackButtons[static_cast<size_t>(button)]->GetComponent<ui::RectTransform>();
     return ui::ScreenRectOf(*rect).center();
@@ -37,7 +26,6 @@ class SupportAttackScreenshots : public BattleFixture, public ::testing::WithPar
     const Vector3 s = Camera::Main()->WorldToScreenPoint({x, 0.5f, 0});
     return {s.x, s.y};
   }
-  std::filesystem::path _dir;
 };
 
 TEST_P(SupportAttackScreenshots, AStrikeAndAGasAttack) {
