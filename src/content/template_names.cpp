@@ -36,6 +36,19 @@ std::string_view Head(std::string_view& rest) {
 
 }  // namespace
 
+bool IsSoldierKind(std::string_view kind) { return Contains(SoldierKinds, kind); }
+
+bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind) {
+  constexpr std::string_view prefix = "unit/";
+  if (!name.starts_with(prefix)) return false;
+  std::string_view rest = name.substr(prefix.size());
+  const size_t slash = rest.find('/');
+  if (slash == std::string_view::npos || slash == 0) return false;
+  country = rest.substr(0, slash);
+  kind = rest.substr(slash + 1);
+  return !kind.empty() && kind.find('/') == std::string_view::npos;
+}
+
 bool IsKnownTemplateName(std::string_view name) {
   if (ObjectTemplates::Has(name)) return true;
   if (IsItemKind(name)) return true;
@@ -61,7 +74,7 @@ bool IsBuiltTemplateName(std::string_view name) {
   if (family == "battlefield" || family == "support") return true;
   if (family == "unit") {
     Head(rest);  // the country
-    return Contains(SoldierKinds, rest);
+    return IsSoldierKind(rest);
   }
   return false;
 }

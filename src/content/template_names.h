@@ -11,6 +11,12 @@ class ContentCatalog;
 inline constexpr std::array<std::string_view, 6> SoldierKinds = {"rifleman",     "assault",     "machinegunner",
                                                                  "sentry",       "flamethrower", "field_gun_crew"};
 
+// One of SoldierKinds.
+bool IsSoldierKind(std::string_view kind);
+
+// "unit/<country>/<kind>" split; false for any other name.
+bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind);
+
 // True for a registered template and for every name of the game's template families:
 // "unit/<faction>/<kind>", "support/artillery_strike/<variant>", "support/gas_attack/<variant>",
 // the placeable items ("trench", "barbed_wire", ...) and their editor copies ("sandbox/<item>"),

@@ -7,6 +7,7 @@
 #include "battle/trench_template.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
+#include "content/template_names.h"
 #include "enemy/enemy_ai.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -14,7 +15,6 @@
 #include "platform/render/camera.h"
 #include "scenes/level_scene.h"
 #include "scenes/skirmish_director.h"
-#include "units/soldier_templates.h"
 #include "units/unit_controller.h"
 #include "world/terrain_ground.h"
 

@@ -1,6 +1,7 @@
 #include "showcase/art_gallery_scene.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -146,19 +147,24 @@ void BuildZoom(const std::string& kind, const std::string& country, const std::s
     if (std::find(frames.begin(), frames.end(), f) == frames.end()) frames.push_back(f);
   constexpr float kScale = 4;
   const PixelSize canvas = kindArt.canvas;
-  AtlasBuilder builder(4096);
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const art::FrameBuild build = kindArt.frames[static_cast<size_t>(frames[i])];
-    builder.Add(std::to_string(i), PixelSize{static_cast<int>(canvas.width * kScale), static_cast<int>(canvas.height * kScale)},
-                [build, canvas](Painter& p) {
-                  art::Figure f;
-                  build(f);
-                  f.Paint(p, {canvas.width * kScale / 2, canvas.height * kScale}, kScale);
-                },
-                {{0.5f, 0}, 64 * kScale, {}});
+  // The big frames live as long as the process, painted once per clip however often it is opened.
+  static std::map<std::string, SpriteAtlas, std::less<>> painted;
+  const std::string key = kind + "." + country + "." + state;
+  auto atlas = painted.find(key);
+  if (atlas == painted.end()) {
+    AtlasBuilder builder(4096);
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const art::FrameBuild build = kindArt.frames[static_cast<size_t>(frames[i])];
+      builder.Add(std::to_string(i), PixelSize{static_cast<int>(canvas.width * kScale), static_cast<int>(canvas.height * kScale)},
+                  [build, canvas](Painter& p) {
+                    art::Figure f;
+                    build(f);
+                    f.Paint(p, {canvas.width * kScale / 2, canvas.height * kScale}, kScale);
+                  },
+                  {{0.5f, 0}, 64 * kScale, {}});
+    }
+    atlas = painted.emplace(key, builder.Build()).first;
   }
-  static std::vector<SpriteAtlas> keep;  // the gallery's big frames live as long as the process
-  keep.push_back(builder.Build());
   const size_t columns = canvas.width > 140 ? 2 : 3;
   const float dx = canvas.width / 64.0f * 0.95f, dy = 1.25f;
   const size_t cols = std::min(frames.size(), columns);
@@ -168,7 +174,7 @@ void BuildZoom(const std::string& kind, const std::string& country, const std::s
   for (size_t i = 0; i < frames.size(); ++i) {
     const float x = dx * (i % columns), y = -dy * static_cast<float>(i / columns);
     Ground(y, x - dx / 2, x + dx / 2);
-    Still(keep.back().Get(std::to_string(i)), {x, y});
+    Still(atlas->second.Get(std::to_string(i)), {x, y});
   }
 }
 

@@ -134,10 +134,6 @@ void BuildFieldGunCrew(GameObject& root, UnitData& unit, const SoldierParts& par
 
 }  // namespace
 
-bool IsSoldierKind(std::string_view kind) {
-  return std::find(SoldierKinds.begin(), SoldierKinds.end(), kind) != SoldierKinds.end();
-}
-
 bool BuildSoldierTemplate(GameObject& root, UnitData& unit, std::string_view country, std::string_view kind) {
   if (!IsSoldierKind(kind)) return false;
   SoldierParts parts = AddSoldierParts(root, SoldierClips(country, kind), PointsOf(kind).muzzle);

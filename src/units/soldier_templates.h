@@ -9,9 +9,6 @@ namespace kw {
 class GameObject;
 class UnitData;
 
-// One of SoldierKinds (content/template_names.h).
-bool IsSoldierKind(std::string_view kind);
-
 // Builds a soldier of the kind and the unit's country onto root (the template's body); false,
 // with nothing built, for a kind that is not a soldier's.
 bool BuildSoldierTemplate(GameObject& root, UnitData& unit, std::string_view country, std::string_view kind);

@@ -5,6 +5,7 @@
 
 #include "combat/shot_effect_templates.h"
 #include "content/content_catalog.h"
+#include "content/template_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "units/soldier_template_parts.h"
@@ -71,17 +72,6 @@ std::string MissingClip(const AnimatorController& clips, std::string_view kind) 
         return "clip \"" + std::string(clip.state) + "\" has no event " + std::string(event);
   }
   return {};
-}
-
-bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind) {
-  constexpr std::string_view prefix = "unit/";
-  if (!name.starts_with(prefix)) return false;
-  std::string_view rest = name.substr(prefix.size());
-  const size_t slash = rest.find('/');
-  if (slash == std::string_view::npos || slash == 0) return false;
-  country = rest.substr(0, slash);
-  kind = rest.substr(slash + 1);
-  return !kind.empty() && kind.find('/') == std::string_view::npos;
 }
 
 void RegisterUnitTemplates(const ContentCatalog& content) {

@@ -16,9 +16,6 @@ class UnitData;
 // Registers a template for every unit of the content whose kind the game builds.
 void RegisterUnitTemplates(const ContentCatalog& content);
 
-// "unit/<country>/<kind>" split; false for any other name.
-bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind);
-
 // The clips a soldier template of a country and kind plays (SoldierClips unless a test says).
 using ClipSource = std::function<std::shared_ptr<const AnimatorController>(std::string_view country, std::string_view kind)>;
 

@@ -374,7 +374,7 @@ TEST_F(BattleFixture, CampaignBattlefieldsStandTheirObstaclesWhereAuthored) {
   EXPECT_GT(obstacles, 100);
 }
 
-// Albert: a rifleman crossing the field alone is held up by each belt of wire on his way.
+// A rifleman crossing an Aldmark field alone is held up by each belt of wire on his way.
 TEST_F(BattleFixture, ARiflemanCrossingACampaignFieldIsSlowedByEachBeltOfWire) {
   OpenLevel("aldmark:5");
   StopEnemyWaves();

@@ -4,9 +4,9 @@
 
 #include "battle/battle_templates.h"
 #include "content/game_content.h"
+#include "content/template_names.h"
 #include "harness/game_harness.h"
 #include "units/art/soldier_art.h"
-#include "units/soldier_templates.h"
 #include "units/unit_templates.h"
 
 namespace kw {

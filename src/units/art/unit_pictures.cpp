@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/template_names.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
@@ -67,15 +68,10 @@ Sprite UnitPicture(std::string_view country, std::string_view kind) { return Spr
 
 Sprite UnitArt(std::string_view name) {
   // "<icon|picture>/unit/<country>/<kind>"
-  auto part = [&](std::string_view& rest) {
-    const auto slash = rest.find('/');
-    std::string_view head = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-    return head;
-  };
-  std::string_view rest = name;
-  const std::string_view what = part(rest), family = part(rest), country = part(rest), kind = rest;
-  if (family == "unit" && !country.empty() && !kind.empty() && kind.find('/') == std::string_view::npos) {
+  const size_t slash = name.find('/');
+  const std::string_view what = name.substr(0, slash);
+  std::string_view country, kind;
+  if (slash != std::string_view::npos && SplitUnitTemplateName(name.substr(slash + 1), country, kind)) {
     if (what == "icon") return UnitIcon(country, kind);
     if (what == "picture") return UnitPicture(country, kind);
   }
