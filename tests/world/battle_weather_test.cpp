@@ -66,6 +66,10 @@ std::string PlayUnder(const WeatherCase& w) {
   GameManager::RegisterLayers();
   RegisterGameScenes(content);
   LevelManagerUI::SkipBriefing = true;
+  // Tests that run after this one in the same process expect their levels' briefings.
+  struct BriefingBack {
+    ~BriefingBack() { LevelManagerUI::SkipBriefing = false; }
+  } briefingBack;
   LevelLaunchRequest request;
   std::string error;
   EXPECT_TRUE(ParseLevelLaunch(content, "aldmark:1", request, error)) << error;
