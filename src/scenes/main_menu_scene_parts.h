@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's builder in pieces, one file per group of menus. Each builds its menus hidden
 // under the canvas and returns their components for the navigator.
+#include <functional>
 #include <type_traits>
 
 #include "menus/menu_audio.h"
@@ -11,13 +12,15 @@
 namespace kw {
 
 // Plays the sound at every click of the button, then calls the menu's handler while the menu lives.
-template <class Menu>
-void BindClick(ui::Button& button, Menu& menu, void (std::type_identity_t<Menu>::*handler)(),
-               MenuSound sound = MenuSound::StandardClick) {
+// The handler keeps its own class: one of a second base, turned into a member of the menu's class,
+// is called on the wrong object type.
+template <class Menu, class Handler>
+void BindClick(ui::Button& button, Menu& menu, Handler handler, MenuSound sound = MenuSound::StandardClick) {
+  static_assert(std::is_invocable_v<Handler, Menu&>);
   AddClickSound(button, sound);
   Ref<Menu> ref(menu);
   (void)button.OnClick().AddListener([ref, handler] {
-    if (Menu* m = ref.Get()) (m->*handler)();
+    if (Menu* m = ref.Get()) std::invoke(handler, *m);
   });
 }
 // The same for the menu's way back, with the back sound.
