@@ -9,6 +9,9 @@ bool HoldsContent(const std::filesystem::path& folder) {
 }
 }  // namespace
 
+std::filesystem::path SourceTreeAssetsDir() { return KW_ASSETS_DIR; }
+std::filesystem::path InstalledAssetsRelativeDir() { return KW_INSTALL_ASSETS_DIR; }
+
 std::filesystem::path FindAssetsDir(const std::filesystem::path& requested, const std::filesystem::path& executableDir,
                                     const std::filesystem::path& sourceTreeAssets,
                                     const std::filesystem::path& installedRelative) {

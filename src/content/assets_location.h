@@ -8,9 +8,14 @@
 
 namespace kw {
 
+// The source tree's content folder and the installed layout's, as the build configured them. Only
+// assets_location.cpp sees the build's paths, so no other object file depends on where it was built.
+std::filesystem::path SourceTreeAssetsDir();
+std::filesystem::path InstalledAssetsRelativeDir();
+
 std::filesystem::path FindAssetsDir(const std::filesystem::path& requested,
                                     const std::filesystem::path& executableDir,
-                                    const std::filesystem::path& sourceTreeAssets = KW_ASSETS_DIR,
-                                    const std::filesystem::path& installedRelative = KW_INSTALL_ASSETS_DIR);
+                                    const std::filesystem::path& sourceTreeAssets = SourceTreeAssetsDir(),
+                                    const std::filesystem::path& installedRelative = InstalledAssetsRelativeDir());
 
 }  // namespace kw

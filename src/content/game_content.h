@@ -4,10 +4,11 @@
 // to print before stopping; nothing has been registered then.
 #include <filesystem>
 
+#include "content/assets_location.h"
 #include "content/content_loader.h"
 
 namespace kw {
 
-ContentLoadResult LoadGameContent(const std::filesystem::path& folder = KW_ASSETS_DIR);
+ContentLoadResult LoadGameContent(const std::filesystem::path& folder = SourceTreeAssetsDir());
 
 }  // namespace kw

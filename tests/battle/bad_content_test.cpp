@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "content/assets_location.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@ namespace {
 
 TEST(BadContentTest, ARiflemanOfACountryWithoutArtStopsTheStartUpNamingTheUnit) {
   GameHarness h;
-  ContentLoader::Files files = ContentLoader::ReadDirectory(KW_ASSETS_DIR);
+  ContentLoader::Files files = ContentLoader::ReadDirectory(SourceTreeAssetsDir());
   auto units = nlohmann::json::parse(files.at("units.json"));
   units["units"][3]["template"] = "unit/nowhere/rifleman";
   files["units.json"] = units.dump();

@@ -1,5 +1,6 @@
 #pragma once
 // Loading the small fixture content set the content tests share.
+#include "harness/fixtures_dir.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 namespace kw::test {
 
-inline std::string FixtureContentDir() { return std::string(KW_FIXTURES_DIR) + "/content/minimal"; }
+inline std::string FixtureContentDir() { return FixturesDir() + "/content/minimal"; }
 
 inline ContentLoader::Files FixtureContentFiles() { return ContentLoader::ReadDirectory(FixtureContentDir()); }
 

@@ -1,5 +1,6 @@
 // The content the game ships: it loads, and it makes a campaign that can be played through.
 #include <gtest/gtest.h>
+#include "content/assets_location.h"
 
 #include <algorithm>
 #include <set>
@@ -10,7 +11,7 @@ namespace kw {
 namespace {
 
 std::unique_ptr<ContentCatalog> LoadShipped() {
-  auto result = ContentLoader::LoadDirectory(KW_ASSETS_DIR, ContentLoader::AnyTemplate);
+  auto result = ContentLoader::LoadDirectory(SourceTreeAssetsDir(), ContentLoader::AnyTemplate);
   EXPECT_TRUE(result) << result.Error;
   return std::move(result.Catalog);
 }

@@ -1,3 +1,4 @@
+#include "harness/fixtures_dir.h"
 #include <gtest/gtest.h>
 
 #include "battle/battle_templates.h"
@@ -18,7 +19,7 @@ TEST(TemplateNamesTest, TheShippedContentLoadsWithEveryTemplateAtHand) {
   RegisterBattleTemplates(*result.Catalog);
   for (const std::string& name : result.Catalog->TemplateNames()) EXPECT_TRUE(ObjectTemplates::Has(name)) << name;
   EXPECT_EQ(CheckBattleTemplates(*result.Catalog, "assets"), "");
-  EXPECT_EQ(LoadGameContent(std::string(KW_FIXTURES_DIR) + "/content/none").Error, "none/units.json: file is missing");
+  EXPECT_EQ(LoadGameContent(FixturesDir() + "/content/none").Error, "none/units.json: file is missing");
 }
 
 TEST(TemplateNamesTest, NamesOutsideTheFamiliesAreRefused) {

@@ -1,3 +1,4 @@
+#include "harness/fixtures_dir.h"
 #include "core/save_check.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class SaveCheckTest : public ::testing::Test {
 };
 
 TEST_F(SaveCheckTest, AGoodFileIsCleanAndSummarised) {
-  SaveCheckResult result = Check(ReadText(std::string(KW_FIXTURES_DIR) + "/save/golden_save.json"));
+  SaveCheckResult result = Check(ReadText(FixturesDir() + "/save/golden_save.json"));
   EXPECT_TRUE(result.Clean());
   EXPECT_EQ(result.Summary, (std::vector<std::string>{"campaign Alpha: 4 of 7 levels completed, 2 in hard mode",
                                                       "campaign Beta: 0 of 1 levels completed",

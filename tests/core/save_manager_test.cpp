@@ -1,3 +1,4 @@
+#include "harness/fixtures_dir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,7 +95,7 @@ class SaveManagerTest : public testing::Test {
   int loadFinished = 0;
 };
 
-const std::string GoldenPath = std::string(KW_FIXTURES_DIR) + "/save/golden_save.json";
+const std::string GoldenPath = FixturesDir() + "/save/golden_save.json";
 
 TEST_F(SaveManagerTest, SaveWritesTheGoldenFile) {
   BuildGoldenState();

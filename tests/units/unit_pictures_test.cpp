@@ -1,5 +1,6 @@
 // Icons and pictures for every unit the content names.
 #include <gtest/gtest.h>
+#include "content/assets_location.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ int Opaque(const Sprite& s) {
 }
 
 TEST(UnitPictures, EveryUnitOfTheContentHasItsIconAndPicture) {
-  std::ifstream in(std::string(KW_ASSETS_DIR) + "/units.json");
+  std::ifstream in(SourceTreeAssetsDir().string() + "/units.json");
   ASSERT_TRUE(in);
   const nlohmann::json units = nlohmann::json::parse(in)["units"];
   ASSERT_FALSE(units.empty());

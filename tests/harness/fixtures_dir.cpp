@@ -1,0 +1,7 @@
+#include "harness/fixtures_dir.h"
+
+namespace kw {
+
+std::string FixturesDir() { return KW_FIXTURES_DIR; }
+
+}  // namespace kw
