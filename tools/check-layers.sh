@@ -19,14 +19,11 @@ battle/win_popup_ui_layout.cpp -> menus
 battle/battle_templates.cpp -> enemy
 battle/level_button_support_attack_ui.cpp -> enemy
 battle/win_popup_ui.cpp -> enemy
-audio/audio_manager.cpp -> core
 battle/level_manager.cpp -> enemy
 combat/barbed_wire.cpp -> units
 content/unit_data.cpp -> core
 content/campaign_data.cpp -> core
-content/json_reader.cpp -> util
 core/game_manager.cpp -> services
-core/save_file.cpp -> util
 services/house_ad_art.cpp -> menus
 services/house_ad_art.cpp -> units
 services/house_ad_service.cpp -> menus

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "base/singleton.h"
 #include "battle/battle_templates.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
@@ -16,7 +17,6 @@
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
-#include "core/singleton.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "audio/audio_manager.h"
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"

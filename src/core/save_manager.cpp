@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/singleton.h"
 #include "core/game_manager.h"
 #include "core/save_file.h"
-#include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/storage/storage.h"
 

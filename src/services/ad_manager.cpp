@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "base/singleton.h"
 #include "core/game_manager.h"
-#include "core/singleton.h"
 #include "platform/time/time.h"
 #include "services/house_ad_service.h"
 #include "util/toast_ui.h"

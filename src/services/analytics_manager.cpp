@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "base/singleton.h"
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "core/game_manager.h"
-#include "core/singleton.h"
 #include "platform/storage/player_prefs.h"
 
 namespace kw {
