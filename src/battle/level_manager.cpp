@@ -301,7 +301,7 @@ void LevelManager::ApplyNormalModeFirstWin() {
   GameManager& game = *GameManager::Instance;
   game.WonCampaignLevelFirstTime = true;
   CampaignData->LevelsCompleted += 1;
-  CampaignData->ShouldUnlockNextCampaign();
+  CampaignData->ShouldUnlockNextCampaign(game.Campaigns());
   const int completed = CampaignData->LevelsCompleted;
   for (UnitData* unit : CampaignData->Units()) {
     if (unit->Unlocked || !unit->ShouldUnlock(completed)) continue;
