@@ -21,7 +21,6 @@ battle/level_button_support_attack_ui.cpp -> enemy
 battle/win_popup_ui.cpp -> enemy
 battle/level_manager.cpp -> enemy
 combat/barbed_wire.cpp -> units
-core/game_manager.cpp -> services
 services/house_ad_art.cpp -> menus
 services/house_ad_art.cpp -> units
 services/house_ad_service.cpp -> menus

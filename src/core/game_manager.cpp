@@ -13,8 +13,6 @@
 #include "platform/device/device_services.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
-#include "services/ad_manager.h"
-#include "services/analytics_manager.h"
 
 namespace kw {
 
@@ -40,8 +38,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   if (TermsOfServiceAccpeted()) {
-    if (AdManager::Instance) AdManager::Instance->Initialize();
-    if (AnalyticsManager::Instance) AnalyticsManager::Instance->Initialize();
+    OnTermsOfServiceAccepted.Invoke(false);
     return;
   }
   Time::SetTimeScale(0);
@@ -113,11 +110,7 @@ void GameManager::OnClickTermsOfServiceAccept() {
   Time::SetTimeScale(1);
   AudioManager::SetAudioPaused(false);
   PlayerPrefs::SetInt(_termsOfServiceAcceptedStatusKey, 1);
-  if (AdManager::Instance) {
-    AdManager::Instance->TermsOfServiceAccepted();
-    AdManager::Instance->Initialize();
-  }
-  if (AnalyticsManager::Instance) AnalyticsManager::Instance->Initialize();
+  OnTermsOfServiceAccepted.Invoke(true);
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(false);
 }
 

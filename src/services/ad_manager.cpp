@@ -22,11 +22,19 @@ AdManager::~AdManager() = default;
 
 void AdManager::Awake() {
   if (!ClaimInstance(Instance, *this)) return;
+  if (GameManager* game = GameManager::Instance)
+    _gameConnections += game->OnTermsOfServiceAccepted.Subscribe([this](bool justAccepted) {
+      if (justAccepted) TermsOfServiceAccepted();
+      Initialize();
+    });
   // Here rather than at the first frame: the game manager may initialise us before our Start.
   _service->SetPrivacyDialogEnabled(false);
 }
 
-void AdManager::OnDestroy() { ReleaseInstance(Instance, *this); }
+void AdManager::OnDestroy() {
+  _gameConnections.Clear();
+  ReleaseInstance(Instance, *this);
+}
 
 void AdManager::Update() {
   if (Instance == this) _service->Update(Time::UnscaledDeltaTime());

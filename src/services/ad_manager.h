@@ -60,9 +60,9 @@ class AdManager : public Component {
   explicit AdManager(std::unique_ptr<RewardedAdService> service);
   ~AdManager() override;
 
-  // Called by the game manager when the terms of service are (or have been) accepted; once.
+  // Once the terms of service are (or have been) accepted, on the game manager's event; once.
   void Initialize();
-  // Called once when the player accepts the terms.
+  // When the player accepts the terms, on the same event.
   void TermsOfServiceAccepted();
   void RequestRewardedAds();
   void ShowRewardedAds(const std::string& placement);
@@ -125,6 +125,7 @@ class AdManager : public Component {
   float _timeScaleBeforeAd = 1;
   bool _audioPausedBeforeAd = false;
   ConnectionSet _serviceConnections;
+  ConnectionSet _gameConnections;
 };
 
 }  // namespace kw

@@ -12,8 +12,15 @@
 
 namespace kw {
 
-void AnalyticsManager::Awake() { ClaimInstance(Instance, *this); }
-void AnalyticsManager::OnDestroy() { ReleaseInstance(Instance, *this); }
+void AnalyticsManager::Awake() {
+  if (!ClaimInstance(Instance, *this)) return;
+  if (GameManager* game = GameManager::Instance)
+    _gameConnections += game->OnTermsOfServiceAccepted.Subscribe([this](bool) { Initialize(); });
+}
+void AnalyticsManager::OnDestroy() {
+  _gameConnections.Clear();
+  ReleaseInstance(Instance, *this);
+}
 
 void AnalyticsManager::Initialize() {
   if (_initialized) return;
