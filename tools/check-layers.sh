@@ -20,7 +20,6 @@ battle/battle_templates.cpp -> enemy
 battle/level_button_support_attack_ui.cpp -> enemy
 battle/win_popup_ui.cpp -> enemy
 battle/level_manager.cpp -> enemy
-combat/barbed_wire.cpp -> units
 services/house_ad_art.cpp -> menus
 services/house_ad_art.cpp -> units
 services/house_ad_service.cpp -> menus

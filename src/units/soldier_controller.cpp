@@ -5,6 +5,7 @@
 #include "battle/level_manager.h"
 #include "battle/trench.h"
 #include "combat/health.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
@@ -14,7 +15,6 @@
 #include "platform/random/random.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/sprite/sprite_tweens.h"
-#include "units/movement.h"
 #include "util/my_extensions.h"
 
 namespace kw {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/area_damage.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_target.h"
 #include "core/game_manager.h"
@@ -10,7 +11,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "units/movement.h"
 
 namespace kw {
 

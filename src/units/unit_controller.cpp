@@ -2,6 +2,7 @@
 
 #include "battle/level_manager.h"
 #include "combat/health.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/random/random.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "units/movement.h"
 #include "util/fadeout_sprite_renderer.h"
 
 namespace kw {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/battle_fixture.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
-#include "units/movement.h"
 #include "units/soldier_rifleman_controller.h"
 
 namespace kw::test {
