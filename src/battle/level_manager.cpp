@@ -82,6 +82,11 @@ void LevelManager::Awake() {
   }
 
   SetLevelOfReadyUnits();
+  _onUnitDied = UnitController::OnAnyUnitDied.Subscribe([this](const UnitController& unit) {
+    if (GameManager::IsCurrentScene(GameManager::TutorialSceneName)) return;
+    if (unit.IsPlayer) ++PlayerUnitsLost;
+    else ++EnemyUnitsKilled;
+  });
   PlaceWinColliders();
   if (_playerWinCollider)
     _onPlayerWin = _playerWinCollider->TriggerEntered.Subscribe([this](GameObject& o) { _playerWinCollider_TriggerEntered(o); });
@@ -166,7 +171,10 @@ void LevelManager::SetUpCampaignLevel() {
 void LevelManager::SetLevelOfReadyUnits() {
   if (!LevelData) return;
   for (UnitController* unit : FindObjectsOfType<UnitController>()) {
-    if (!unit->IsPlayer) continue;
+    if (!unit->IsPlayer) {
+      unit->SetEnemyLevel(EnemyLevel());
+      continue;
+    }
     const bool onUnitBar = Contains(LevelData->PlayerUnits, unit->unitData);
     if (!onUnitBar) unit->SetPlayerLevelOverwrite(LevelData->PlayerAllyLevel);
     else if (_testMode) unit->SetPlayerLevelOverwrite(_testPlayerLevel);
@@ -184,6 +192,11 @@ int LevelManager::WinReward() const {
 }
 
 bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }
+
+int LevelManager::EnemyLevel() const {
+  if (!LevelData) return 0;
+  return IsHardMode() ? _campaignLevelData->HardModeEnemyLevel : LevelData->EnemyLevel;
+}
 
 float LevelManager::TerrainLeftEdge() const {
   if (!_tilemap) return 0;

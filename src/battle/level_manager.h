@@ -80,6 +80,8 @@ class LevelManager : public Component {
   bool IsSandboxLevel() const { return _isSandboxLevel; }
   // A campaign level played in hard mode; sandbox and plain test levels never are.
   bool IsHardMode() const;
+  // The upgrade level of the enemy's units: the level's, or its hard mode's; 0 without a level.
+  int EnemyLevel() const;
 
   kw::Tilemap* Tilemap() const { return _tilemap; }
   // World x of the terrain's ends (its tilemap's painted bounds).
@@ -173,6 +175,7 @@ class LevelManager : public Component {
   // Sorted by x; a sandbox or test trench may go before the level does.
   std::vector<Ref<TrenchUI>> _trenchPanels;
   Ref<Draggable> _draggableSupportAttackPrefab;
+  ScopedConnection _onUnitDied;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
 };

@@ -20,6 +20,7 @@ GameObject& PlayerSpawner::Spawn(const UnitData& unit, bool isPlayer, float sold
   if (auto* controller = copy.GetComponent<UnitController>()) {
     controller->IsPlayer = isPlayer;
     if (isPlayer && level && level->TestMode()) controller->SetPlayerLevelOverwrite(level->TestPlayerLevel());
+    if (!isPlayer && level) controller->SetEnemyLevel(level->EnemyLevel());
   }
   const bool soldier = copy.GetComponent<SoldierController>() != nullptr;
   const float y = level ? level->RandomSpawnY(soldier) : 0;

@@ -106,6 +106,7 @@ void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
   const float y = LevelManager::Instance ? LevelManager::Instance->RandomSpawnY(soldier) : 0;
   copy.transform().SetPosition({_spawnPointX + (soldier ? SoldierOffsetX : VehicleOffsetX), y, 0});
   controller->IsPlayer = false;
+  if (LevelManager::Instance) controller->SetEnemyLevel(LevelManager::Instance->EnemyLevel());
 }
 
 }  // namespace kw

@@ -34,7 +34,9 @@ TEST_F(SoldierTest, StatsComeFromTheUpgradeLevelOfTheSideAndScene) {
   SoldierController& upgraded = Rifleman(true, -10);
   SoldierController& ally = Rifleman(true, -10);
   ally.SetPlayerLevelOverwrite(2);
+  // As the enemy's spawner does: the level's enemy level, given at the spawn.
   SoldierController& enemy = Rifleman(false, 10);
+  enemy.SetEnemyLevel(LevelManager::Instance->EnemyLevel());
   h.Step();
   EXPECT_EQ(upgraded.Health->MaxHealth, Stat(mine.HealthDB(), 3));
   EXPECT_EQ(upgraded.damage->CurrentDamage, Stat(mine.DamageDB(), 1));
@@ -46,6 +48,7 @@ TEST_F(SoldierTest, StatsComeFromTheUpgradeLevelOfTheSideAndScene) {
 
   testLevel.IsHardMode = true;
   SoldierController& hardEnemy = Rifleman(false, 10);
+  hardEnemy.SetEnemyLevel(LevelManager::Instance->EnemyLevel());
   h.Step();
   EXPECT_EQ(hardEnemy.Health->MaxHealth, Stat(theirs.HealthDB(), 4));
   EXPECT_EQ(hardEnemy.range->Accuracy, Stat(theirs.AccuracyDB(), 4));
