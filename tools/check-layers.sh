@@ -24,7 +24,6 @@ services/house_ad_art.cpp -> menus
 services/house_ad_art.cpp -> units
 services/house_ad_service.cpp -> menus
 units/soldier_controller.cpp -> battle
-units/unit_controller.cpp -> battle
 EOF
 )
 

@@ -28,6 +28,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
 #include "services/analytics_manager.h"
+#include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 #include "util/my_extensions.h"
 #include "world/camera_controller.h"
@@ -102,6 +103,7 @@ void LevelManager::Awake() {
   StartRoutine(LayoutRoutine());
   StartRoutine(MoneyTimer());
   if (_levelManagerUI) _levelManagerUI->SetupUI();
+  SetTrenchAttackMenuIndexOfReadyUnits();
 }
 
 void LevelManager::OnDestroy() {
@@ -179,6 +181,17 @@ void LevelManager::SetLevelOfReadyUnits() {
     if (!onUnitBar) unit->SetPlayerLevelOverwrite(LevelData->PlayerAllyLevel);
     else if (_testMode) unit->SetPlayerLevelOverwrite(_testPlayerLevel);
   }
+}
+
+void LevelManager::SetTrenchAttackMenuIndexOfReadyUnits() {
+  for (SoldierController* soldier : FindObjectsOfType<SoldierController>())
+    if (soldier->IsPlayer) soldier->TrenchAttackMenuIndex = TrenchAttackMenuIndexOf(soldier->unitData);
+}
+
+int LevelManager::TrenchAttackMenuIndexOf(const UnitData* unit) const {
+  if (GameManager::IsCurrentScene(GameManager::TutorialSceneName)) return -1;
+  auto it = PlayerSoldiersTrenchAttackMenuIndex.find(unit);
+  return it == PlayerSoldiersTrenchAttackMenuIndex.end() ? -1 : it->second;
 }
 
 float LevelManager::RandomSpawnY(bool soldier) const {

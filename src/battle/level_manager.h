@@ -107,6 +107,8 @@ class LevelManager : public Component {
   // Each soldier type on the unit bar to its button index, filled by the unit bar; looked up,
   // never walked, so the key order does not matter.
   std::map<const UnitData*, int> PlayerSoldiersTrenchAttackMenuIndex;
+  // The trench menu entry a player soldier of this type answers; -1 for none (and in the tutorial).
+  int TrenchAttackMenuIndexOf(const UnitData* unit) const;
   // The support attack being dragged.
   SupportAttackData* CurrentSupportAttackData = nullptr;
   // Its marker, while it is on the field above the bar.
@@ -142,6 +144,7 @@ class LevelManager : public Component {
   void SetUpSandboxLevel();
   void SetUpCampaignLevel();
   void SetLevelOfReadyUnits();
+  void SetTrenchAttackMenuIndexOfReadyUnits();
   void PlaceWinColliders();
   Routine LayoutRoutine();
   Routine MoneyTimer();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/level_manager.h"
 #include "battle/trench.h"
 #include "combat/health.h"
 #include "combat/movement.h"
@@ -26,12 +25,6 @@ void SoldierController::Awake() {
 
 void SoldierController::Start() {
   UnitController::Start();
-  if (IsPlayer && !GameManager::IsCurrentScene(GameManager::TutorialSceneName)) {
-    if (LevelManager* level = LevelManager::Instance) {
-      auto it = level->PlayerSoldiersTrenchAttackMenuIndex.find(unitData);
-      if (it != level->PlayerSoldiersTrenchAttackMenuIndex.end()) TrenchAttackMenuIndex = it->second;
-    }
-  }
   _reDecision = OnTrenchEnterExitFinishedChangeState.Subscribe([this] { CheckIfShouldChangeState(); });
 }
 

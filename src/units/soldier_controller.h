@@ -63,7 +63,8 @@ class SoldierController : public UnitController {
   void SetTrench(kw::Trench* trench);
   // Raised when a trench transit ends; each type subscribes its re-decision.
   Event<> OnTrenchEnterExitFinishedChangeState;
-  // The entry of the trench panel's attack menu that sends this soldier's type out.
+  // The entry of the trench panel's attack menu that sends this soldier's type out; given by
+  // the battle when the soldier is spawned (or stands ready).
   int TrenchAttackMenuIndex = -1;
 
   const SoldierData* soldierData() const { return _soldierData; }
