@@ -23,7 +23,6 @@ battle/level_manager.cpp -> enemy
 services/house_ad_art.cpp -> menus
 services/house_ad_art.cpp -> units
 services/house_ad_service.cpp -> menus
-units/soldier_controller.cpp -> battle
 EOF
 )
 
