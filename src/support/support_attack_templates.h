@@ -1,13 +1,14 @@
 #pragma once
-// The support attacks' object templates, one per template name the content uses:
+// The support attacks' object templates, one per template name the content uses, each built
+// from its variant's row (support_attack_kinds.h):
 //
-//   "support/artillery_strike/<variant>"  a marker over a rain of shells: field (six field-gun
-//       shells), quick_fire (ten light shells in quick succession), naval (six heavy naval
-//       shells, slow and hard), heavy (eight howitzer shells over a wide stretch). An unknown
-//       variant is a field battery.
-//   "support/gas_attack/<variant>"        a marker over a gas cloud: chlorine (a thick cloud
-//       that lingers), phosgene (a narrow, short and deadly one), gas_shells (a thin, wide
-//       haze). An unknown variant is chlorine.
+//   "support/artillery_strike/<variant>"  a marker over a rain of shells (an ArtilleryStrike):
+//       field (six field-gun shells), quick_fire (ten light shells in quick succession), naval
+//       (six heavy naval shells, slow and hard), heavy (eight howitzer shells over a wide
+//       stretch).
+//   "support/gas_attack/<variant>"        a marker over a gas cloud (a GasAttack): chlorine (a
+//       thick cloud that lingers), phosgene (a narrow, short and deadly one), gas_shells (a thin,
+//       wide haze).
 //
 // Each template's root carries a Draggable (locked on the y axis: the area spans the whole
 // battle band) and a SupportAttackUI; OnPlaced starts the strike or wakes the gas. Made for the
@@ -26,20 +27,14 @@ class GameObject;
 // soldiers walk on, centred on the marker's locked y.
 inline constexpr float SupportAttackAreaHeight = 6.4f;
 
-// A template name "support/<kind>/<variant>" in its two parts; both empty for a name of another
-// form.
-struct SupportAttackName {
-  std::string_view kind;
-  std::string_view variant;
-};
-SupportAttackName SplitSupportAttackName(std::string_view templateName);
-
 void RegisterSupportAttackTemplates(const ContentCatalog& content);
 
-// Registers the template under its name, whatever its variant (tests use this for one name).
-void RegisterSupportAttackTemplate(std::string_view templateName);
+// Registers the template of one name (tests use this); false, with nothing registered, for a
+// name no row holds.
+bool RegisterSupportAttackTemplate(std::string_view templateName);
 
-// The size of the ground an attack's template covers (its marker's outline).
+// The size of the ground an attack's template covers (its marker's outline); zero for a name no
+// row holds.
 Vector2 SupportAttackArea(std::string_view templateName);
 
 // What the attack hurts and which way it faces: the other side's layer (and "Proximity" for

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_templates.h"
+#include "battle/game_content.h"
+#include "battle/template_names.h"
 #include "content/content_loader.h"
-#include "content/game_content.h"
-#include "content/template_names.h"
-#include "content_test_support.h"
+#include "../content/content_test_support.h"
 #include "harness/game_harness.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_templates.h"

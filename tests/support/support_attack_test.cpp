@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
-#include "battle/draggable.h"
 #include "combat/area_damage.h"
 #include "combat/explosive_templates.h"
 #include "combat/health.h"
 #include "core/game_manager.h"
-#include "enemy/artillery_strike.h"
-#include "enemy/gas_attack.h"
-#include "enemy/support_attack_templates.h"
 #include "harness/game_harness.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "support/artillery_strike.h"
+#include "support/draggable.h"
+#include "support/gas_attack.h"
+#include "support/support_attack_templates.h"
 #include "world/camera_shake.h"
 
 namespace kw {
