@@ -27,7 +27,8 @@ TEST(TemplateNamesTest, NamesOutsideTheFamiliesAreRefused) {
                            "support/gas_attack/chlorine", "trench", "sandbox/armoured_train", "battlefield/mons"})
     EXPECT_TRUE(IsKnownTemplateName(good)) << good;
   for (const char* bad : {"unit/aldmark/rifelman", "unit//rifleman", "unit/Aldmark/rifleman", "unit/aldmark",
-                          "support/artillery/field", "support/gas_attack/", "sandbox/tree", "Trench", "",
+                          "support/artillery/field", "support/gas_attack/", "support/artillery_strike/feild",
+                          "support/gas_attack/naval", "sandbox/tree", "Trench", "",
                           "battlefield/", "battlefield/a/b"})
     EXPECT_FALSE(IsKnownTemplateName(bad)) << bad;
 }
