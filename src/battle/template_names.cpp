@@ -59,7 +59,7 @@ bool IsBuiltTemplateName(std::string_view name) {
   if (family == "support") return FindSupportAttackVariant(name) != nullptr;
   if (family == "unit") {
     Head(rest);  // the country
-    return FindSoldierKind(rest) != nullptr;
+    return IsBuiltUnitKind(rest);
   }
   return false;
 }

@@ -58,8 +58,10 @@ const SoldierKind* FindSoldierKind(std::string_view name) {
   return it == kinds.end() ? nullptr : &*it;
 }
 
+bool IsBuiltUnitKind(std::string_view kind) { return FindSoldierKind(kind) != nullptr; }
+
 bool IsUnitKind(std::string_view kind) {
-  return FindSoldierKind(kind) || std::find(LaterUnitKinds.begin(), LaterUnitKinds.end(), kind) != LaterUnitKinds.end();
+  return IsBuiltUnitKind(kind) || std::find(LaterUnitKinds.begin(), LaterUnitKinds.end(), kind) != LaterUnitKinds.end();
 }
 
 bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind) {

@@ -50,7 +50,9 @@ const SoldierKind* FindSoldierKind(std::string_view name);
 // Kinds content may name that the game does not build yet.
 inline constexpr std::array<std::string_view, 3> LaterUnitKinds = {"tank", "assault_vehicle", "camel_rider"};
 
-// A soldier kind or one still to come.
+// A kind with a row of its own, whose template the game builds (the soldiers, so far).
+bool IsBuiltUnitKind(std::string_view kind);
+// A built kind or one still to come.
 bool IsUnitKind(std::string_view kind);
 
 // "unit/<country>/<kind>" split; false for any other name.
