@@ -16,9 +16,6 @@ battle/popup_ui_parts.h -> menus
 battle/lose_popup_ui_layout.cpp -> menus
 battle/pause_popup_ui_layout.cpp -> menus
 battle/win_popup_ui_layout.cpp -> menus
-battle/battle_templates.cpp -> enemy
-battle/level_button_support_attack_ui.cpp -> enemy
-battle/win_popup_ui.cpp -> enemy
 battle/level_manager.cpp -> enemy
 services/house_ad_art.cpp -> menus
 services/house_ad_art.cpp -> units
