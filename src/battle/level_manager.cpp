@@ -17,8 +17,6 @@
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
-#include "enemy/enemy_ai.h"
-#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -76,10 +74,7 @@ void LevelManager::Awake() {
 
   if (LevelData) {
     if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
-    if (auto* enemySpawner = FindObjectOfType<EnemySpawner>()) {
-      enemySpawner->TimeBeforeFirstWave = LevelData->TimeBeforeFirstWave;
-      enemySpawner->SetWaves(&LevelData->Waves);
-    }
+    OnLevelSetUp.Invoke(*LevelData);
   }
 
   SetLevelOfReadyUnits();
@@ -129,14 +124,7 @@ void LevelManager::SetUpSandboxLevel() {
 void LevelManager::SetUpCampaignLevel() {
   auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
   _campaignLevelData = &level;
-  if (level.OverwriteAI) {
-    if (auto* ai = FindObjectOfType<EnemyAI>()) {
-      ai->OverwriteAI = true;
-      ai->amountOfUnitsNeededToAttack = level.AmountOfUnitsNeededToAttack;
-      ai->amountOfUnitsNeededToMove = level.AmountOfUnitsNeededToMove;
-      ai->amountOfUnitsToStayInTrench = level.AmountOfUnitsToStayInTrench;
-    }
-  }
+  OnCampaignLevelSetUp.Invoke(level);
   if (_testMode) {
     _tilemap = FindObjectOfType<kw::Tilemap>();
     level.PlayerUnits = _testPlayerUnits;

@@ -83,6 +83,11 @@ class LevelManager : public Component {
   // The upgrade level of the enemy's units: the level's, or its hard mode's; 0 without a level.
   int EnemyLevel() const;
 
+  // Raised in the set-up (when the scene's build ends), for the enemy's command the scene wired
+  // here: a campaign level once it is known, then any level with its waves.
+  Event<const kw::CampaignLevelData&> OnCampaignLevelSetUp;
+  Event<const kw::LevelData&> OnLevelSetUp;
+
   kw::Tilemap* Tilemap() const { return _tilemap; }
   // World x of the terrain's ends (its tilemap's painted bounds).
   float TerrainLeftEdge() const;

@@ -36,6 +36,13 @@ int EnemySpawner::AmountToSpawn(const WaveUnit& entry, bool hardMode, float hard
   return std::max(n, 0);
 }
 
+void EnemySpawner::FollowLevel(LevelManager& level) {
+  _onLevelSetUp = level.OnLevelSetUp.Subscribe([this](const LevelData& data) {
+    TimeBeforeFirstWave = data.TimeBeforeFirstWave;
+    SetWaves(&data.Waves);
+  });
+}
+
 void EnemySpawner::Start() {
   if (LevelManager::Instance) _spawnPointX = LevelManager::Instance->TerrainRightEdge();
   StartRoutine(WaveHandler());
