@@ -16,9 +16,6 @@ battle/popup_ui_parts.h -> menus
 battle/lose_popup_ui_layout.cpp -> menus
 battle/pause_popup_ui_layout.cpp -> menus
 battle/win_popup_ui_layout.cpp -> menus
-services/house_ad_art.cpp -> menus
-services/house_ad_art.cpp -> units
-services/house_ad_service.cpp -> menus
 EOF
 )
 

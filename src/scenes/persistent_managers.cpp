@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
+#include "menus/house_ad_service.h"
 #include "platform/core/engine.h"
 #include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
@@ -39,7 +40,7 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   auto& game = managers.AddComponent<GameManager>(content);
   managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
-  auto& ads = managers.AddComponent<AdManager>();
+  auto& ads = managers.AddComponent<AdManager>(std::make_unique<HouseAdService>());
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
   BuildTermsOfServicePrompt(game);

@@ -8,13 +8,10 @@
 #include "base/singleton.h"
 #include "core/game_manager.h"
 #include "platform/time/time.h"
-#include "services/house_ad_service.h"
 #include "util/toast_ui.h"
 #include "world/camera_controller.h"
 
 namespace kw {
-
-AdManager::AdManager() : AdManager(std::make_unique<HouseAdService>()) {}
 
 AdManager::AdManager(std::unique_ptr<RewardedAdService> service) : _service(std::move(service)) {}
 

@@ -55,8 +55,8 @@ class AdManager : public Component {
   // The failure toast's message.
   static constexpr const char* ShowAdFailedMessage = "No ad available right now. Try again later.";
 
-  // The desktop's house advert.
-  AdManager();
+  // The advertising service is handed in by whoever builds the managers (the desktop's is the
+  // house advert).
   explicit AdManager(std::unique_ptr<RewardedAdService> service);
   ~AdManager() override;
 
