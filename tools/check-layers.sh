@@ -9,8 +9,10 @@ src=${1:-$(dirname "$0")/../src}
 readme="$src/README.md"
 [ -f "$readme" ] || { echo "no folder order: $readme is missing"; exit 1; }
 
-# Back edges still being cut elsewhere, one line each: "file (under src/) -> folder it includes".
-# TEMPORARY: every line here is a known fault; delete it with the include it names.
+# TEMPORARY allowance: back edges still being cut, one line each, "file (under src/) -> folder it
+# includes". Every line is a known fault, not a rule: delete it with the include it names (the
+# check notes a line that is no longer needed). Today: the battle's pop-ups still draw with the
+# menus' widgets until both use the game's UI kit.
 allowed=$(cat <<'EOF'
 battle/popup_ui_parts.h -> menus
 battle/lose_popup_ui_layout.cpp -> menus
