@@ -11,7 +11,7 @@
 #include "menus/menu_art.h"
 #include "menus/menu_audio.h"
 #include "menus/menu_shells_ui.h"
-#include "menus/menu_widgets.h"
+#include "menus/menus_layout.h"
 #include "menus/settings_menu_ui.h"
 #include "menus/upgrade_menu_ui.h"
 #include "menus/upgrades_available_menu_ui.h"
@@ -19,14 +19,16 @@
 #include "platform/render/camera.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_tweens.h"
-#include "scenes/main_menu_scene_parts.h"
 #include "scenes/persistent_managers.h"
 #include "scenes/terms_prompt.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 namespace {
 
@@ -63,7 +65,7 @@ void BuildTitleMenu(MainMenuUI& title, GameObject& campaigns, GameObject& sandbo
   Transform& t = title.transform();
   Ref<GameObject> campaignsRef(campaigns), sandboxRef(sandbox), settingsRef(settings);
 
-  ui::Text& name = CreateLabel("GameName", t, "KESTROWAN", 176, Parchment, ui::TextAnchor::MiddleLeft, {1300, 200}, true);
+  ui::Text& name = CreateLabel("GameName", t, "KESTROWAN", 176, Parchment, ui::TextAnchor::MiddleLeft, {1300, 200}, true, true);
   // From its left margin to short of the medal counter's button (448 from the right edge).
   name.rectTransform().SetAnchors({0, 1}, {1, 1});
   name.rectTransform().SetPivot({0, 1});
@@ -74,7 +76,7 @@ void BuildTitleMenu(MainMenuUI& title, GameObject& campaigns, GameObject& sandbo
   fit.Label = &name;
   fit.FullSize = 176;
   ui::Text& motto = CreateLabel("Motto", t, "The Western Front and beyond, 1914 \xE2\x80\x93 1918", 44,
-                                Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleLeft, {1300, 64});
+                                Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleLeft, {1300, 64}, false, true);
   motto.rectTransform().Place({0, 1}, {1300, 64}, {112, -250}, Vector2{0, 1});
   motto.SetShadow(Color(0, 0, 0, 0.7f), {3, -3});
 
@@ -94,7 +96,7 @@ void BuildTitleMenu(MainMenuUI& title, GameObject& campaigns, GameObject& sandbo
   (void)army.OnClick().AddListener([] {
     if (Navigator() && Navigator()->ArmyMenuUI()) Navigator()->ArmyMenuUI()->OnClickOpenMenuFromMainMenu();
   });
-  ui::Image& badge = CreateIcon("Upgrade", army.transform(), menu_art::Badge, {72, 72});
+  ui::Image& badge = CreateIcon("Upgrade", army.transform(), icons::Badge, {72, 72});
   badge.rectTransform().Place({1, 0.5f}, {72, 72}, {-24, 0}, Vector2{1, 0.5f});
   title.SetUpgradeAvaliableIcon(badge.gameObject());
   ui::Button& editor = CreateMenuButton("Sandbox", p, "Sandbox", {560, 104}, Olive, 46);
@@ -112,11 +114,11 @@ ui::Image& BuildPage(GameObject& menu, const std::string& title, const std::stri
   ui::Image& page = ui::CreatePanel("Page", menu.transform(), Parchment, size);
   page.rectTransform().Place({0.5f, 0.5f}, size, {0, -40});
   ui::Text& heading = CreateLabel("Title", page.transform(), title, 60, Ink, ui::TextAnchor::MiddleCenter,
-                                  {size.x - 80, 90}, true);
+                                  {size.x - 80, 90}, true, true);
   heading.rectTransform().Place({0.5f, 1}, {size.x - 80, 90}, {0, -36}, Vector2{0.5f, 1});
   if (!text.empty()) {
     ui::Text& body = CreateLabel("Text", page.transform(), text, 34, InkSoft, ui::TextAnchor::UpperCenter,
-                                 {size.x - 120, 150});
+                                 {size.x - 120, 150}, false, true);
     body.rectTransform().Place({0.5f, 1}, {size.x - 120, 150}, {0, -140}, Vector2{0.5f, 1});
     body.SetWrap(true);
   }
@@ -134,9 +136,9 @@ SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back) {
   ui::Button& sound = CreateMenuButton("Sound", p, "Sound", {640, 120}, Olive, 48);
   sound.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {640, 120}, {0, -160}, Vector2{0.5f, 1});
   if (auto* label = sound.gameObject().GetComponentInChildren<ui::Text>()) label->rectTransform().Stretch({120, 6}, {12, 6});
-  ui::Image& on = CreateIcon("SoundOn", sound.transform(), menu_art::SoundOn, {88, 88});
+  ui::Image& on = CreateIcon("SoundOn", sound.transform(), icons::SoundOn, {88, 88});
   on.rectTransform().Place({0, 0.5f}, {88, 88}, {40, 0}, Vector2{0, 0.5f});
-  ui::Image& off = CreateIcon("SoundOff", sound.transform(), menu_art::SoundOff, {88, 88});
+  ui::Image& off = CreateIcon("SoundOff", sound.transform(), icons::SoundOff, {88, 88});
   off.rectTransform().Place({0, 0.5f}, {88, 88}, {40, 0}, Vector2{0, 0.5f});
   settings.SetSoundIcons(on.gameObject(), off.gameObject());
   BindClick(sound, settings, &SettingsMenuUI::OnClickToggleSound);
@@ -183,7 +185,7 @@ RewardPanelUI& BuildRewardPanel(Transform& canvas) {
                               "Watch a short film from the front for a few medals, a few times a day. "
                               "The offer opens here soon.",
                               {980, 520});
-  CreateIcon("Medal", page.transform(), menu_art::Coin, {140, 140})
+  CreateIcon("Medal", page.transform(), icons::Coin, {140, 140})
       .rectTransform()
       .Place({0.5f, 0}, {140, 140}, {0, 50}, Vector2{0.5f, 0});
   return panel;
@@ -193,14 +195,14 @@ RewardPanelUI& BuildRewardPanel(Transform& canvas) {
 ui::Text& BuildCurrency(Transform& canvas, RewardPanelUI& rewards) {
   ui::Image& plate = ui::CreatePanel("SpecialCurrency", canvas, DarkPanel, {300, 100});
   plate.rectTransform().Place({1, 1}, {300, 100}, {-36, -24}, Vector2{1, 1});
-  CreateIcon("Medal", plate.transform(), menu_art::Coin, {76, 76})
+  CreateIcon("Medal", plate.transform(), icons::Coin, {76, 76})
       .rectTransform()
       .Place({0, 0.5f}, {76, 76}, {16, 0}, Vector2{0, 0.5f});
-  ui::Text& amount = CreateLabel("Amount", plate.transform(), "0", 54, Gold, ui::TextAnchor::MiddleRight, {180, 90}, true);
+  ui::Text& amount = CreateLabel("Amount", plate.transform(), "0", 54, Gold, ui::TextAnchor::MiddleRight, {180, 90}, true, true);
   amount.rectTransform().Place({1, 0.5f}, {180, 90}, {-24, 0}, Vector2{1, 0.5f});
   amount.SetShadow(Color(0, 0, 0, 0.6f), {0, -3});
   ui::Button& more = ui::CreateButton("FreeMedals", canvas, "", {96, 96}, Color::white());
-  more.GetComponent<ui::Image>()->SetSprite(MenuSprite(menu_art::Plus));
+  more.GetComponent<ui::Image>()->SetSprite(IconSprite(icons::Plus));
   more.GetComponent<ui::Image>()->SetType(ui::ImageType::Simple);
   more.GetComponent<ui::RectTransform>()->Place({1, 1}, {96, 96}, {-352, -26}, Vector2{1, 1});
   BindClick(more, rewards, &RewardPanelUI::OnClickOpen, MenuSound::ShopClick);
@@ -214,7 +216,7 @@ void BuildTitleArt(Transform& canvas) {
   art.Stretch();
   Transform& t = art.transform();
   auto layer = [&t](std::string_view sprite, Vector2 size, float bottom) -> ui::Image& {
-    ui::Image& image = ui::CreateImage(std::string(sprite), t, MenuSprite(sprite), Color::white(), size);
+    ui::Image& image = ui::CreateImage(std::string(sprite), t, TitleSprite(sprite), Color::white(), size);
     image.SetRaycastTarget(false);
     ui::RectTransform& r = image.rectTransform();
     r.SetAnchors({0, 0}, {1, 0});
@@ -223,12 +225,12 @@ void BuildTitleArt(Transform& canvas) {
     r.SetAnchoredPosition({0, bottom});
     return image;
   };
-  ui::Image& sky = ui::CreateImage("Sky", t, MenuSprite(menu_art::TitleSky));
+  ui::Image& sky = ui::CreateImage("Sky", t, TitleSprite(menu_art::TitleSky));
   sky.rectTransform().Stretch();
   sky.SetRaycastTarget(false);
-  ui::Image& glow = CreateIcon("Glow", t, menu_art::TitleGlow, {760, 760});
+  ui::Image& glow = CreateIcon("Glow", t, TitleSprite(menu_art::TitleGlow), {760, 760});
   glow.rectTransform().Place({0.74f, 0}, {760, 760}, {0, 50}, Vector2{0.5f, 0});
-  ui::Image& flare = CreateIcon("Flare", t, menu_art::TitleFlare, {96, 96});
+  ui::Image& flare = CreateIcon("Flare", t, TitleSprite(menu_art::TitleFlare), {96, 96});
   flare.rectTransform().Place({0.86f, 1}, {96, 96}, {0, -190});
   ui::TweenAnchorPosY(flare.rectTransform(), -360, 14).SetEase(Ease::Linear).SetLoops(-1).SetUpdate(true);
   layer(menu_art::TitleFar, {2000, 360}, 250);

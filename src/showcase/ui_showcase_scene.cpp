@@ -6,23 +6,24 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
-#include "showcase/showcase_art.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "showcase/ui_showcase_art.h"
 #include "platform/ui/ui_skin.h"
 #include "platform/ui/ui_tweens.h"
+#include "showcase/showcase_art.h"
+#include "showcase/ui_showcase_art.h"
+#include "ui/palette.h"
 
 namespace kw::ui {
 namespace {
 
-const Color Parchment = Color::Hex(0xE9DFC7);
-const Color Ink = Color::Hex(0x2E2015);
-const Color Olive = Color::Hex(0x6B7F4E);
-const Color Rust = Color::Hex(0xA8432F);
-const Color Steel = Color::Hex(0x4F6D7A);
-const Color Gold = Color::Hex(0xE8C547);
+using palette::Gold;
+using palette::Ink;
+using palette::Olive;
+using palette::Parchment;
+using palette::Rust;
+using palette::Steel;
 const Color Bar = Color(0.11f, 0.11f, 0.1f, 0.86f);
 
 Sprite Icon(const std::string& name) { return UIShowcaseIcons().Get(name); }
