@@ -3,6 +3,7 @@
 #include "battle/level_manager_ui.h"
 #include "battle/trench_template.h"
 #include "content/game_content.h"
+#include "harness/fixtures_dir.h"
 #include "core/game_manager.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_spawner.h"
@@ -22,8 +23,10 @@
 
 namespace kw::test {
 
+std::string BattleContentDir() { return FixturesDir() + "/content/battle"; }
+
 void BattleFixture::SetUp() {
-  auto loaded = LoadGameContent();
+  auto loaded = LoadGameContent(BattleContentDir());
   ASSERT_TRUE(loaded) << loaded.Error;
   content = std::move(loaded.Catalog);
   GameManager::RegisterLayers();

@@ -2,7 +2,7 @@
 // nine-slicing, materials, masks, canvas order and labels.
 #include "platform/render/sdl_render_device.h"
 #include "platform/ui/rect_mask.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

@@ -1,6 +1,6 @@
 // Rectangles from anchors, pivots and size deltas, and the screen canvas's scaling.
 #include "platform/ui/rect_transform_utility.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

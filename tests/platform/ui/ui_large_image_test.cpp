@@ -2,7 +2,7 @@
 // the software renderer must show the picture's own pixels across the whole rectangle.
 #include "platform/render/sdl_render_device.h"
 #include "platform/sprite/sprite_atlas.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

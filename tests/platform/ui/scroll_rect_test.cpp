@@ -1,7 +1,7 @@
 // Scroll views: drags clamp at the ends, a fling glides and stops, positions read and set.
 #include "platform/input/input.h"
 #include "platform/ui/layout_group.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

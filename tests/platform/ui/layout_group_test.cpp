@@ -1,7 +1,7 @@
 // Layout groups place children from padding, spacing, alignment and cell sizes.
 #include "platform/ui/layout_element.h"
 #include "platform/ui/layout_group.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_mask.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_tweens.h"
-#include "ui/ui_fixture.h"
+#include "ui_fixture.h"
 
 namespace kw::ui {
 namespace {
