@@ -26,7 +26,7 @@ constexpr float Width = 760;
 const Color AttackColor = palette::Olive;
 const Color RetreatColor = palette::Rust;
 const Color LockColor = Color::Hex(0x4F6D7A);
-const Color EntryColor = Color::Hex(0xD6C9A8);
+const Color EntryColor = palette::ParchmentDeep;
 
 ui::RectTransform& Row(const std::string& name, Transform& parent, float height, float y) {
   ui::RectTransform& row = ui::CreateRect(name, parent, {Width, height});

@@ -42,7 +42,7 @@ UpgradesAvailableMenuUI& BuildUpgradesAvailableMenu(Transform& canvas) {
   Transform& t = menu.transform();
   auto& upgrades = menu.AddComponent<UpgradesAvailableMenuUI>();
   BindBack(CreateHeader(t, "Upgrades available").back, upgrades);
-  ui::Text& subtitle = CreateLabel("Subtitle", t, "", 40, Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleCenter,
+  ui::Text& subtitle = CreateLabel("Subtitle", t, "", 40, Cream, ui::TextAnchor::MiddleCenter,
                                    {1400, 70}, false, true);
   subtitle.rectTransform().Place({0.5f, 1}, {1400, 70}, {0, -250}, Vector2{0.5f, 1});
   CreateIcon("Badge", t, icons::Badge, {120, 120}).rectTransform().Place({0.5f, 1}, {120, 120}, {0, -330}, Vector2{0.5f, 1});
@@ -156,7 +156,7 @@ UpgradeMenuUI& BuildUpgradeMenu(Transform& canvas) {
   v.speedStatLabel = Stat(s, "Speed", icons::Speed, 30);
   v.rangeStatLabel = Stat(s, "Range", icons::Range, 290);
   v.firingRateStatLabel = Stat(s, "Firing rate", icons::FiringRate, 540);
-  ui::Image& bonus = ui::CreatePanel("TrenchBonus", s, Color::Hex(0xD6C9A8), {rightW - 60, 96});
+  ui::Image& bonus = ui::CreatePanel("TrenchBonus", s, ParchmentDeep, {rightW - 60, 96});
   bonus.rectTransform().Place({0.5f, 1}, {rightW - 60, 96}, {0, -170}, Vector2{0.5f, 1});
   bonus.SetRaycastTarget(false);
   CreateIcon("Trench", bonus.transform(), icons::Trench, {76, 76})

@@ -81,7 +81,7 @@ void BuildTitleMenu(MainMenuUI& title, const std::vector<TitleWay>& ways) {
   fit.Label = &name;
   fit.FullSize = 176;
   ui::Text& motto = CreateLabel("Motto", t, "The Western Front and beyond, 1914 \xE2\x80\x93 1918", 44,
-                                Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleLeft, {1300, 64}, false, true);
+                                Cream, ui::TextAnchor::MiddleLeft, {1300, 64}, false, true);
   motto.rectTransform().Place({0, 1}, {1300, 64}, {112, -250}, Vector2{0, 1});
   motto.SetShadow(Color(0, 0, 0, 0.7f), {3, -3});
 

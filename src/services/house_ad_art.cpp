@@ -11,6 +11,7 @@
 #include "platform/sprite/sprite_atlas.h"
 #include "ui/art/country_flag.h"
 #include "ui/art/paint_parts.h"
+#include "ui/palette.h"
 #include "units/art/figure.h"
 #include "units/art/soldier_body.h"
 #include "units/art/soldier_look.h"
@@ -23,7 +24,7 @@ using L = HouseAdPosterLayout;
 constexpr float Pi = 3.14159265f;
 
 HouseAdPalette Palette(uint32_t accent, uint32_t light) {
-  return {Color::Hex(accent), Color::Hex(light), Color::Hex(0x2A211A), Color::Hex(0xE9DEC2)};
+  return {Color::Hex(accent), Color::Hex(light), palette::Ink, palette::Parchment};
 }
 
 const std::map<std::string, HouseAdPalette, std::less<>>& Palettes() {

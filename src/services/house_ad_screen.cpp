@@ -99,7 +99,7 @@ void HouseAdScreen::Build() {
   // The bar above the poster: what this is on the left, the countdown and the close on the right.
   ui::Image& badge = ui::CreatePanel("Badge", canvas, Color::Hex(0xC9A23A), {84, 52});
   badge.rectTransform().Place({0, 1}, {84, 52}, {112, TopBarY}, Vector2{0.5f, 0.5f});
-  ui::Text& ad = ui::CreateText("Label", badge.transform(), "AD", 30, Color::Hex(0x2A211A), ui::TextAnchor::MiddleCenter, {84, 52});
+  ui::Text& ad = ui::CreateText("Label", badge.transform(), "AD", 30, palette::Ink, ui::TextAnchor::MiddleCenter, {84, 52});
   ad.SetBold(true);
   // Short enough to clear the countdown's caption on a 4:3 screen (1440 units wide).
   ui::Text& about = ui::CreateText("About", canvas, "House advert", 32, Color::Hex(0xB8B2A4),

@@ -116,7 +116,7 @@ void ArmyGrid(Transform& canvas) {
   const char* icons[] = {"rifleman", "officer", "machinegun", "grenade", "gun", "gas"};
   const float levels[] = {0.8f, 0.5f, 0.33f, 0.66f, 0.16f, 1.0f};
   for (int i = 0; i < 6; ++i) {
-    Image& card = CreatePanel(names[i], gridRect.transform(), Color::Hex(0xD6C9A8), {250, 118});
+    Image& card = CreatePanel(names[i], gridRect.transform(), palette::ParchmentDeep, {250, 118});
     Image& icon = CreateImage("Icon", card.transform(), Icon(icons[i]), Color::white(), {90, 90});
     icon.rectTransform().Place({0, 0.5f}, {90, 90}, {10, 0});
     icon.SetPreserveAspect(true);
@@ -268,7 +268,7 @@ void BuildItemsStrip(Transform& canvas) {
   view.content.SetSize({LayoutGroup::ContainerLength(count, 118, 12, 10, 10), 134});
   for (int i = 0; i < count; ++i) {
     Button& item = CreateButton("Item" + std::to_string(i), view.content.transform(), "", {118, 118},
-                                Color::Hex(0xD6C9A8));
+                                palette::ParchmentDeep);
     Image& icon = CreateImage("Icon", item.transform(), Icon(icons[i % 10]), Color::white(), {88, 88});
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);

@@ -12,6 +12,7 @@ inline constexpr Color ParchmentDeep = Color::Hex(0xD8CBA8);  // an inset, a car
 inline constexpr Color Ink = Color::Hex(0x2E2015);
 inline constexpr Color InkSoft = Color::Hex(0x5A4A36);
 inline constexpr Color Muted = Color::Hex(0x9A9486);  // captions on the dark backdrop
+inline constexpr Color Cream = Color::Hex(0xE3CFA5);  // captions over the title art
 
 // Buttons and bands, by what they do: go on, go, change a setting, go back or give up.
 inline constexpr Color Green = Color::Hex(0x5F8F3D);
