@@ -26,8 +26,8 @@ using namespace level_ui;
 
 const Color BarColor(0.10f, 0.10f, 0.09f, 0.88f);
 const Color UnitButtonColor = palette::Olive;
-const Color SupportButtonColor = Color::Hex(0x4F6D7A);
-const Color Gold = Color::Hex(0xE8C547);
+const Color SupportButtonColor = palette::Steel;
+const Color Gold = palette::Gold;
 
 // A bar slot: the icon on top, the price with a coin below, a padlock for an empty slot.
 struct Slot {

@@ -25,7 +25,7 @@ constexpr float Spacing = 12;
 constexpr float Width = 760;
 const Color AttackColor = palette::Olive;
 const Color RetreatColor = palette::Rust;
-const Color LockColor = Color::Hex(0x4F6D7A);
+const Color LockColor = palette::Steel;
 const Color EntryColor = palette::ParchmentDeep;
 
 ui::RectTransform& Row(const std::string& name, Transform& parent, float height, float y) {
