@@ -1,4 +1,4 @@
-#include "enemy/gas_attack.h"
+#include "support/gas_attack.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ void GasAttack::Start() {
   }
   StartRoutine(Gas());
   if (_gasAudioSource && AudioManager::Instance)
-    AudioManager::Instance->PlayLoopingSoundManaged(AudioManager::SoundFX::Sound::Gas, *_gasAudioSource);
+    AudioManager::Instance->PlayLoopingSoundManaged(_gasSound, *_gasAudioSource);
 }
 
 void GasAttack::StartMovingAround() {

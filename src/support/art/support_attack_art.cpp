@@ -1,4 +1,6 @@
-#include "enemy/art/support_attack_art.h"
+#include "support/art/support_attack_art.h"
+
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +10,15 @@
 #include <vector>
 
 #include "combat/art/paint_helpers.h"
-#include "enemy/support_attack_templates.h"
 #include "platform/render/painter.h"
 #include "platform/render/value_noise.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "support/support_attack_kinds.h"
 #include "util/art_random.h"
 
 namespace kw {
 
 namespace {
-
 
 constexpr float kPpu = 64;
 constexpr float kIconPpu = 96;  // the icon on a marker is a little over a unit across
@@ -49,6 +50,8 @@ Sprite One(PixelSize size, PaintRecipe paint, SpriteSettings settings) {
   b.Add("art", size, std::move(paint), settings);
   return b.Build().Get("art");
 }
+
+const GasLook& LookOf(const SupportAttackVariant& gas) { return std::get<GasAttackRecipe>(gas.recipe).look; }
 
 float Smooth(float e0, float e1, float x) {
   const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -252,38 +255,9 @@ void CloudBehind(Painter& p, const GasLook& look, Rect area, uint32_t seed) {
   });
 }
 
-void Icon(Painter& p, std::string_view kind, std::string_view variant) {
-  if (kind == "gas_attack") {
-    const GasLook look = GasLookOf(variant);
-    CloudBehind(p, look, {4, 10, 120, 112}, 5 + static_cast<uint32_t>(variant.size()));
-    if (variant == "phosgene") {
-      Shell(p, {34, 100}, {92, 28}, 30, Color::Hex(0x59604E), kCopper, kInk);
-      p.Line({52, 78}, {66, 60}, Color::white(), 6, LineCap::Butt);  // the gas shell's white cross
-    } else if (variant == "gas_shells") {
-      Shell(p, {22, 104}, {62, 36}, 22, Color::Hex(0x59604E), kCopper, kInk);
-      Shell(p, {62, 110}, {104, 42}, 22, Color::Hex(0x59604E), kCopper, kInk);
-      p.Line({36, 82}, {44, 68}, Color::Hex(0xF0D040), 5, LineCap::Butt);
-      p.Line({77, 88}, {85, 74}, Color::Hex(0xF0D040), 5, LineCap::Butt);
-    } else {
-      Cylinder(p, {48, 44, 32, 74}, Color::Hex(0x3E5A3A));
-    }
-    return;
-  }
-  if (variant == "naval") {
-    Splash(p, {78, 50}, 40);
-    Shell(p, {14, 114}, {92, 36}, 26, Color::Hex(0x55606A), kBrass, kInk);
-  } else if (variant == "quick_fire") {
-    Burst(p, {84, 42}, 36, kFire, kFireYellow);
-    Shell(p, {18, 104}, {56, 40}, 16, kSteel, kCopper, kInk);
-    Shell(p, {44, 116}, {84, 52}, 16, kSteel, kCopper, kInk);
-    Shell(p, {74, 122}, {110, 70}, 16, kSteel, kCopper, kInk);
-  } else if (variant == "heavy") {
-    Burst(p, {80, 44}, 42, kFireRed, kFire);
-    Shell(p, {20, 112}, {88, 44}, 36, Color::Hex(0x45483F), Color::Hex(0xB0302A), kInk);
-  } else {
-    Burst(p, {82, 42}, 38, kFire, kFireYellow);
-    Shell(p, {22, 110}, {90, 42}, 26, kSteel, kCopper, kInk);
-  }
+// A gas icon's cloud, behind what it shows.
+void IconCloud(Painter& p, const SupportAttackVariant& gas) {
+  CloudBehind(p, LookOf(gas), {4, 10, 120, 112}, 5 + static_cast<uint32_t>(gas.variant.size()));
 }
 
 std::string Key(Vector2 size) {
@@ -292,15 +266,6 @@ std::string Key(Vector2 size) {
 }
 
 }  // namespace
-
-GasLook GasLookOf(std::string_view variant) {
-  if (variant == "phosgene")  // pale, almost white, with a green cast
-    return {Color::Hex(0xBCCD8E), Color::Hex(0xE8F0CC), Color::Hex(0x7E9460), 0.9f};
-  if (variant == "gas_shells")  // a thin, dirty yellow haze
-    return {Color::Hex(0xBDAE4E), Color::Hex(0xE2D888), Color::Hex(0x7C7038), 0.85f};
-  // chlorine: yellow-green and thick
-  return {Color::Hex(0xA9BC3C), Color::Hex(0xD6E07A), Color::Hex(0x67782A), 1.0f};
-}
 
 Sprite ImpactAreaSprite(Vector2 size) {
   return Cached("area/" + Key(size), [size] {
@@ -322,10 +287,10 @@ Sprite IncomingShellSprite(bool heavy) {
   });
 }
 
-Sprite GasCloudSprite(std::string_view variant, Vector2 size) {
-  const std::string v(variant);
-  return Cached("cloud/" + v + "/" + Key(size), [v, size] {
-    const GasLook look = GasLookOf(v);
+Sprite GasCloudSprite(const SupportAttackVariant& gas, Vector2 size) {
+  const std::string v(gas.variant);
+  const GasLook look = LookOf(gas);
+  return Cached("cloud/" + v + "/" + Key(size), [v, look, size] {
     const float w = std::round(size.x * kPpu), h = std::round(size.y * kPpu);
     const uint32_t seed = 11 + static_cast<uint32_t>(v.size()) * 7;
     return One(PixelSize{static_cast<int>(w), static_cast<int>(h)}, [look, w, h, seed](Painter& p) { GasCloud(p, look, w, h, seed); },
@@ -333,21 +298,67 @@ Sprite GasCloudSprite(std::string_view variant, Vector2 size) {
   });
 }
 
-Sprite GasPuffSprite(std::string_view variant, int i) {
-  const std::string v(variant);
+Sprite GasPuffSprite(const SupportAttackVariant& gas, int i) {
+  const std::string v(gas.variant);
+  const GasLook look = LookOf(gas);
   const int k = ((i % 4) + 4) % 4;
-  return Cached("puff/" + v + "/" + std::to_string(k), [v, k] {
-    const GasLook look = GasLookOf(v);
+  return Cached("puff/" + v + "/" + std::to_string(k), [look, k] {
     return One(PixelSize{96, 96}, [look, k](Painter& p) { GasPuff(p, look, k); }, {{0.5f, 0.5f}, kPpu, {}});
   });
 }
 
 Sprite SupportAttackIcon(std::string_view templateName) {
-  const SupportAttackName name = SplitSupportAttackName(templateName);
-  const std::string k(name.kind), variant(name.variant);
-  return Cached("icon/" + k + "/" + variant, [k, variant] {
-    return One(PixelSize{128, 128}, [k, variant](Painter& p) { Icon(p, k, variant); }, {{0.5f, 0.5f}, kIconPpu, {}});
+  const SupportAttackVariant* row = FindSupportAttackVariant(templateName);
+  if (!row) {
+    spdlog::warn("no support attack '{}' to paint an icon of", templateName);
+    return {};
+  }
+  return Cached("icon/" + std::string(row->Kind()) + "/" + std::string(row->variant), [row] {
+    return One(PixelSize{128, 128}, [row](Painter& p) { row->paintIcon(p, *row); }, {{0.5f, 0.5f}, kIconPpu, {}});
   });
+}
+
+// --- the rows' icons ---
+
+void PaintFieldBatteryIcon(Painter& p, const SupportAttackVariant&) {
+  Burst(p, {82, 42}, 38, kFire, kFireYellow);
+  Shell(p, {22, 110}, {90, 42}, 26, kSteel, kCopper, kInk);
+}
+
+void PaintQuickFireIcon(Painter& p, const SupportAttackVariant&) {
+  Burst(p, {84, 42}, 36, kFire, kFireYellow);
+  Shell(p, {18, 104}, {56, 40}, 16, kSteel, kCopper, kInk);
+  Shell(p, {44, 116}, {84, 52}, 16, kSteel, kCopper, kInk);
+  Shell(p, {74, 122}, {110, 70}, 16, kSteel, kCopper, kInk);
+}
+
+void PaintNavalIcon(Painter& p, const SupportAttackVariant&) {
+  Splash(p, {78, 50}, 40);
+  Shell(p, {14, 114}, {92, 36}, 26, Color::Hex(0x55606A), kBrass, kInk);
+}
+
+void PaintHeavyIcon(Painter& p, const SupportAttackVariant&) {
+  Burst(p, {80, 44}, 42, kFireRed, kFire);
+  Shell(p, {20, 112}, {88, 44}, 36, Color::Hex(0x45483F), Color::Hex(0xB0302A), kInk);
+}
+
+void PaintCylinderGasIcon(Painter& p, const SupportAttackVariant& gas) {
+  IconCloud(p, gas);
+  Cylinder(p, {48, 44, 32, 74}, Color::Hex(0x3E5A3A));
+}
+
+void PaintGasShellIcon(Painter& p, const SupportAttackVariant& gas) {
+  IconCloud(p, gas);
+  Shell(p, {34, 100}, {92, 28}, 30, Color::Hex(0x59604E), kCopper, kInk);
+  p.Line({52, 78}, {66, 60}, Color::white(), 6, LineCap::Butt);  // the gas shell's white cross
+}
+
+void PaintGasShellsIcon(Painter& p, const SupportAttackVariant& gas) {
+  IconCloud(p, gas);
+  Shell(p, {22, 104}, {62, 36}, 22, Color::Hex(0x59604E), kCopper, kInk);
+  Shell(p, {62, 110}, {104, 42}, 22, Color::Hex(0x59604E), kCopper, kInk);
+  p.Line({36, 82}, {44, 68}, Color::Hex(0xF0D040), 5, LineCap::Butt);
+  p.Line({77, 88}, {85, 74}, Color::Hex(0xF0D040), 5, LineCap::Butt);
 }
 
 }  // namespace kw

@@ -1,24 +1,15 @@
 #pragma once
-// The template names content may use, and placeholders for those no subsystem builds yet.
-#include <array>
+// The template names content may use, read from the kinds' rows (units/unit_kinds.h,
+// support/support_attack_kinds.h) and the placeable items, and placeholders for those no
+// subsystem builds yet.
 #include <string_view>
 
 namespace kw {
 
 class ContentCatalog;
 
-// The soldier kinds the game builds, each of every country ("unit/<country>/<kind>").
-inline constexpr std::array<std::string_view, 6> SoldierKinds = {"rifleman",     "assault",     "machinegunner",
-                                                                 "sentry",       "flamethrower", "field_gun_crew"};
-
-// One of SoldierKinds.
-bool IsSoldierKind(std::string_view kind);
-
-// "unit/<country>/<kind>" split; false for any other name.
-bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind);
-
 // True for a registered template and for every name of the game's template families:
-// "unit/<faction>/<kind>", "support/artillery_strike/<variant>", "support/gas_attack/<variant>",
+// "unit/<faction>/<kind>" of a unit kind, "support/<kind>/<variant>" of a support-attack row,
 // the placeable items ("trench", "barbed_wire", ...) and their editor copies ("sandbox/<item>"),
 // and "battlefield/<id>". Content is checked against it before any template is registered.
 bool IsKnownTemplateName(std::string_view name);

@@ -1,24 +1,25 @@
-#include "enemy/support_attack_templates.h"
+#include "support/support_attack_templates.h"
 
 #include <cmath>
 #include <string>
 
-#include "battle/draggable.h"
-#include "battle/support_attack_ui.h"
 #include "combat/area_damage.h"
 #include "combat/explosion.h"
 #include "combat/explosive_templates.h"
 #include "content/content_catalog.h"
 #include "content/support_attack_data.h"
 #include "core/game_manager.h"
-#include "enemy/art/support_attack_art.h"
-#include "enemy/artillery_strike.h"
-#include "enemy/gas_attack.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/sprite/sprite_renderer.h"
+#include "support/art/support_attack_art.h"
+#include "support/artillery_strike.h"
+#include "support/draggable.h"
+#include "support/gas_attack.h"
+#include "support/support_attack_kinds.h"
+#include "support/support_attack_ui.h"
 #include "world/terrain_layout.h"
 
 namespace kw {
@@ -35,53 +36,6 @@ constexpr int GasPuffOrder = 21;
 constexpr int ShellOrder = 30;
 constexpr int IconOrder = 40;
 constexpr int WarningOrder = 41;
-
-struct StrikeVariant {
-  std::string_view name;
-  int shells;
-  float width;
-  Vector2 offset;
-  float timeBeforeAttackStarts;
-  float timeBetweenExplosions;
-  float damage;
-  bool smallBlasts;
-  bool heavyShells;
-  float shake;
-  float shakeSeconds;
-};
-
-constexpr StrikeVariant Strikes[] = {
-    {"field", 6, 4.0f, {0.45f, 0.5f}, 1.0f, 0.3f, 70, false, false, 1.2f, 0.25f},
-    {"quick_fire", 10, 3.6f, {0.4f, 0.45f}, 0.8f, 0.14f, 45, true, false, 0.7f, 0.15f},
-    {"naval", 6, 5.0f, {0.5f, 0.55f}, 1.6f, 0.55f, 110, false, true, 2.2f, 0.4f},
-    {"heavy", 8, 6.0f, {0.6f, 0.55f}, 1.4f, 0.45f, 95, false, true, 2.0f, 0.35f},
-};
-
-struct GasVariant {
-  std::string_view name;
-  int duration;  // damage ticks, one a second
-  float damage;  // per tick
-  float width;
-  int puffs;
-};
-
-constexpr GasVariant Gases[] = {
-    {"chlorine", 8, 14, 4.5f, 8},
-    {"phosgene", 5, 24, 3.6f, 6},
-    {"gas_shells", 6, 12, 5.0f, 9},
-};
-
-const StrikeVariant& StrikeOf(std::string_view variant) {
-  for (const StrikeVariant& s : Strikes)
-    if (s.name == variant) return s;
-  return Strikes[0];
-}
-
-const GasVariant& GasOf(std::string_view variant) {
-  for (const GasVariant& g : Gases)
-    if (g.name == variant) return g;
-  return Gases[0];
-}
 
 LayerMask SideLayer(bool isPlayer) { return LayerMask::Layer(isPlayer ? GameManager::EnemyLayer : GameManager::PlayerLayer); }
 
@@ -107,9 +61,8 @@ Draggable& BuildMarker(GameObject& root, std::string_view templateName, Vector2 
 }
 
 // One of a strike's explosions, carried inactive until its turn.
-GameObject& CarriedExplosion(Transform& parent, Vector3 local, const StrikeVariant& v) {
-  GameObject& blast =
-      Instantiate(v.smallBlasts ? SmallExplosionTemplateName : ShellExplosionTemplateName, {}, Vector3{}, &parent);
+GameObject& CarriedExplosion(Transform& parent, Vector3 local, const ArtilleryStrikeRecipe& v) {
+  GameObject& blast = Instantiate(std::string(v.blast), {}, Vector3{}, &parent);
   blast.transform().SetLocalPosition(local);
   if (auto* area = blast.GetComponent<AreaDamage>()) {
     area->CurrentDamage = v.damage;
@@ -119,8 +72,9 @@ GameObject& CarriedExplosion(Transform& parent, Vector3 local, const StrikeVaria
   return blast;
 }
 
-void BuildArtilleryStrike(GameObject& root, std::string_view templateName, const StrikeVariant& v) {
-  const Vector2 area{v.width, SupportAttackAreaHeight};
+void BuildArtilleryStrike(GameObject& root, const SupportAttackVariant& row, const ArtilleryStrikeRecipe& v) {
+  const std::string templateName = row.TemplateName();
+  const Vector2 area{row.width, SupportAttackAreaHeight};
   Draggable& draggable = BuildMarker(root, templateName, area);
   auto& strike = root.AddComponent<ArtilleryStrike>();
   strike.SetOffset(v.offset);
@@ -131,7 +85,7 @@ void BuildArtilleryStrike(GameObject& root, std::string_view templateName, const
   const float rowSpan = area.y - 2 * (v.offset.y + 0.15f);
   const float shellTilt = std::atan2(-ArtilleryStrike::ShellStartOffset.x, ArtilleryStrike::ShellStartOffset.y) * 180 / kPi;
   for (int i = 0; i < v.shells; ++i) {
-    const float x = -v.width / 2 + v.width * (static_cast<float>(i) + 0.5f) / static_cast<float>(v.shells);
+    const float x = -area.x / 2 + area.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(v.shells);
     const int row = (i * 3) % 4;
     const float y = -rowSpan / 2 + rowSpan * static_cast<float>(row) / 3;
     GameObject& blast = CarriedExplosion(root.transform(), {x, y, 0}, v);
@@ -146,8 +100,9 @@ void BuildArtilleryStrike(GameObject& root, std::string_view templateName, const
   });
 }
 
-void BuildGasAttack(GameObject& root, std::string_view templateName, std::string_view variantName, const GasVariant& v) {
-  const Vector2 area{v.width, SupportAttackAreaHeight};
+void BuildGasAttack(GameObject& root, const SupportAttackVariant& row, const GasAttackRecipe& v) {
+  const std::string templateName = row.TemplateName();
+  const Vector2 area{row.width, SupportAttackAreaHeight};
   Draggable& draggable = BuildMarker(root, templateName, area);
 
   GameObject& gas = CreateObject("Gas", &root.transform());
@@ -159,17 +114,17 @@ void BuildGasAttack(GameObject& root, std::string_view templateName, std::string
   gas.AddComponent<AudioSource>();
   auto& attack = gas.AddComponent<GasAttack>();
   attack.SetGasDuration(v.duration);
+  attack.SetGasSound(v.sound);
   attack.SetAreaDamage(damage);
 
   // The cloud a little larger than its area, so its soft edge lies outside it.
-  const std::string variant(variantName);
   SpriteRenderer& cloud =
-      Picture("Cloud", gas.transform(), GasCloudSprite(variant, {area.x * 1.12f, area.y * 1.05f}), GasCloudOrder);
+      Picture("Cloud", gas.transform(), GasCloudSprite(row, {area.x * 1.12f, area.y * 1.05f}), GasCloudOrder);
   attack.SetVisualize(cloud.gameObject());
   for (int i = 0; i < v.puffs; ++i) {
     const float x = (static_cast<float>(i % 3) - 1) * area.x * 0.3f + (i % 2 == 0 ? 0.2f : -0.2f);
     const float y = (static_cast<float>(i) / static_cast<float>(v.puffs - 1) - 0.5f) * (area.y - 1.6f);
-    SpriteRenderer& puff = Picture("Puff", cloud.transform(), GasPuffSprite(variant, i), GasPuffOrder, {x, y, 0});
+    SpriteRenderer& puff = Picture("Puff", cloud.transform(), GasPuffSprite(row, i), GasPuffOrder, {x, y, 0});
     attack.AddGasEffect(puff.transform());
   }
   cloud.gameObject().SetActive(false);
@@ -183,31 +138,20 @@ void BuildGasAttack(GameObject& root, std::string_view templateName, std::string
 
 }  // namespace
 
-SupportAttackName SplitSupportAttackName(std::string_view name) {
-  if (!name.starts_with("support/")) return {};
-  name.remove_prefix(8);
-  const auto slash = name.find('/');
-  if (slash == std::string_view::npos) return {};
-  return {name.substr(0, slash), name.substr(slash + 1)};
-}
-
 Vector2 SupportAttackArea(std::string_view templateName) {
-  const auto [kind, variant] = SplitSupportAttackName(templateName);
-  const float width = kind == "gas_attack" ? GasOf(variant).width : StrikeOf(variant).width;
-  return {width, SupportAttackAreaHeight};
+  const SupportAttackVariant* row = FindSupportAttackVariant(templateName);
+  return row ? Vector2{row->width, SupportAttackAreaHeight} : Vector2{};
 }
 
-void RegisterSupportAttackTemplate(std::string_view templateName) {
-  const auto [kind, variant] = SplitSupportAttackName(templateName);
-  const std::string name(templateName);
-  if (kind == "artillery_strike") {
-    const StrikeVariant* v = &StrikeOf(variant);
-    ObjectTemplates::Register(name, [name, v](GameObject& root) { BuildArtilleryStrike(root, name, *v); });
-  } else if (kind == "gas_attack") {
-    const GasVariant* v = &GasOf(variant);
-    const std::string variantName(variant);
-    ObjectTemplates::Register(name, [name, variantName, v](GameObject& root) { BuildGasAttack(root, name, variantName, *v); });
-  }
+bool RegisterSupportAttackTemplate(std::string_view templateName) {
+  const SupportAttackVariant* row = FindSupportAttackVariant(templateName);
+  if (!row) return false;
+  if (const auto* strike = std::get_if<ArtilleryStrikeRecipe>(&row->recipe))
+    ObjectTemplates::Register(std::string(templateName),
+                              [row, strike](GameObject& root) { BuildArtilleryStrike(root, *row, *strike); });
+  else if (const auto* gas = std::get_if<GasAttackRecipe>(&row->recipe))
+    ObjectTemplates::Register(std::string(templateName), [row, gas](GameObject& root) { BuildGasAttack(root, *row, *gas); });
+  return true;
 }
 
 void RegisterSupportAttackTemplates(const ContentCatalog& content) {

@@ -1,4 +1,4 @@
-#include "enemy/artillery_strike.h"
+#include "support/artillery_strike.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A gas cloud. It begins at the first frame its object is active (the support attack's template
 // keeps the object inactive until the marker is placed): the picture grows from a tenth of its
-// size, the loop of the Gas sound starts, and once a second for GasDuration seconds the cloud's
+// size, the loop of its gas sound starts, and once a second for GasDuration seconds the cloud's
 // AreaDamage hits 75 % of the colliders inside it (the first ceil(0.75 n) of n). Then every sprite
 // of the cloud fades out over 2 s and the object switches itself off. The puffs drift while it
 // lasts, each arriving at its end point as the last tick lands.
@@ -10,6 +10,7 @@
 // turned to a side by SetSupportAttackSide.
 #include <vector>
 
+#include "audio/audio_manager.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/tween/tween.h"
@@ -32,6 +33,8 @@ class GasAttack : public Component {
   // --- template values, set before the object first wakes ---
   int GasDuration() const { return _gasDuration; }
   void SetGasDuration(int seconds) { _gasDuration = seconds; }
+  // Loops while the cloud lingers.
+  void SetGasSound(AudioManager::SoundFX::Sound sound) { _gasSound = sound; }
   void SetAreaDamage(AreaDamage& area) { _areaDamage = &area; }
   AreaDamage* GetAreaDamage() const { return _areaDamage; }
   void SetVisualize(GameObject& picture) { _visualize = &picture; }
@@ -56,6 +59,7 @@ class GasAttack : public Component {
   Routine Gas();
 
   int _gasDuration = 0;
+  AudioManager::SoundFX::Sound _gasSound = AudioManager::SoundFX::Sound::Gas;
   AreaDamage* _areaDamage = nullptr;
   GameObject* _visualize = nullptr;
   Tween _scaleUpTween;

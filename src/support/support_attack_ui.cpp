@@ -1,10 +1,10 @@
-#include "battle/support_attack_ui.h"
+#include "support/support_attack_ui.h"
 
 #include "audio/audio_manager.h"
-#include "battle/draggable.h"
 #include "platform/core/game_object.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/sprite/sprite_tweens.h"
+#include "support/draggable.h"
 
 namespace kw {
 

@@ -1,6 +1,6 @@
-#include "content/game_content.h"
+#include "battle/game_content.h"
 
-#include "content/template_names.h"
+#include "battle/template_names.h"
 
 namespace kw {
 

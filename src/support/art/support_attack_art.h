@@ -12,21 +12,24 @@
 //   IncomingShellSprite(heavy)     a shell falling nose first with its smoke trail above it,
 //                                  pointing -y; pivot at the nose. Heavy shells are longer and
 //                                  fatter.
-//   GasCloudSprite(look, size)     the body of a gas cloud of that size (world units) in the
-//                                  look's colours, billowing, see-through enough to show the
-//                                  soldiers inside; pivot at the centre.
-//   GasPuffSprite(look, i)         four loose puffs (i modulo 4) of the same gas, about 1.5
+//   GasCloudSprite(gas, size)      the body of a gas variant's cloud of that size (world units)
+//                                  in its look's colours, billowing, see-through enough to show
+//                                  the soldiers inside; pivot at the centre.
+//   GasPuffSprite(gas, i)          four loose puffs (i modulo 4) of the same gas, about 1.5
 //                                  units across, that drift over the cloud.
 //   SupportAttackIcon(template)    the icon of an attack by its template name
-//                                  ("support/artillery_strike/heavy"), 128 pixels square,
-//                                  transparent around the picture: shells and a burst for a
-//                                  strike, a cloud with a gas cylinder or gas shell for gas.
+//                                  ("support/artillery_strike/heavy"), as its row's painter
+//                                  paints it, 128 pixels square, transparent around the picture;
+//                                  an empty sprite, with a warning, for a name no row holds.
 #include <string_view>
 
 #include "platform/core/math.h"
 #include "platform/sprite/sprite.h"
 
 namespace kw {
+
+class Painter;
+struct SupportAttackVariant;
 
 // The colours of one gas.
 struct GasLook {
@@ -36,14 +39,23 @@ struct GasLook {
   float density = 1;  // 1 a thick cloud; lower is thinner and more see-through
 };
 
-// The look of a gas variant ("chlorine", "phosgene", "gas_shells"); others look like chlorine.
-GasLook GasLookOf(std::string_view variant);
-
 Sprite ImpactAreaSprite(Vector2 size);
 Sprite EnemyWarningSprite();
 Sprite IncomingShellSprite(bool heavy);
-Sprite GasCloudSprite(std::string_view variant, Vector2 size);
-Sprite GasPuffSprite(std::string_view variant, int i);
+// gas: a row with a gas recipe (support_attack_kinds.h).
+Sprite GasCloudSprite(const SupportAttackVariant& gas, Vector2 size);
+Sprite GasPuffSprite(const SupportAttackVariant& gas, int i);
 Sprite SupportAttackIcon(std::string_view templateName);
+
+// The icons the rows name. Strikes: shells and a burst (a field battery's; a quick-firing
+// battery's three light shells; a naval shell over a splash; a heavy howitzer shell). Gas, each
+// over a cloud in the row's look: a gas cylinder, a gas shell with its white cross, two shells.
+void PaintFieldBatteryIcon(Painter& p, const SupportAttackVariant& self);
+void PaintQuickFireIcon(Painter& p, const SupportAttackVariant& self);
+void PaintNavalIcon(Painter& p, const SupportAttackVariant& self);
+void PaintHeavyIcon(Painter& p, const SupportAttackVariant& self);
+void PaintCylinderGasIcon(Painter& p, const SupportAttackVariant& gas);
+void PaintGasShellIcon(Painter& p, const SupportAttackVariant& gas);
+void PaintGasShellsIcon(Painter& p, const SupportAttackVariant& gas);
 
 }  // namespace kw

@@ -7,20 +7,22 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
-#include "battle/draggable.h"
 #include "combat/area_damage.h"
 #include "combat/explosive_templates.h"
 #include "combat/health.h"
 #include "core/game_manager.h"
-#include "enemy/artillery_strike.h"
-#include "enemy/gas_attack.h"
-#include "enemy/support_attack_templates.h"
 #include "harness/game_harness.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "support/art/support_attack_art.h"
+#include "support/artillery_strike.h"
+#include "support/draggable.h"
+#include "support/gas_attack.h"
+#include "support/support_attack_kinds.h"
+#include "support/support_attack_templates.h"
 #include "world/camera_shake.h"
 
 namespace kw {
@@ -251,6 +253,36 @@ TEST_F(SupportAttackTest, PuffsDriftAtMostHalfAUnitAndArriveAsTheLastTickLands) 
     stillMovingLate |= Vector3::Distance(end[i], late[i]) > 0.01f;
   }
   EXPECT_TRUE(stillMovingLate) << "the drift lasts until the last tick";
+}
+
+// Each row, reached by its template name, builds a marker of its own kind: its strike's shells or
+// its gas's ticks, and its icon.
+TEST_F(SupportAttackTest, EveryVariantsRowBuildsAMarkerOfItsKindWithItsIcon) {
+  for (const SupportAttackVariant& row : SupportAttackVariants()) {
+    const std::string name = row.TemplateName();
+    SCOPED_TRACE(name);
+    ASSERT_EQ(FindSupportAttackVariant(name), &row);
+    GameObject& attack = Attack(name, 0, true);
+    EXPECT_NE(attack.GetComponent<Draggable>(), nullptr);
+    EXPECT_EQ(SupportAttackArea(name).x, row.width);
+    EXPECT_TRUE(static_cast<bool>(SupportAttackIcon(name)));
+    auto* strike = attack.GetComponent<ArtilleryStrike>();
+    auto* gas = attack.GetComponentInChildren<GasAttack>(true);
+    if (const auto* recipe = std::get_if<ArtilleryStrikeRecipe>(&row.recipe)) {
+      ASSERT_NE(strike, nullptr);
+      EXPECT_EQ(gas, nullptr);
+      EXPECT_EQ(strike->Explosions().size(), static_cast<size_t>(recipe->shells));
+    } else {
+      ASSERT_NE(gas, nullptr);
+      EXPECT_EQ(strike, nullptr);
+      EXPECT_EQ(gas->GasDuration(), std::get<GasAttackRecipe>(row.recipe).duration);
+    }
+    Destroy(attack);
+  }
+  for (const char* unknown : {"support/artillery_strike/feild", "support/gas_attack/field", "support/flood/field"}) {
+    EXPECT_EQ(FindSupportAttackVariant(unknown), nullptr) << unknown;
+    EXPECT_FALSE(RegisterSupportAttackTemplate(unknown)) << unknown;
+  }
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
-#include "content/template_names.h"
+#include "battle/template_names.h"
 
 #include <algorithm>
 #include <array>
 
 #include "content/content_catalog.h"
 #include "platform/core/object_templates.h"
+#include "support/support_attack_kinds.h"
+#include "units/unit_kinds.h"
 
 namespace kw {
 
 namespace {
 
-// Content may already name these; the game builds none of them yet.
-constexpr std::array<std::string_view, 3> LaterUnitKinds = {"tank", "assault_vehicle", "camel_rider"};
+// The placeable items; content may already name the later ones, which the game builds none of yet.
 constexpr std::array<std::string_view, 4> BuiltItemKinds = {"trench", "barbed_wire", "mine", "explosive_barrel"};
 constexpr std::array<std::string_view, 4> LaterItemKinds = {"machinegun_nest", "rifle_post", "artillery_cannon",
                                                             "armoured_train"};
@@ -23,7 +24,6 @@ bool IsToken(std::string_view s) {
 }
 
 bool Contains(const auto& list, std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); }
-bool IsUnitKind(std::string_view s) { return Contains(SoldierKinds, s) || Contains(LaterUnitKinds, s); }
 bool IsItemKind(std::string_view s) { return Contains(BuiltItemKinds, s) || Contains(LaterItemKinds, s); }
 
 // Splits off the first "/"-separated part.
@@ -36,19 +36,6 @@ std::string_view Head(std::string_view& rest) {
 
 }  // namespace
 
-bool IsSoldierKind(std::string_view kind) { return Contains(SoldierKinds, kind); }
-
-bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind) {
-  constexpr std::string_view prefix = "unit/";
-  if (!name.starts_with(prefix)) return false;
-  std::string_view rest = name.substr(prefix.size());
-  const size_t slash = rest.find('/');
-  if (slash == std::string_view::npos || slash == 0) return false;
-  country = rest.substr(0, slash);
-  kind = rest.substr(slash + 1);
-  return !kind.empty() && kind.find('/') == std::string_view::npos;
-}
-
 bool IsKnownTemplateName(std::string_view name) {
   if (ObjectTemplates::Has(name)) return true;
   if (IsItemKind(name)) return true;
@@ -60,10 +47,7 @@ bool IsKnownTemplateName(std::string_view name) {
     std::string_view faction = Head(rest);
     return IsToken(faction) && IsUnitKind(rest);
   }
-  if (family == "support") {
-    std::string_view kind = Head(rest);
-    return (kind == "artillery_strike" || kind == "gas_attack") && IsToken(rest);
-  }
+  if (family == "support") return FindSupportAttackVariant(name) != nullptr;
   return false;
 }
 
@@ -71,10 +55,11 @@ bool IsBuiltTemplateName(std::string_view name) {
   if (Contains(BuiltItemKinds, name)) return true;
   std::string_view rest = name;
   std::string_view family = Head(rest);
-  if (family == "battlefield" || family == "support") return true;
+  if (family == "battlefield") return true;
+  if (family == "support") return FindSupportAttackVariant(name) != nullptr;
   if (family == "unit") {
     Head(rest);  // the country
-    return IsSoldierKind(rest);
+    return IsBuiltUnitKind(rest);
   }
   return false;
 }

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_templates.h"
+#include "battle/game_content.h"
+#include "battle/template_names.h"
 #include "content/content_loader.h"
-#include "content/game_content.h"
-#include "content/template_names.h"
-#include "content_test_support.h"
+#include "../content/content_test_support.h"
 #include "harness/game_harness.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_templates.h"
@@ -27,7 +27,8 @@ TEST(TemplateNamesTest, NamesOutsideTheFamiliesAreRefused) {
                            "support/gas_attack/chlorine", "trench", "sandbox/armoured_train", "battlefield/mons"})
     EXPECT_TRUE(IsKnownTemplateName(good)) << good;
   for (const char* bad : {"unit/aldmark/rifelman", "unit//rifleman", "unit/Aldmark/rifleman", "unit/aldmark",
-                          "support/artillery/field", "support/gas_attack/", "sandbox/tree", "Trench", "",
+                          "support/artillery/field", "support/gas_attack/", "support/artillery_strike/feild",
+                          "support/gas_attack/naval", "sandbox/tree", "Trench", "",
                           "battlefield/", "battlefield/a/b"})
     EXPECT_FALSE(IsKnownTemplateName(bad)) << bad;
 }
