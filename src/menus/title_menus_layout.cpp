@@ -50,6 +50,7 @@ class FitNameToRoom final : public Component {
   float _room = -1;
 };
 
+// A centred parchment page with a title and a line of text, for the settings and the shells.
 ui::Image& BuildPage(GameObject& menu, const std::string& title, const std::string& text, Vector2 size) {
   ui::Image& page = ui::CreatePanel("Page", menu.transform(), Parchment, size);
   page.rectTransform().Place({0.5f, 0.5f}, size, {0, -40});
@@ -60,7 +61,6 @@ ui::Image& BuildPage(GameObject& menu, const std::string& title, const std::stri
     ui::Text& body = CreateLabel("Text", page.transform(), text, 34, InkSoft, ui::TextAnchor::UpperCenter,
                                  {size.x - 120, 150}, false, true);
     body.rectTransform().Place({0.5f, 1}, {size.x - 120, 150}, {0, -140}, Vector2{0.5f, 1});
-    body.SetWrap(true);
   }
   return page;
 }
@@ -70,7 +70,8 @@ ui::Image& BuildPage(GameObject& menu, const std::string& title, const std::stri
 void BuildTitleMenu(MainMenuUI& title, const std::vector<TitleWay>& ways) {
   Transform& t = title.transform();
 
-  ui::Text& name = CreateLabel("GameName", t, "KESTROWAN", 176, Parchment, ui::TextAnchor::MiddleLeft, {1300, 200}, true, true);
+  ui::Text& name =
+      CreateLabel("GameName", t, "KESTROWAN", 176, Parchment, ui::TextAnchor::MiddleLeft, {1300, 200}, true, true);
   // From its left margin to short of the medal counter's button (448 from the right edge).
   name.rectTransform().SetAnchors({0, 1}, {1, 1});
   name.rectTransform().SetPivot({0, 1});
