@@ -53,7 +53,7 @@ std::string LoadFailureMessage(const SaveManager& save) {
 }
 
 void BuildLoadFailureNotice(Transform& canvas) {
-  ToastUI& toast = CreateToast("LoadFailureNotice", canvas, "", {1400, 150}, 200);
+  ToastUI& toast = CreateToast("LoadFailureNotice", canvas, "", {1400, 150}, 40, 40);
   toast.SetFadeStartDelay(7);  // two lines to read, not a passing hint
   canvas.gameObject().AddComponent<LoadFailureNotice>(toast);
 }
