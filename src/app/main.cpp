@@ -35,7 +35,7 @@ int RunHeadless(const AppOptions& options) {
   const int frames = options.frames > 0 ? options.frames : 60;
   for (int i = 0; i < frames && !Application::QuitRequested(); ++i) engine.Tick(1.0 / 60.0);
   spdlog::info("ran {} frames headless", frames);
-  return WriteReportIfAsked(options, engine, 0);
+  return WriteReportIfAsked(options, engine, ExitCodeAfterSaves(0));
 }
 
 }  // namespace kw
