@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "audio/audio_manager.h"
-#include "content/game_content.h"
+#include "battle/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
