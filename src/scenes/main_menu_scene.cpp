@@ -21,6 +21,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "scenes/main_menu_scene_parts.h"
 #include "scenes/persistent_managers.h"
+#include "scenes/save_notices.h"
 #include "scenes/terms_prompt.h"
 
 namespace kw {
@@ -266,6 +267,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
   navigator.SetMenus({&titleMenu, &armyMenus.army, &campaignMenus.levelSelection, &campaignMenus.campaignSelection,
                       &sandbox.gameObject(), &armyMenus.upgradesAvailable, &armyMenus.upgrade});
   navigator.SetSpecialCurrencyLabel(currency);
+  BuildLoadFailureNotice(canvas);
 }
 
 }  // namespace kw
