@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "scenes/persistent_managers.h"
+#include "scenes/save_notices.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
 
@@ -69,6 +70,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
   navigator.SetMenus({&titleMenu, &armyMenus.army, &campaignMenus.levelSelection, &campaignMenus.campaignSelection,
                       &sandbox.gameObject(), &armyMenus.upgradesAvailable, &armyMenus.upgrade});
   navigator.SetSpecialCurrencyLabel(currency);
+  BuildLoadFailureNotice(canvas);
 }
 
 }  // namespace kw
