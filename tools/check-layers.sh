@@ -9,15 +9,10 @@ src=${1:-$(dirname "$0")/../src}
 readme="$src/README.md"
 [ -f "$readme" ] || { echo "no folder order: $readme is missing"; exit 1; }
 
-# TEMPORARY allowance: back edges still being cut, one line each, "file (under src/) -> folder it
-# includes". Every line is a known fault, not a rule: delete it with the include it names (the
-# check notes a line that is no longer needed). Today: the battle's pop-ups still draw with the
-# menus' widgets until both use the game's UI kit.
+# TEMPORARY allowance, for a back edge that cannot be cut in the change that finds it: one line
+# each, "file (under src/) -> folder it includes". Every line is a known fault, not a rule:
+# delete it with the include it names (the check notes a line that is no longer needed). None today.
 allowed=$(cat <<'EOF'
-battle/popup_ui_parts.h -> menus
-battle/lose_popup_ui_layout.cpp -> menus
-battle/pause_popup_ui_layout.cpp -> menus
-battle/win_popup_ui_layout.cpp -> menus
 EOF
 )
 

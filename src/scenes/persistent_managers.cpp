@@ -5,6 +5,7 @@
 #include "core/save_manager.h"
 #include "menus/house_ad_service.h"
 #include "platform/core/engine.h"
+#include "scenes/save_notices.h"
 #include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
@@ -24,12 +25,13 @@ class LoadSaveWhenAwake : public Component {
   }
 };
 
-// Kept across scenes with the advert manager, above every screen's own interface.
-void BuildAdFailedToast(AdManager& ads) {
+// Kept across scenes with the managers, above every screen's own interface.
+void BuildPersistentToasts(AdManager& ads, SaveManager& save) {
   GameObject& canvas = ui::CreateCanvas("AdToastCanvas", ui::RenderMode::ScreenSpace, 400);
   canvas.AddComponent<PersistAcrossScenes>();
   ads.SetShowAdFailedToast(
       CreateToast("ShowAdFailedToast", canvas.transform(), AdManager::ShowAdFailedMessage, {1000, 100}, 230));
+  BuildSaveFailedToast(save, canvas.transform());
 }
 
 }  // namespace
@@ -38,13 +40,13 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   GameObject& managers = CreateObject("PersistentManagers");
   managers.AddComponent<PersistAcrossScenes>();
   auto& game = managers.AddComponent<GameManager>(content);
-  managers.AddComponent<SaveManager>();
+  auto& save = managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
   auto& ads = managers.AddComponent<AdManager>(std::make_unique<HouseAdService>());
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
   BuildTermsOfServicePrompt(game);
-  BuildAdFailedToast(ads);
+  BuildPersistentToasts(ads, save);
   return game;
 }
 

@@ -1,11 +1,20 @@
-#include "menus/art/country_flag.h"
+#include "ui/art/country_flag.h"
 
 #include <cmath>
 #include <vector>
 
-#include "menus/menu_art_recipes.h"
+#include "content/campaign_data.h"
+#include "ui/art/paint_parts.h"
 
-namespace kw::flag_art {
+namespace kw {
+
+std::string CampaignCountry(const CampaignData& campaign) {
+  const std::string& flag = campaign.Flag();
+  auto slash = flag.rfind('/');
+  return slash == std::string::npos ? flag : flag.substr(slash + 1);
+}
+
+namespace flag_art {
 
 CountryColours CountryColoursOf(std::string_view id) {
   if (id == "aldmark") return {FlagDesign::Crowned, Color::Hex(0x8C2A28), Cloth, Color::Hex(0x23344F)};
@@ -15,7 +24,7 @@ CountryColours CountryColoursOf(std::string_view id) {
   // Colours of its own, from its name, so two unknown countries still differ.
   uint32_t h = 2166136261u;
   for (char c : id) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-  menu_paint::ArtRandom rnd(h);
+  paint_parts::ArtRandom rnd(h);
   Color main(rnd.Range(0.2f, 0.6f), rnd.Range(0.2f, 0.5f), rnd.Range(0.2f, 0.6f));
   return {FlagDesign::Plain, main, Cloth, Gold};
 }
@@ -78,7 +87,7 @@ void PaintCountryFlag(Painter& p, std::string_view country, Rect r) {
       const Vector2 band[] = {{r.x, r.y + r.height}, {r.x, r.y + r.height * 0.62f}, {r.x + r.width, r.y},
                               {r.x + r.width, r.y + r.height * 0.38f}};
       p.FillPolygon(band, c.main);
-      menu_paint::Star(p, {r.x + r.width * 0.17f, r.y + r.height * 0.27f}, r.height * 0.15f, r.height * 0.06f,
+      paint_parts::Star(p, {r.x + r.width * 0.17f, r.y + r.height * 0.27f}, r.height * 0.15f, r.height * 0.06f,
                        c.third);
       break;
     }
@@ -98,10 +107,11 @@ void PaintCountryFlag(Painter& p, std::string_view country, Rect r) {
     case FlagDesign::Plain:
       p.FillRect(r, c.main);
       p.FillRect({r.x, r.y + r.height * 0.7f, r.width, r.height * 0.3f}, c.second);
-      menu_paint::Star(p, {r.x + r.width * 0.22f, r.y + r.height * 0.35f}, r.height * 0.16f, r.height * 0.065f,
+      paint_parts::Star(p, {r.x + r.width * 0.22f, r.y + r.height * 0.35f}, r.height * 0.16f, r.height * 0.065f,
                        c.third);
       break;
   }
 }
 
-}  // namespace kw::flag_art
+}  // namespace flag_art
+}  // namespace kw

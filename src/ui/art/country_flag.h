@@ -2,11 +2,19 @@
 // A country's flag and the charges on it: the one picture of the flag wherever it shows (the
 // campaign cards and medals, the house advert's poster). Countries the art does not know get
 // colours of their own, the same every time.
+#include <string>
 #include <string_view>
 
 #include "platform/render/painter.h"
 
-namespace kw::flag_art {
+namespace kw {
+
+class CampaignData;
+
+// A campaign's country, the id in its flag's name: "flag/aldmark" -> "aldmark".
+std::string CampaignCountry(const CampaignData& campaign);
+
+namespace flag_art {
 
 enum class FlagDesign { Crowned, Diagonal, Dominion, Tower, Plain };
 
@@ -31,4 +39,5 @@ void Tower(Painter& p, Vector2 base, float height, Color color, Color gate);
 inline const Color Gold = Color::Hex(0xE2B33F);
 inline const Color Cloth = Color::Hex(0xEDE5D0);
 
-}  // namespace kw::flag_art
+}  // namespace flag_art
+}  // namespace kw

@@ -1,21 +1,23 @@
 // The campaign cards and a campaign's level menu.
+#include "menus/army_menu_ui.h"
 #include "menus/campaign_selection_menu_ui.h"
 #include "menus/level_selection_menu_ui.h"
 #include "menus/main_menu_manager_ui.h"
-#include "menus/army_menu_ui.h"
 #include "menus/menu_art.h"
 #include "menus/menu_audio.h"
-#include "menus/menu_widgets.h"
+#include "menus/menus_layout.h"
 #include "menus/select_campaign_button_ui.h"
 #include "menus/select_chapter_button_ui.h"
 #include "menus/select_level_button_ui.h"
 #include "platform/ui/layout_group.h"
-#include "scenes/main_menu_scene_parts.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 namespace {
 
@@ -53,12 +55,12 @@ void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
   medal.rectTransform().Place({0, 1}, {112, 140}, {10, 0}, Vector2{0, 1});
   v.campaignIcon = medal;
   ui::Text& chapter = CreateLabel("Chapter", pane.transform(), "", 44, Parchment, ui::TextAnchor::MiddleLeft,
-                                  {590, 70}, true);
+                                  {590, 70}, true, true);
   chapter.rectTransform().Place({0, 1}, {590, 70}, {140, -6}, Vector2{0, 1});
   chapter.SetShadow(Color(0, 0, 0, 0.6f), {2, -2});
   v.chapterNameLabel = chapter;
   ui::Text& date = CreateLabel("Date", pane.transform(), "", 36, Color::Hex(0xCDBE9C), ui::TextAnchor::MiddleLeft,
-                               {590, 50});
+                               {590, 50}, false, true);
   date.rectTransform().Place({0, 1}, {590, 50}, {140, -78}, Vector2{0, 1});
   v.chapterDateLabel = date;
 
@@ -79,7 +81,7 @@ void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
     if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->ArmyMenuUI())
       MainMenuManagerUI::Instance->ArmyMenuUI()->OnClickOpenMenuFromLevelSelection();
   });
-  ui::Image& badge = CreateIcon("Upgrade", army.transform(), menu_art::Badge, {60, 60});
+  ui::Image& badge = CreateIcon("Upgrade", army.transform(), icons::Badge, {60, 60});
   badge.rectTransform().Place({1, 1}, {60, 60}, {16, 16}, Vector2{1, 1});
   v.upgradeAvaliableIcon = badge.gameObject();
 
@@ -105,35 +107,35 @@ void BuildPlayPane(Transform& t, LevelSelectionMenuUI& levels, LevelSelectionMen
   play.rectTransform().Place({0.5f, 0}, {rightW, paneH}, {left + leftW + gap, 90}, Vector2{0, 0});
   Transform& p = play.transform();
   v.playContainer = play.gameObject();
-  ui::Text& number = CreateLabel("Number", p, "", 38, InkSoft, ui::TextAnchor::MiddleLeft, {rightW - 80, 56}, true);
+  ui::Text& number = CreateLabel("Number", p, "", 38, InkSoft, ui::TextAnchor::MiddleLeft, {rightW - 80, 56}, true, true);
   number.rectTransform().Place({0, 1}, {rightW - 80, 56}, {40, -30}, Vector2{0, 1});
   v.levelNumberLabel = number;
-  ui::Text& name = CreateLabel("Name", p, "", 52, Ink, ui::TextAnchor::UpperLeft, {rightW - 80, 130}, true);
+  ui::Text& name = CreateLabel("Name", p, "", 52, Ink, ui::TextAnchor::UpperLeft, {rightW - 80, 130}, true, true);
   name.rectTransform().Place({0, 1}, {rightW - 80, 130}, {40, -84}, Vector2{0, 1});
   name.SetWrap(true);
   v.levelNameLabel = name;
-  ui::Text& detail = CreateLabel("Detail", p, "", 30, InkSoft, ui::TextAnchor::UpperLeft, {rightW - 80, 80});
+  ui::Text& detail = CreateLabel("Detail", p, "", 30, InkSoft, ui::TextAnchor::UpperLeft, {rightW - 80, 80}, false, true);
   detail.rectTransform().Place({0, 1}, {rightW - 80, 80}, {40, -210}, Vector2{0, 1});
   detail.SetWrap(true);
   v.levelDetailLabel = detail;
 
   const float modeW = (rightW - 100) / 2;
-  ui::Button& normal = CreateMenuButton("Normal", p, "", {modeW, 110}, Beige);
+  ui::Button& normal = CreateMenuButton("Normal", p, "", {modeW, 110}, ParchmentDeep);
   normal.GetComponent<ui::RectTransform>()->Place({0, 1}, {modeW, 110}, {40, -300}, Vector2{0, 1});
   ui::Text& normalLabel = CreateLabel("Label", normal.transform(), "Normal", 42, Ink, ui::TextAnchor::MiddleCenter,
-                                      {modeW, 110}, true);
+                                      {modeW, 110}, true, true);
   normalLabel.rectTransform().Stretch();
   BindClick(normal, levels, &LevelSelectionMenuUI::OnClickToggleOnNormalMode);
   v.normalModeButton = normal;
   v.normalModeLabel = normalLabel;
-  ui::Button& hard = CreateMenuButton("Hard", p, "", {modeW, 110}, Beige);
+  ui::Button& hard = CreateMenuButton("Hard", p, "", {modeW, 110}, ParchmentDeep);
   hard.GetComponent<ui::RectTransform>()->Place({0, 1}, {modeW, 110}, {60 + modeW, -300}, Vector2{0, 1});
   ui::Text& hardLabel = CreateLabel("Label", hard.transform(), "Hard", 42, Ink, ui::TextAnchor::MiddleCenter,
-                                    {modeW, 110}, true);
+                                    {modeW, 110}, true, true);
   hardLabel.rectTransform().Stretch({70, 0}, {0, 0});
-  ui::Image& hardIcon = CreateIcon("HardIcon", hard.transform(), menu_art::HardMode, {62, 62});
+  ui::Image& hardIcon = CreateIcon("HardIcon", hard.transform(), icons::HardMode, {62, 62});
   hardIcon.rectTransform().Place({0, 0.5f}, {62, 62}, {22, 0}, Vector2{0, 0.5f});
-  ui::Image& hardLock = CreateIcon("HardLock", hard.transform(), menu_art::Lock, {62, 62});
+  ui::Image& hardLock = CreateIcon("HardLock", hard.transform(), icons::Lock, {62, 62});
   hardLock.rectTransform().Place({0, 0.5f}, {62, 62}, {22, 0}, Vector2{0, 0.5f});
   BindClick(hard, levels, &LevelSelectionMenuUI::OnClickToggleOnHardMode);
   v.hardModeButton = hard;
@@ -142,10 +144,10 @@ void BuildPlayPane(Transform& t, LevelSelectionMenuUI& levels, LevelSelectionMen
   v.hardModeLockedIcon = hardLock.gameObject();
 
   ui::Text& rewardCaption = CreateLabel("RewardCaption", p, "Reward", 40, InkSoft, ui::TextAnchor::MiddleLeft,
-                                        {220, 90});
+                                        {220, 90}, false, true);
   rewardCaption.rectTransform().Place({0, 0}, {220, 90}, {40, 184}, Vector2{0, 0});
-  CreateIcon("Medal", p, menu_art::Coin, {86, 86}).rectTransform().Place({0, 0}, {86, 86}, {250, 186}, Vector2{0, 0});
-  ui::Text& reward = CreateLabel("Reward", p, "", 62, Ink, ui::TextAnchor::MiddleLeft, {180, 90}, true);
+  CreateIcon("Medal", p, icons::Coin, {86, 86}).rectTransform().Place({0, 0}, {86, 86}, {250, 186}, Vector2{0, 0});
+  ui::Text& reward = CreateLabel("Reward", p, "", 62, Ink, ui::TextAnchor::MiddleLeft, {180, 90}, true, true);
   reward.rectTransform().Place({0, 0}, {180, 90}, {350, 184}, Vector2{0, 0});
   v.rewardAmountLabel = reward;
   ui::Button& go = CreateMenuButton("PlayLevel", p, "Play", {rightW - 80, 130}, Green, 64);

@@ -1,19 +1,22 @@
-// The small pictures of the menus, each on a 128 x 128 canvas unless said otherwise: the
-// special-currency medal, the padlock, the upgrade badge, hard mode's crossed sabres, sound on
-// and off, back, plus, the stat icons and the upgrade bars.
+// The kit's icons, each painted on a 128 x 128 canvas unless said otherwise.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "menus/menu_art.h"
-#include "menus/menu_art_recipes.h"
+#include "ui/art/paint_parts.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
 
-namespace kw::menu_paint {
+namespace kw {
 
 namespace {
 
+using paint_parts::Recipe;
+using paint_parts::Star;
+
 constexpr int S = 128;
-const Color Ink = Color::Hex(0x2E2015);
+const Color Ink = palette::Ink;
 const Color Gold = Color::Hex(0xE2B33F);
 const Color GoldDark = Color::Hex(0x9C7420);
 
@@ -165,24 +168,33 @@ void PaintUpgradeBar(Painter& p, int level) {
   }
 }
 
-}  // namespace
-
 std::vector<Recipe> IconRecipes() {
   auto icon = [](std::string_view name, void (*paint)(Painter&)) {
     return Recipe{std::string(name), {S, S}, paint, {}};
   };
   std::vector<Recipe> out = {
-      icon(menu_art::Coin, PaintCoin),         icon(menu_art::Lock, PaintLock),
-      icon(menu_art::Badge, PaintBadge),       icon(menu_art::HardMode, PaintHardMode),
-      icon(menu_art::SoundOn, PaintSoundOn),   icon(menu_art::SoundOff, PaintSoundOff),
-      icon(menu_art::Back, PaintBack),         icon(menu_art::Plus, PaintPlus),
-      icon(menu_art::Trench, PaintTrench),     icon(menu_art::Speed, PaintSpeed),
-      icon(menu_art::Range, PaintRange),       icon(menu_art::FiringRate, PaintFiringRate),
+      icon(icons::Coin, PaintCoin),         icon(icons::Lock, PaintLock),
+      icon(icons::Badge, PaintBadge),       icon(icons::HardMode, PaintHardMode),
+      icon(icons::SoundOn, PaintSoundOn),   icon(icons::SoundOff, PaintSoundOff),
+      icon(icons::Back, PaintBack),         icon(icons::Plus, PaintPlus),
+      icon(icons::Trench, PaintTrench),     icon(icons::Speed, PaintSpeed),
+      icon(icons::Range, PaintRange),       icon(icons::FiringRate, PaintFiringRate),
   };
-  out.push_back({std::string(menu_art::Tile), {96, 96}, PaintTile, {{0.5f, 0.5f}, 100, {24, 24, 24, 24}}});
+  out.push_back({std::string(icons::Tile), {96, 96}, PaintTile, {{0.5f, 0.5f}, 100, {24, 24, 24, 24}}});
   for (int level = 0; level <= 5; ++level)
-    out.push_back({menu_art::UpgradeBar(level), {372, 44}, [level](Painter& p) { PaintUpgradeBar(p, level); }, {}});
+    out.push_back({icons::UpgradeBar(level), {372, 44}, [level](Painter& p) { PaintUpgradeBar(p, level); }, {}});
   return out;
 }
 
-}  // namespace kw::menu_paint
+}  // namespace
+
+std::string icons::UpgradeBar(int level) { return "bar/upgrade_" + std::to_string(std::clamp(level, 0, 5)); }
+
+const SpriteAtlas& IconAtlas() {
+  static const SpriteAtlas atlas = paint_parts::BuildCanvasAtlas(IconRecipes());
+  return atlas;
+}
+
+Sprite IconSprite(std::string_view name) { return IconAtlas().Get(std::string(name)); }
+
+}  // namespace kw

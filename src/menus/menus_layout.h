@@ -1,13 +1,17 @@
 #pragma once
-// The main menu's builder in pieces, one file per group of menus. Each builds its menus hidden
-// under the canvas and returns their components for the navigator.
+// The main menu's layouts, one file per group of menus (title_menus_layout.cpp,
+// campaign_menus_layout.cpp, army_menus_layout.cpp). Each builds its menus hidden under the
+// canvas and returns their components, for the scene to wire to the navigator.
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "menus/menu_audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace kw {
 
@@ -30,6 +34,10 @@ void BindBack(ui::Button& button, Menu& menu) {
 }
 
 class CampaignSelectionMenuUI;
+class MainMenuUI;
+class SettingsMenuUI;
+class SandboxMenuUI;
+class RewardPanelUI;
 class LevelSelectionMenuUI;
 class ArmyMenuUI;
 class UpgradesAvailableMenuUI;
@@ -48,6 +56,26 @@ struct ArmyMenus {
   UpgradeMenuUI& upgrade;
 };
 ArmyMenus BuildArmyMenus(Transform& canvas);
+
+// One way on from the title menu: a button in its column.
+struct TitleWay {
+  std::string label;  // also the button's name
+  Color color;
+  std::function<void()> open;
+  MenuSound sound = MenuSound::StandardClick;
+  bool upgradeBadge = false;  // the title menu shows it while an upgrade can be bought
+};
+// The title menu: the game's name over the art and a column of the ways on down the left, the
+// first the largest.
+void BuildTitleMenu(MainMenuUI& title, const std::vector<TitleWay>& ways);
+
+// The settings, and the pages of the sandbox and the free medals; back: the menu they return to.
+SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back);
+SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back);
+RewardPanelUI& BuildRewardPanel(Transform& canvas);
+
+// The medal counter, top right over every menu, with the way to the reward panel.
+ui::Text& BuildCurrency(Transform& canvas, RewardPanelUI& rewards);
 
 // The painted battlefield behind every menu.
 void BuildTitleArt(Transform& canvas);

@@ -1,20 +1,21 @@
 // The army: every campaign's units, the units to upgrade after a win, and one unit's upgrades.
 #include "menus/army_menu_ui.h"
 #include "menus/main_menu_manager_ui.h"
-#include "menus/menu_art.h"
 #include "menus/menu_audio.h"
-#include "menus/menu_widgets.h"
+#include "menus/menus_layout.h"
 #include "menus/select_unit_button_ui.h"
 #include "menus/unit_country_container_ui.h"
 #include "menus/upgrade_menu_ui.h"
 #include "menus/upgrades_available_menu_ui.h"
 #include "platform/ui/layout_group.h"
-#include "scenes/main_menu_scene_parts.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 namespace {
 
@@ -41,10 +42,10 @@ UpgradesAvailableMenuUI& BuildUpgradesAvailableMenu(Transform& canvas) {
   Transform& t = menu.transform();
   auto& upgrades = menu.AddComponent<UpgradesAvailableMenuUI>();
   BindBack(CreateHeader(t, "Upgrades available").back, upgrades);
-  ui::Text& subtitle = CreateLabel("Subtitle", t, "", 40, Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleCenter,
-                                   {1400, 70});
+  ui::Text& subtitle = CreateLabel("Subtitle", t, "", 40, Cream, ui::TextAnchor::MiddleCenter,
+                                   {1400, 70}, false, true);
   subtitle.rectTransform().Place({0.5f, 1}, {1400, 70}, {0, -250}, Vector2{0.5f, 1});
-  CreateIcon("Badge", t, menu_art::Badge, {120, 120}).rectTransform().Place({0.5f, 1}, {120, 120}, {0, -330}, Vector2{0.5f, 1});
+  CreateIcon("Badge", t, icons::Badge, {120, 120}).rectTransform().Place({0.5f, 1}, {120, 120}, {0, -330}, Vector2{0.5f, 1});
   ui::RectTransform& row = ui::CreateRect("Units", t, {1400, SelectUnitButtonUI::Height + 24});
   row.Place({0.5f, 0.5f}, {1400, SelectUnitButtonUI::Height + 24}, {0, -110});
   auto& layout = row.gameObject().AddComponent<ui::GridLayoutGroup>();
@@ -63,10 +64,10 @@ ui::Text& Stat(Transform& parent, const std::string& name, std::string_view icon
   ui::RectTransform& cell = ui::CreateRect(name, parent, {240, 120});
   cell.Place({0, 1}, {240, 120}, {x, -30}, Vector2{0, 1});
   CreateIcon("Icon", cell.transform(), icon, {64, 64}).rectTransform().Place({0, 1}, {64, 64}, {0, -4}, Vector2{0, 1});
-  CreateLabel("Caption", cell.transform(), name, 28, InkSoft, ui::TextAnchor::MiddleLeft, {170, 40})
+  CreateLabel("Caption", cell.transform(), name, 28, InkSoft, ui::TextAnchor::MiddleLeft, {170, 40}, false, true)
       .rectTransform()
       .Place({0, 1}, {170, 40}, {74, 0}, Vector2{0, 1});
-  ui::Text& value = CreateLabel("Value", cell.transform(), "", 40, Ink, ui::TextAnchor::MiddleLeft, {170, 56}, true);
+  ui::Text& value = CreateLabel("Value", cell.transform(), "", 40, Ink, ui::TextAnchor::MiddleLeft, {170, 56}, true, true);
   value.rectTransform().Place({0, 1}, {170, 56}, {74, -38}, Vector2{0, 1});
   return value;
 }
@@ -77,10 +78,10 @@ UpgradeMenuUI::UpgradeableStat Track(UpgradeMenuUI& menu, Transform& parent, con
   ui::RectTransform& row = ui::CreateRect(name, parent, {740, 140});
   row.Place({0, 1}, {740, 140}, {30, y}, Vector2{0, 1});
   Transform& r = row.transform();
-  CreateLabel("Name", r, name, 38, Ink, ui::TextAnchor::MiddleLeft, {230, 56}, true)
+  CreateLabel("Name", r, name, 38, Ink, ui::TextAnchor::MiddleLeft, {230, 56}, true, true)
       .rectTransform()
       .Place({0, 1}, {230, 56}, {0, -4}, Vector2{0, 1});
-  ui::Text& amount = CreateLabel("Amount", r, "", 38, Ink, ui::TextAnchor::MiddleLeft, {250, 56});
+  ui::Text& amount = CreateLabel("Amount", r, "", 38, Ink, ui::TextAnchor::MiddleLeft, {250, 56}, false, true);
   amount.rectTransform().Place({0, 1}, {250, 56}, {236, -4}, Vector2{0, 1});
   stat.AmountLabel = amount;
   ui::Image& bar = ui::CreateImage("Bar", r, {}, Color::white(), {440, 52});
@@ -90,13 +91,13 @@ UpgradeMenuUI::UpgradeableStat Track(UpgradeMenuUI& menu, Transform& parent, con
   ui::Button& buy = ui::CreateButton("Upgrade", r, "", {240, 118}, UpgradeMenuUI::CanUpgradeColor);
   buy.GetComponent<ui::RectTransform>()->Place({1, 0.5f}, {240, 118}, {0, 0}, Vector2{1, 0.5f});
   stat.Button = buy;
-  ui::Image& medal = CreateIcon("Medal", buy.transform(), menu_art::Coin, {64, 64});
+  ui::Image& medal = CreateIcon("Medal", buy.transform(), icons::Coin, {64, 64});
   medal.rectTransform().Place({0, 0.5f}, {64, 64}, {26, 0}, Vector2{0, 0.5f});
   stat.SpecialCurrencyIcon = medal.gameObject();
-  ui::Image& lock = CreateIcon("Lock", buy.transform(), menu_art::Lock, {76, 76});
+  ui::Image& lock = CreateIcon("Lock", buy.transform(), icons::Lock, {76, 76});
   stat.LockedIcon = lock.gameObject();
   ui::Text& price = CreateLabel("Price", buy.transform(), "", 48, Color::white(), ui::TextAnchor::MiddleCenter,
-                                {150, 100}, true);
+                                {150, 100}, true, true);
   price.rectTransform().Place({1, 0.5f}, {150, 100}, {-14, 0}, Vector2{1, 0.5f});
   price.SetShadow(Color(0, 0, 0, 0.45f), {0, -2});
   stat.PriceLabel = price;
@@ -128,22 +129,22 @@ UpgradeMenuUI& BuildUpgradeMenu(Transform& canvas) {
   ui::RectTransform& nameBlock = ui::CreateRect("NameBlock", c, {leftW - 40, 120});
   nameBlock.Place({0.5f, 1}, {leftW - 40, 120}, {0, -330}, Vector2{0.5f, 1});
   ui::Text& name = CreateLabel("Name", nameBlock.transform(), "", 50, Ink, ui::TextAnchor::MiddleCenter,
-                               {leftW - 40, 64}, true);
+                               {leftW - 40, 64}, true, true);
   name.rectTransform().Place({0.5f, 1}, {leftW - 40, 64}, {0, -22}, Vector2{0.5f, 1});
   v.unitNameLabel = name;
   v.unitNameRT = name.rectTransform();
   ui::Text& unlock = CreateLabel("Unlock", nameBlock.transform(), "", 30, Rust, ui::TextAnchor::MiddleCenter,
-                                 {leftW - 40, 44}, true);
+                                 {leftW - 40, 44}, true, true);
   unlock.rectTransform().Place({0.5f, 1}, {leftW - 40, 44}, {0, -76}, Vector2{0.5f, 1});
   v.unlocksAtLevelLabel = unlock;
   ui::Text& priceCaption = CreateLabel("PriceCaption", c, "Cost in battle", 30, InkSoft, ui::TextAnchor::MiddleRight,
-                                       {300, 50});
+                                       {300, 50}, false, true);
   priceCaption.rectTransform().Place({0.5f, 1}, {300, 50}, {-50, -460}, Vector2{1, 1});
-  ui::Text& price = CreateLabel("Price", c, "", 40, Ink, ui::TextAnchor::MiddleLeft, {200, 50}, true);
+  ui::Text& price = CreateLabel("Price", c, "", 40, Ink, ui::TextAnchor::MiddleLeft, {200, 50}, true, true);
   price.rectTransform().Place({0.5f, 1}, {200, 50}, {-30, -460}, Vector2{0, 1});
   v.unitLevelPriceLabel = price;
   ui::Text& description = CreateLabel("Description", c, "", 30, InkSoft, ui::TextAnchor::UpperCenter,
-                                      {leftW - 70, 260});
+                                      {leftW - 70, 260}, false, true);
   description.rectTransform().Place({0.5f, 1}, {leftW - 70, 260}, {0, -530}, Vector2{0.5f, 1});
   description.SetWrap(true);
   v.unitDescriptionLabel = description;
@@ -152,19 +153,19 @@ UpgradeMenuUI& BuildUpgradeMenu(Transform& canvas) {
   ui::Image& sheet = ui::CreatePanel("Upgrades", t, Parchment, {rightW, h});
   sheet.rectTransform().Place({0.5f, 0}, {rightW, h}, {left + leftW + gap, 40}, Vector2{0, 0});
   Transform& s = sheet.transform();
-  v.speedStatLabel = Stat(s, "Speed", menu_art::Speed, 30);
-  v.rangeStatLabel = Stat(s, "Range", menu_art::Range, 290);
-  v.firingRateStatLabel = Stat(s, "Firing rate", menu_art::FiringRate, 540);
-  ui::Image& bonus = ui::CreatePanel("TrenchBonus", s, Color::Hex(0xD6C9A8), {rightW - 60, 96});
+  v.speedStatLabel = Stat(s, "Speed", icons::Speed, 30);
+  v.rangeStatLabel = Stat(s, "Range", icons::Range, 290);
+  v.firingRateStatLabel = Stat(s, "Firing rate", icons::FiringRate, 540);
+  ui::Image& bonus = ui::CreatePanel("TrenchBonus", s, ParchmentDeep, {rightW - 60, 96});
   bonus.rectTransform().Place({0.5f, 1}, {rightW - 60, 96}, {0, -170}, Vector2{0.5f, 1});
   bonus.SetRaycastTarget(false);
-  CreateIcon("Trench", bonus.transform(), menu_art::Trench, {76, 76})
+  CreateIcon("Trench", bonus.transform(), icons::Trench, {76, 76})
       .rectTransform()
       .Place({0, 0.5f}, {76, 76}, {14, 0}, Vector2{0, 0.5f});
   const float bx[] = {100, 296, 546}, bw[] = {190, 244, 180};
   Ref<ui::Text>* bonusLabels[] = {&v.healthTrenchBonusLabel, &v.accuracyTrenchBonusLabel, &v.rangeTrenchBonusLabel};
   for (int i = 0; i < 3; ++i) {
-    ui::Text& label = CreateLabel("Bonus", bonus.transform(), "", 25, Ink, ui::TextAnchor::MiddleLeft, {bw[i], 80}, true);
+    ui::Text& label = CreateLabel("Bonus", bonus.transform(), "", 25, Ink, ui::TextAnchor::MiddleLeft, {bw[i], 80}, true, true);
     label.rectTransform().Place({0, 0.5f}, {bw[i], 80}, {bx[i], 0}, Vector2{0, 0.5f});
     *bonusLabels[i] = label;
   }
