@@ -102,6 +102,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::OnDestroy() {
+  _onUnitDied.Disconnect();
   if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
   if (Instance == this && CameraController::Ground == &CurrentLevelGround) CameraController::Ground = nullptr;
   ReleaseInstance(Instance, *this);
