@@ -162,7 +162,7 @@ void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
           from + Vector2{std::cos(a) * v * time * 1.3f, -(std::sin(a) * v * time * 1.6f - 1.9f * r * time * time)};
       const float lump = clods.Range(2.0f, 4.5f) * r / 58;
       // None in front of the fire while it burns: dark specks on it read as mud, not a blast.
-      if (pos.y > g.y + 2 || (frame <= 3 && (pos - heart).Magnitude() < r * 0.62f)) continue;
+      if (pos.y > g.y + 2 || (frame <= 3 && (pos - heart).Magnitude() < r * 0.85f)) continue;
       Lump(p, pos, lump, kClod, clods, 5);
     }
   }
