@@ -38,17 +38,20 @@ void Lump(Painter& p, Vector2 c, float r, Color color, ArtRandom& rng, int corne
   p.FillPolygon(pts, color);
 }
 
-// A soft glow: discs from the rim inwards, each a little brighter, so the middle burns white.
-void Glow(Painter& p, Vector2 c, float radius, Color rim, Color core, int steps = 6) {
+// A soft glow: ellipses from the rim inwards, each a little brighter, so the middle burns white.
+void Glow(Painter& p, Vector2 c, Vector2 radii, Color rim, Color core, int steps = 6) {
   for (int i = 0; i < steps; ++i) {
     const float k = static_cast<float>(i) / (steps - 1);
-    p.FillCircle(c, radius * (1 - 0.8f * k), Color::Lerp(rim, core, k));
+    p.FillEllipse(c, radii * (1 - 0.8f * k), Color::Lerp(rim, core, k));
   }
+}
+void Glow(Painter& p, Vector2 c, float radius, Color rim, Color core, int steps = 6) {
+  Glow(p, c, Vector2{radius, radius}, rim, core, steps);
 }
 
 // The ring of dust and air the blast pushes out along the ground, seen at the field's slant.
 void ShockRing(Painter& p, Vector2 g, float r, float spread, float alpha) {
-  const Vector2 radii{r * spread, r * spread * 0.22f};
+  const Vector2 radii{r * spread, r * spread * 0.2f};
   p.StrokeEllipse(g, radii, Color::Hex(0x8A7A62, alpha * 0.6f), r * 0.1f);
   p.StrokeEllipse(g, radii, Color::Hex(0xFFF2D0, alpha), r * 0.04f);
 }
@@ -101,11 +104,12 @@ void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
   // Fire: a white flash with a glow round it, then a fireball that swells, reddens, and goes
   // out as the smoke takes it.
   if (frame == 0) {
-    Glow(p, heart, r * 0.95f, Color::Hex(0xFFB030, 0.35f), Color::Hex(0xFFF6C8, 0.9f));
+    // Flattened below, where the ground stops it.
+    Glow(p, heart, Vector2{0.95f, 0.52f} * r, Color::Hex(0xFFB030, 0.35f), Color::Hex(0xFFF6C8, 0.9f));
     p.FillCircle(heart, r * 0.36f, Color::Hex(0xFFFDF2));
     for (int i = 0; i < 8; ++i) {
       const float a = 2 * kPi * (i + 0.5f) / 8;
-      const Vector2 d{std::cos(a), std::sin(a) * 0.8f}, side{-d.y, d.x};
+      const Vector2 d{std::cos(a), std::sin(a) * (std::sin(a) < 0 ? 0.8f : 0.26f)}, side{-d.y, d.x};
       const Vector2 ray[] = {heart + side * (r * 0.09f), heart + d * (r * 0.92f), heart - side * (r * 0.09f)};
       p.FillPolygon(ray, Color::Hex(0xFFF4C0, 0.8f));
     }
