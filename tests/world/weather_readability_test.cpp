@@ -13,9 +13,12 @@
 #include "platform/render/image.h"
 #include "platform/render/screen_grade.h"
 #include "platform/sprite/sprite_batch.h"
+#include "units/art/figure.h"
 #include "units/art/soldier_look.h"
 #include "world/parallax_layers.h"
 #include "world/terrain_layout.h"
+#include "world/terrain_art.h"
+#include "world/terrain_style.h"
 #include "world/weather_system.h"
 
 namespace kw {
@@ -80,6 +83,24 @@ TEST_F(WeatherReadability, UnderNightAndFogEachArmyKeepsAUniformHueOfItsOwn) {
       // And the warmer uniform stays the warmer one.
       const bool oursWarmer = OkLab(ours).b > OkLab(theirs).b;
       EXPECT_EQ(OkLab(Graded(ours, *grade)).b > OkLab(Graded(theirs, *grade)).b, oursWarmer);
+    }
+  }
+}
+
+float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+TEST_F(WeatherReadability, UnderNightAndFogTheSilhouettesEdgeStillStandsOffEveryGround) {
+  // The dark edge round every figure is what shows a helmet's shape and a soldier's kind; a
+  // grade that dims too far sinks it into a dark ground (mud, swamp) first.
+  const WeatherSystem::Content& c = weather->GetContent();
+  for (const auto& [name, grade] : {std::pair{"night", c.nightVolumeProfile}, std::pair{"fog", c.fogVolumeProfile}}) {
+    for (int t = 0; t < TerrainCount; ++t) {
+      const auto terrain = static_cast<SandboxLevelData::TERRAIN>(t);
+      SCOPED_TRACE(std::string(name) + " on " + ToString(terrain));
+      const Color ground = StyleOf(terrain).ground;
+      const float daylight = Luma(ground) - Luma(art::OutlineInk);
+      const float graded = Luma(Graded(ground, *grade)) - Luma(Graded(art::OutlineInk, *grade));
+      EXPECT_GE(graded, 0.6f * daylight) << "daylight " << daylight << ", graded " << graded;
     }
   }
 }
