@@ -121,7 +121,7 @@ void GameManager::OnClickTermsOfServiceAccept() {
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(false);
 }
 
-void GameManager::OnClickOpenLink(const std::string& link) { OpenLink(link); }
+bool GameManager::OnClickOpenLink(const std::string& link) { return OpenLink(link); }
 
 void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 

@@ -22,6 +22,7 @@
 #include "scenes/main_menu_scene_parts.h"
 #include "scenes/persistent_managers.h"
 #include "scenes/terms_prompt.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -266,6 +267,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
   navigator.SetMenus({&titleMenu, &armyMenus.army, &campaignMenus.levelSelection, &campaignMenus.campaignSelection,
                       &sandbox.gameObject(), &armyMenus.upgradesAvailable, &armyMenus.upgrade});
   navigator.SetSpecialCurrencyLabel(currency);
+  navigator.SetLinkToast(CreateToast("LinkToast", canvas, "", LinkToastSize, 30, 20));
 }
 
 }  // namespace kw

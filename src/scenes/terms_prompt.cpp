@@ -1,9 +1,11 @@
 #include "scenes/terms_prompt.h"
 
 #include "core/game_manager.h"
+#include "menus/main_menu_manager_ui.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
 #include "util/screen_style.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -30,13 +32,17 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
   body.SetWrap(true);
   body.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {900, 200}, {0, -160});
 
+  // Without a browser the buttons would do nothing visible: the toast names the address instead.
+  Ref<ToastUI> linkToast = CreateToast("LinkToast", canvas, "", LinkToastSize, 30, 20);
   auto link = [&](const char* name, const char* label, const char* url, float x) {
     ui::Button& b = ui::CreateButton(name, p, label, {380, 84}, Color::Hex(0x4E5F6B));
     b.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {380, 84}, {x, 210});
     Ref<GameManager> gm = game;
     std::string address = url;
-    b.OnClick().AddListener([gm, address] {
-      if (gm) gm->OnClickOpenLink(address);
+    b.OnClick().AddListener([gm, address, linkToast] {
+      if (!gm || gm->OnClickOpenLink(address) || !linkToast) return;
+      linkToast->SetMessage(LinkNotOpenedMessage(address));
+      linkToast->StartToast();
     });
   };
   link("TermsLink", "Terms of Service", TermsOfServiceLink, -210);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 
 namespace kw {
 
@@ -11,5 +12,7 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game);
 
 inline constexpr const char* TermsOfServiceLink = "https://kestrowan.example/terms";
 inline constexpr const char* PrivacyPolicyLink = "https://kestrowan.example/privacy";
+// The notice of a link no browser took: two lines, the second the address.
+inline constexpr Vector2 LinkToastSize{1200, 140};
 
 }  // namespace kw
