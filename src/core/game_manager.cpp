@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "audio/audio_manager.h"
+#include "content/enemy_wave.h"
 #include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
@@ -26,7 +27,7 @@ void GameManager::RegisterLayers() {
 }
 
 int GameManager::ComputeMaxUnitCapacity(const DeviceServices& device) {
-  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : 1500;
+  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : MaxUnitsOfASide;
 }
 
 void GameManager::Awake() {
