@@ -158,7 +158,11 @@ bool MainMenuManagerUI::GoBack() {
 }
 
 void MainMenuManagerUI::Update() {
-  if (Input::KeyPressed(Key::Escape)) GoBack();
+  if (!Input::KeyPressed(Key::Escape)) return;
+  // The terms prompt holds everything below it, keys included.
+  const GameObject* terms = GameManager::Instance ? GameManager::Instance->TermsOfServicePopup() : nullptr;
+  if (terms && terms->ActiveInHierarchy()) return;
+  GoBack();
 }
 
 }  // namespace kw

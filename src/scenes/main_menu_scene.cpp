@@ -260,6 +260,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
   RewardPanelUI& rewards = BuildRewardPanel(canvas);
   BuildTitleMenu(title, campaignMenus.campaignSelection.gameObject(), sandbox.gameObject(), settings.gameObject());
   ui::Text& currency = BuildCurrency(canvas, rewards);
+  BuildQuitQuestion(title, canvas);
 
   // Last, so every menu is wired when it wakes.
   GameObject& navigatorObject = CreateObject("MainMenuManager");

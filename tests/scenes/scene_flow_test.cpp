@@ -5,6 +5,7 @@
 #include "harness/game_harness.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/device_services.h"
+#include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
@@ -101,6 +102,25 @@ TEST_F(SceneFlowTest, ThePromptBlocksTheScreenBelowIt) {
   ASSERT_TRUE(ClickButton("Back to the main menu"));
   h.Step(3);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+}
+
+// Escape takes a placeholder screen's way back, as on every screen, but not from under the terms.
+TEST_F(SceneFlowTest, EscapeLeavesAPlaceholderScreenButNotFromUnderTheTermsPrompt) {
+  auto escape = [this] {
+    h.engine().Input().QueueKey(Key::Escape);
+    h.Step(3);
+  };
+  h.LoadScene(StartupSceneName);
+  ASSERT_TRUE(WaitForScene("Tutorial"));
+  escape();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+  ASSERT_TRUE(ClickButton("Accept"));
+  for (const char* scene : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
+    SceneManager::LoadScene(scene);
+    ASSERT_TRUE(WaitForScene(scene));
+    escape();
+    EXPECT_TRUE(WaitForScene("MainMenu")) << scene;
+  }
 }
 
 // A machine with no browser: every link is refused by the system.
