@@ -2,10 +2,10 @@
 
 #include "core/game_manager.h"
 #include "menus/main_menu_manager_ui.h"
+#include "menus/menus_layout.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
-#include "scenes/main_menu_scene_parts.h"
-#include "util/screen_style.h"
+#include "ui/palette.h"
 #include "util/toast_ui.h"
 
 namespace kw {
@@ -24,7 +24,7 @@ class PromptBackdrop final : public Component {
     Transform& art = *transform().Find("TitleArt");
     art.SetAsFirstSibling();
     // The game's name above the panel, as the title screen shows it, over the dim.
-    ui::Text& name = ui::CreateText("GameName", transform(), "KESTROWAN", 120, style::Parchment, ui::TextAnchor::MiddleCenter,
+    ui::Text& name = ui::CreateText("GameName", transform(), "KESTROWAN", 120, palette::Parchment, ui::TextAnchor::MiddleCenter,
                                     {1400, 150});
     name.SetBold(true);
     name.SetShadow(Color(0.05f, 0.03f, 0.02f, 0.8f), {5, -5});
@@ -50,9 +50,9 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
   dim.GetComponent<ui::RectTransform>()->Stretch();
   root.AddComponent<PromptBackdrop>();
 
-  ui::Image& panel = ui::CreatePanel("Panel", canvas, style::Parchment, {1120, 700});
+  ui::Image& panel = ui::CreatePanel("Panel", canvas, palette::Parchment, {1120, 700});
   Transform& p = panel.transform();
-  ui::Text& title = ui::CreateText("Title", p, "Before you go over the top", 54, style::Ink,
+  ui::Text& title = ui::CreateText("Title", p, "Before you go over the top", 54, palette::Ink,
                                    ui::TextAnchor::MiddleCenter, {960, 90});
   title.SetBold(true);
   title.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {960, 90}, {0, -50});
@@ -60,7 +60,7 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
       "Body", p,
       "Kestrowan shows optional reward videos and counts level wins to learn how the campaigns "
       "play. Please read and accept our Terms of Service and Privacy Policy to continue.",
-      34, style::Ink, ui::TextAnchor::UpperCenter, {900, 200});
+      34, palette::Ink, ui::TextAnchor::UpperCenter, {900, 200});
   body.SetWrap(true);
   body.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {900, 200}, {0, -160});
 
@@ -80,7 +80,7 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
   link("TermsLink", "Terms of Service", TermsOfServiceLink, -210);
   link("PrivacyLink", "Privacy Policy", PrivacyPolicyLink, 210);
 
-  ui::Button& accept = ui::CreateButton("Accept", p, "Accept and continue", {800, 110}, style::Olive);
+  ui::Button& accept = ui::CreateButton("Accept", p, "Accept and continue", {800, 110}, palette::Olive);
   accept.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {800, 110}, {0, 70});
   Ref<GameManager> gm = game;
   accept.OnClick().AddListener([gm] {
