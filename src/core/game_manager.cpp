@@ -7,6 +7,7 @@
 
 #include "audio/audio_manager.h"
 #include "base/singleton.h"
+#include "content/enemy_wave.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"
@@ -24,7 +25,7 @@ void GameManager::RegisterLayers() {
 }
 
 int GameManager::ComputeMaxUnitCapacity(const DeviceServices& device) {
-  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : 1500;
+  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : MaxUnitsOfASide;
 }
 
 void GameManager::Awake() {
@@ -114,7 +115,7 @@ void GameManager::OnClickTermsOfServiceAccept() {
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(false);
 }
 
-void GameManager::OnClickOpenLink(const std::string& link) { OpenLink(link); }
+bool GameManager::OnClickOpenLink(const std::string& link) { return OpenLink(link); }
 
 void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 

@@ -80,4 +80,9 @@ ui::Text& BuildCurrency(Transform& canvas, RewardPanelUI& rewards);
 // The painted battlefield behind every menu.
 void BuildTitleArt(Transform& canvas);
 
+class MainMenuUI;
+// The yes/no question Escape on the title asks before quitting, hidden; over everything built
+// before it.
+void BuildQuitQuestion(MainMenuUI& title, Transform& canvas);
+
 }  // namespace kw

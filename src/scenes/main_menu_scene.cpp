@@ -14,8 +14,10 @@
 #include "platform/render/camera.h"
 #include "scenes/persistent_managers.h"
 #include "scenes/save_notices.h"
+#include "scenes/terms_prompt.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -63,6 +65,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
                             {"Quit", palette::Rust, quit, MenuSound::BackClick},
                         });
   ui::Text& currency = BuildCurrency(canvas, rewards);
+  BuildQuitQuestion(title, canvas);
 
   // Last, so every menu is wired when it wakes.
   GameObject& navigatorObject = CreateObject("MainMenuManager");
@@ -70,6 +73,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
   navigator.SetMenus({&titleMenu, &armyMenus.army, &campaignMenus.levelSelection, &campaignMenus.campaignSelection,
                       &sandbox.gameObject(), &armyMenus.upgradesAvailable, &armyMenus.upgrade});
   navigator.SetSpecialCurrencyLabel(currency);
+  navigator.SetLinkToast(CreateToast("LinkToast", canvas, "", LinkToastSize, 30, 20));
   BuildLoadFailureNotice(canvas);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/palette.h"
@@ -15,6 +16,24 @@ namespace kw {
 namespace {
 
 using Action = std::pair<const char*, std::function<void(GameManager&)>>;
+
+// Escape takes the screen's way back, as on every other screen (not while the terms prompt
+// holds the game).
+class EscapeRunsAction final : public Component {
+ public:
+  explicit EscapeRunsAction(std::function<void(GameManager&)> action) : _action(std::move(action)) {}
+
+ protected:
+  void Update() override {
+    GameManager* game = GameManager::Instance;
+    if (!game || !Input::KeyPressed(Key::Escape)) return;
+    if (const GameObject* terms = game->TermsOfServicePopup(); terms && terms->ActiveInHierarchy()) return;
+    _action(*game);
+  }
+
+ private:
+  std::function<void(GameManager&)> _action;
+};
 
 std::vector<Action> ActionsFor(const std::string& scene) {
   if (scene == GameManager::TutorialSceneName) {
@@ -56,6 +75,7 @@ void BuildPlaceholderScene(const std::string& sceneName) {
     });
     y -= 170;
   }
+  if (!actions.empty()) canvasObject.AddComponent<EscapeRunsAction>(actions.front().second);
 }
 
 }  // namespace kw

@@ -7,7 +7,9 @@
 #include "app/app_modes.h"
 #include "battle/battle_fixture.h"
 #include "battle/battle_report.h"
+#include "battle/level_manager_ui.h"
 #include "combat/mine.h"
+#include "combat/trigger_layer_filter.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
@@ -157,6 +159,28 @@ TEST_F(CampaignWinTest, ASecondUnitReachingTheEndChangesNothingMore) {
   h.RunFor(90);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), currency);
   EXPECT_EQ(Aldmark().LevelsCompleted, 1);
+}
+
+// Both ends reached in one physics step, the defeat heard first (the two triggers' entries are
+// raised in that order, as one step delivers them): the battle is lost, and the win that follows
+// records, pays and saves nothing.
+TEST_F(CampaignWinTest, AWinInTheStepOfADefeatRecordsNothing) {
+  OpenLevel("aldmark:1");
+  StopEnemyWaves();
+  LevelManager& level = *LevelManager::Instance;
+  SoldierController& enemy = Rifleman(false, level.TerrainLeftEdge() + 5, 0);
+  SoldierController& player = Rifleman(true, level.TerrainRightEdge() - 5, 0);
+  level.EnemyWinCollider()->TriggerEntered.Invoke(enemy.gameObject());
+  level.PlayerWinCollider()->TriggerEntered.Invoke(player.gameObject());
+  h.Step();
+  ASSERT_EQ(LevelManager::Instance->GetOutcome(), LevelManager::Outcome::Lost);
+  EXPECT_TRUE(LevelUI().DefeatMenu->ActiveSelf());
+  EXPECT_FALSE(LevelUI().WinPopup->ActiveSelf());
+  EXPECT_FALSE(Game().WonCampaignLevel);
+  EXPECT_EQ(Aldmark().LevelsCompleted, 0);
+  EXPECT_EQ(Game().SpecialCurrencyAmount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(h.DataDir() / "KestrowanSave"));
+  EXPECT_TRUE(AnalyticsManager::Instance->ProgressionEvents().empty());
 }
 
 TEST_F(CampaignWinTest, ASandboxBattleStandsOnItsTerrainAndItsWinPaysNothing) {
