@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "units/art/soldier_art.h"
 #include "units/soldier_controller.h"
@@ -32,6 +33,11 @@ void TrenchAttackButtonUI::SetIcon(const Sprite& icon) {
 
 void TrenchAttackButtonUI::SetAmountLabelText(int amount) {
   if (AmountLabel) AmountLabel->SetText(std::to_string(amount));
+}
+
+void TrenchAttackButtonUI::SetAvailable(bool available) {
+  if (auto* button = GetComponent<ui::Button>()) button->SetInteractable(available);
+  if (Icon) Icon->SetMaterial(available ? Material::Default() : Material::Grayscale());
 }
 
 void TrenchUI::Awake() { _trench = gameObject().GetComponentInParent<kw::Trench>(); }
@@ -107,14 +113,38 @@ void TrenchUI::_soldiersInBattlefield_CollectionChanged() {
 }
 
 void TrenchUI::RefreshAttackMenu() {
+  const bool opening = !IsAttackMenuOpen();
+  if (opening) {
+    _entriesAtOpening = 0;
+    for (size_t i = 0; i < TrenchAttackMenuButtons.size(); ++i)
+      for (const SoldierController* soldier : _trench->SoldiersInTrench)
+        if (soldier->TrenchAttackMenuIndex == static_cast<int>(i)) {
+          ++_entriesAtOpening;
+          break;
+        }
+    _nextEntryPlace = 0;
+  }
   for (size_t i = 0; i < TrenchAttackMenuButtons.size(); ++i) {
     int count = 0;
     for (const SoldierController* soldier : _trench->SoldiersInTrench)
       if (soldier->TrenchAttackMenuIndex == static_cast<int>(i)) ++count;
     TrenchAttackButtonUI& entry = *TrenchAttackMenuButtons[i];
-    entry.gameObject().SetActive(count > 0);
-    if (count > 0) entry.SetAmountLabelText(count);
+    const bool shown = !opening && entry.gameObject().ActiveSelf();
+    if (count == 0 && !shown) {
+      entry.gameObject().SetActive(false);
+      continue;
+    }
+    if (!shown) PlaceAttackMenuEntry(entry);
+    entry.SetAmountLabelText(count);
+    entry.SetAvailable(count > 0);
   }
+}
+
+void TrenchUI::PlaceAttackMenuEntry(TrenchAttackButtonUI& entry) {
+  const float place = static_cast<float>(_nextEntryPlace++) - static_cast<float>(_entriesAtOpening - 1) / 2;
+  auto* rect = entry.GetComponent<ui::RectTransform>();
+  if (rect) rect->SetAnchoredPosition({place * AttackMenuEntryPitch, rect->AnchoredPosition().y});
+  entry.gameObject().SetActive(true);
 }
 
 void TrenchUI::OnClickToggleAttackMenu() {

@@ -1,5 +1,6 @@
 // The trench panels driven through the pointer on a small field: what each shows for its
 // trench's state, and the orders they give.
+#include <cmath>
 #include <vector>
 
 #include "battle/battle_fixture.h"
@@ -97,7 +98,7 @@ TEST_F(TrenchPanelTest, TheMenuCountsEachBarPositionAndSendsOutOnlyItsSoldiers) 
   EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, 2, -1, -1, -1, -1}));
 
   ASSERT_TRUE(Tap(*panel.TrenchAttackMenuButtons[2]->GetComponent<ui::Button>()));
-  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, 0, -1, -1, -1, -1}));
   EXPECT_FALSE(TrenchAt(FrontX).SoldiersInTrench.Contains(&gunner));
   EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&a));
   EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&b));
@@ -109,6 +110,51 @@ TEST_F(TrenchPanelTest, TheMenuCountsEachBarPositionAndSendsOutOnlyItsSoldiers) 
   EXPECT_FALSE(panel.IsAttackMenuOpen());
   EXPECT_EQ(panel.AttackMenuIconImage->Sprite(), HudSprite(hud_art::MenuExpand));
   EXPECT_EQ(Orders(panel), (Shows{false, true, false, false, true}));
+}
+
+// A second tap at the same place must not land on another type: while the menu is open its
+// entries stay where they opened, an emptied one greyed and deaf until the menu closes.
+TEST_F(TrenchPanelTest, MenuEntriesKeepTheirPlacesWhileTheMenuIsOpen) {
+  TrenchUI& panel = Panel(FrontX);
+  Occupant(FrontX, 0);
+  Occupant(FrontX, 2);
+  Occupant(FrontX, 2);
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  auto button = [&](int i) { return panel.TrenchAttackMenuButtons[static_cast<size_t>(i)]->GetComponent<ui::Button>(); };
+  auto centre = [&](int i) { return ui::ScreenRectOf(*button(i)->GetComponent<ui::RectTransform>()).center(); };
+  const Vector2 first = centre(0), second = centre(2);
+
+  ASSERT_TRUE(Tap(*button(0)));
+  EXPECT_EQ(Entries(panel), (std::vector<int>{0, -1, 2, -1, -1, -1, -1}));
+  EXPECT_FALSE(button(0)->Interactable());
+  EXPECT_EQ(panel.TrenchAttackMenuButtons[0]->Icon->Material(), Material::Grayscale());
+  EXPECT_NEAR(centre(0).x, first.x, 0.5f);
+  EXPECT_NEAR(centre(2).x, second.x, 0.5f);
+  // The same spot again: nobody leaves.
+  h.Click(first);
+  h.Step();
+  EXPECT_EQ(TrenchAt(FrontX).SoldiersInTrench.Count(), 2u);
+
+  // A type new to the trench joins beside them without moving them, and one that comes back
+  // wakes its entry where it was.
+  Occupant(FrontX, 1);
+  Occupant(FrontX, 0);
+  h.Step();
+  EXPECT_EQ(Entries(panel), (std::vector<int>{1, 1, 2, -1, -1, -1, -1}));
+  EXPECT_TRUE(button(0)->Interactable());
+  EXPECT_EQ(panel.TrenchAttackMenuButtons[0]->Icon->Material(), Material::Default());
+  EXPECT_NEAR(centre(0).x, first.x, 0.5f);
+  EXPECT_NEAR(centre(2).x, second.x, 0.5f);
+  const float pitch = second.x - first.x;
+  EXPECT_GE(std::fabs(centre(1).x - first.x), pitch * 0.99f);
+  EXPECT_GE(std::fabs(centre(1).x - second.x), pitch * 0.99f);
+
+  // Closed and opened again, the menu lays out afresh, in bar order.
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  ASSERT_FALSE(panel.IsAttackMenuOpen());
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  EXPECT_LT(centre(0).x, centre(1).x);
+  EXPECT_LT(centre(1).x, centre(2).x);
 }
 
 TEST_F(TrenchPanelTest, AttackSendsEveryoneOutAndRecallBringsThemBack) {
