@@ -201,6 +201,7 @@ TEST_F(UnitBarTest, PauseHoldsTheBattleAndTheBarUntilResumed) {
 TEST_F(UnitBarTest, LeavingFromThePauseRestoresTime) {
   ASSERT_TRUE(Tap(*Find("Pause").GetComponent<ui::Button>()));
   ASSERT_TRUE(Tap(*Find("Leave").GetComponent<ui::Button>()));
+  ASSERT_TRUE(Tap(*Find("ConfirmLeave").GetComponent<ui::Button>()));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
   EXPECT_EQ(Time::TimeScale(), 1);
