@@ -16,6 +16,9 @@
 // The lock first shows when the trench changes hands to the player, so a trench that is the
 // player's from the start offers no lock until it has been lost and taken back.
 //
+// Near a screen edge the panel slides along so that what it shows stays inside the view, but
+// never so far that it leaves its trench: one whose trench goes off the screen goes with it.
+//
 // The panel follows the trench's ownership and its two soldier lists from its first frame; the
 // builder (BuildTrenchUI) makes it under the trench object and fills the references.
 #include <vector>
@@ -87,12 +90,15 @@ class TrenchUI : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  // After the camera has moved (its controller comes first in the scene).
+  void LateUpdate() override;
 
  private:
   void _trench_OnOwnershipChanged();
   void _soldiersInTrench_CollectionChanged();
   void _soldiersInBattlefield_CollectionChanged();
   void RefreshAttackMenu();
+  void KeepInsideTheView();
   // Shows entry i at the next free place of the open menu.
   void PlaceAttackMenuEntry(TrenchAttackButtonUI& entry);
   void CloseAttackMenu();

@@ -1,5 +1,6 @@
 // The trench panels driven through the pointer on a small field: what each shows for its
 // trench's state, and the orders they give.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "battle/trench_ui.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "world/camera_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/button.h"
@@ -279,6 +282,77 @@ TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
   h.Release();
   h.Step(3);
   EXPECT_GT(camera.transform().Position().x, startX + 1);
+}
+
+// Trenches near the ends of the field, where the view stops: their panels would reach past the
+// screen's edge.
+class TrenchPanelAtTheEdgeTest : public BattleFixture {
+ protected:
+  static constexpr float LeftX = -19.5f, RightX = 19.4f;
+  void SetUp() override {
+    BattleFixture::SetUp();
+    OpenTestField({{LeftX, Trench::Ownership::PLAYER}, {RightX, Trench::Ownership::NONE}});
+  }
+  TrenchUI& Panel(float x) {
+    for (TrenchUI* p : FindObjectsOfType<TrenchUI>())
+      if (p->Trench()->transform().Position().x == x) return *p;
+    ADD_FAILURE() << "no panel at " << x;
+    return *FindObjectsOfType<TrenchUI>().front();
+  }
+  void Occupy(float x) {
+    SoldierController& s = Rifleman(true, x - 0.6f, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return Panel(x).Trench()->SoldiersInTrench.Contains(&s); }, 5));
+    h.Step();
+  }
+  // The screen span of what the panel shows.
+  std::pair<float, float> ShownSpan(TrenchUI& panel) {
+    float lo = 1e9f, hi = -1e9f;
+    for (ui::Button* b : panel.gameObject().GetComponentsInChildren<ui::Button>()) {
+      const Rect r = ui::ScreenRectOf(*b->GetComponent<ui::RectTransform>());
+      lo = std::min(lo, r.x);
+      hi = std::max(hi, r.x + r.width);
+    }
+    return {lo, hi};
+  }
+  void ExpectInsideTheScreen(TrenchUI& panel) {
+    const auto [lo, hi] = ShownSpan(panel);
+    const float width = static_cast<float>(h.engine().System<RenderSystem>().OutputSize().width);
+    EXPECT_GE(lo, -0.5f);
+    EXPECT_LE(hi, width + 0.5f);
+    // Still over its own trench.
+    const float trenchX = Camera::Main()->WorldToScreenPoint(panel.Trench()->transform().Position()).x;
+    EXPECT_LE(lo, trenchX + 0.5f);
+    EXPECT_GE(hi, trenchX - 0.5f);
+  }
+  void LookAt(float cameraX) {
+    Transform& camera = Camera::Main()->transform();
+    camera.SetPosition({cameraX, camera.Position().y, camera.Position().z});
+    h.Step();
+  }
+};
+
+TEST_F(TrenchPanelAtTheEdgeTest, APanelAtTheScreensEdgeIsKeptInsideIt) {
+  Occupy(LeftX);
+  {
+    SCOPED_TRACE("left end");
+    ExpectInsideTheScreen(Panel(LeftX));
+  }
+  Occupy(RightX);
+  LookAt(CameraController::Instance->MaxCameraPositionX());
+  ASSERT_TRUE(Tap(*Panel(RightX).ToggleAttackMenuButton));
+  {
+    SCOPED_TRACE("right end, menu open");
+    ExpectInsideTheScreen(Panel(RightX));
+  }
+  // Panned so the trench leaves the view, its panel goes with it rather than waiting at the edge.
+  LookAt(RightX - 10);
+  {
+    SCOPED_TRACE("trench at the edge");
+    const auto [lo, hi] = ShownSpan(Panel(RightX));
+    const float trenchX = Camera::Main()->WorldToScreenPoint({RightX, 0, 0}).x;
+    EXPECT_LE(lo, trenchX + 0.5f);
+    EXPECT_GE(hi, trenchX - 0.5f);
+  }
 }
 
 }  // namespace
