@@ -78,6 +78,21 @@ TEST_P(BattleHudScreenshots, ACampaignBattle) {
   Shot("battle-spent");
 }
 
+// A trench filled with 31 men bought one after another, as a player holding the line does.
+TEST_P(BattleHudScreenshots, AFullTrench) {
+  OpenLevel("aldmark:1");
+  StopEnemyWaves();
+  TrenchUI* rear = PanelAt(-8);
+  for (int i = 0; i < 31; ++i) {
+    Spawner().SpawnUnit(RiflemanData(true));
+    h.RunFor(0.3);
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return rear->Trench()->SoldiersInTrench.Count() >= 31; }, 60));
+  h.RunFor(1);
+  PanTo(-4);
+  Shot("trench-full");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
                                            PixelSize{1440, 1080}),

@@ -6,6 +6,7 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/battle_hud_art.h"
+#include "battle/trench_garrison_ui.h"
 #include "battle/trench_ui.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -282,6 +283,33 @@ TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
   h.Release();
   h.Step(3);
   EXPECT_GT(camera.transform().Position().x, startX + 1);
+}
+
+// How many men hold a trench shows on it, for either side, in letters a phone can read.
+TEST_F(TrenchPanelTest, EachTrenchShowsHowManyHoldIt) {
+  auto badge = [&](float x) { return Panel(x).Trench()->gameObject().GetComponentInChildren<TrenchGarrisonUI>(true); };
+  ASSERT_NE(badge(FrontX), nullptr);
+  ASSERT_NE(badge(RearX), nullptr);
+  EXPECT_FALSE(badge(FrontX)->IsShown()) << "nobody in it";
+  Occupant(FrontX);
+  SoldierController& second = Occupant(FrontX);
+  EXPECT_TRUE(badge(FrontX)->IsShown());
+  EXPECT_EQ(badge(FrontX)->CountLabel->GetText(), "2");
+  // At 640 x 360 the figures stand at least 12 pixels tall.
+  const float perUnit = 360.0f / 10;
+  EXPECT_GE(badge(FrontX)->CountLabel->FontSize() * badge(FrontX)->transform().LossyScale().y * perUnit, 12);
+  Kill(second);
+  h.Step();
+  EXPECT_EQ(badge(FrontX)->CountLabel->GetText(), "1");
+  ASSERT_TRUE(Tap(*Panel(FrontX).AttackButton));
+  EXPECT_FALSE(badge(FrontX)->IsShown());
+
+  // The enemy's garrison is counted too, in its own colour.
+  Rifleman(false, RearX + 0.6f, 0.5f);
+  ASSERT_TRUE(h.RunUntil([&] { return TrenchAt(RearX).SoldiersInTrench.Count() == 1; }, 5));
+  EXPECT_TRUE(badge(RearX)->IsShown());
+  EXPECT_EQ(badge(RearX)->CountLabel->GetText(), "1");
+  EXPECT_NE(badge(RearX)->CountLabel->GetColor(), badge(FrontX)->CountLabel->GetColor());
 }
 
 // Trenches near the ends of the field, where the view stops: their panels would reach past the
