@@ -30,9 +30,9 @@ void TrenchGarrisonUI::Awake() { _trench = gameObject().GetComponentInParent<kw:
 
 void TrenchGarrisonUI::Start() {
   if (auto* canvas = GetComponent<ui::Canvas>()) canvas->SetWorldCamera(Camera::Main());
-  // The ditch's far end stays put whatever y the trench's centre has.
+  // Put by the ditch's far end whatever y the trench's centre has.
   const Vector3 p = transform().Position();
-  transform().SetPosition({p.x, PlateY, p.z});
+  transform().SetPosition({p.x + PlateOffsetX, PlateY, p.z});
   if (_trench) {
     _onSoldiersChanged = _trench->SoldiersInTrench.CollectionChanged.Subscribe(
         [this](CollectionChange, SoldierController*) { Refresh(); });

@@ -1,7 +1,8 @@
 #pragma once
-// How many soldiers hold a trench, on a small plate at the ditch's far end (above the heads of
-// the men in it, clear of the trench panel at the near end), for whichever side holds it: a
-// full trench reads as full even where its men stand close. Hidden while the trench is empty.
+// How many soldiers hold a trench, on a small plate beside its far end, for whichever side
+// holds it: a full trench reads as full even where its men stand close. It stands on the field
+// just right of the ditch (over no man in it) and low enough to pass under the battle's corner
+// plates (money, pause) wherever the trench is on the screen. Hidden while the trench is empty.
 #include "platform/core/component.h"
 #include "platform/event/event.h"
 
@@ -16,8 +17,9 @@ class Text;
 
 class TrenchGarrisonUI : public Component {
  public:
-  // The plate's centre, in world units: just above the ditch's far end.
-  static constexpr float PlateY = 4.32f;
+  // The plate's centre: its height in the world, and its distance right of the trench's centre.
+  static constexpr float PlateY = 3.5f;
+  static constexpr float PlateOffsetX = 1.12f;
 
   // Set by the builder.
   GameObject* Plate = nullptr;
