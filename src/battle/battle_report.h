@@ -1,5 +1,6 @@
 #pragma once
-// The record of a run that --report writes at exit: the scene, frames and game time, and for a
+// The record of a run that --report writes at exit: the scene, frames and game time, whether
+// the progress is saved (false while the last save failed), and for a
 // battle its level, outcome, money, losses, kills, the living of each side and a digest of the
 // battle's state (every unit's position, health, state and side, every trench's owner and lock,
 // in creation order). Battles are deterministic, so two runs with one seed, set-up and inputs

@@ -8,7 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/ui_factory.h"
-#include "util/screen_style.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -33,22 +33,22 @@ std::vector<Action> ActionsFor(const std::string& scene) {
 void BuildPlaceholderScene(const std::string& sceneName) {
   GameObject& canvasObject = ui::CreateCanvas(sceneName + "Canvas");
   Transform& canvas = canvasObject.transform();
-  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, style::Backdrop);
+  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, palette::Backdrop);
   back.GetComponent<ui::RectTransform>()->Stretch();
 
-  ui::Text& title = ui::CreateText("Title", canvas, sceneName, 110, style::Parchment, ui::TextAnchor::MiddleCenter,
+  ui::Text& title = ui::CreateText("Title", canvas, sceneName, 110, palette::Parchment, ui::TextAnchor::MiddleCenter,
                                    {1600, 160});
   title.SetBold(true);
   title.SetShadow(Color(0, 0, 0, 0.6f), {4, -4});
   title.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {1600, 160}, {0, -170});
-  ui::Text& note = ui::CreateText("Note", canvas, "This screen is still being dug.", 40, style::Muted,
+  ui::Text& note = ui::CreateText("Note", canvas, "This screen is still being dug.", 40, palette::Muted,
                                   ui::TextAnchor::MiddleCenter, {1400, 70});
   note.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {1400, 70}, {0, -330});
 
   const auto actions = ActionsFor(sceneName);
   float y = 20.0f;
   for (const auto& [label, action] : actions) {
-    ui::Button& b = ui::CreateButton(label, canvas, label, {720, 120}, style::Olive);
+    ui::Button& b = ui::CreateButton(label, canvas, label, {720, 120}, palette::Olive);
     b.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {720, 120}, {0, y});
     auto run = action;
     b.OnClick().AddListener([run] {

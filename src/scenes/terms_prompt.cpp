@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
-#include "util/screen_style.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -16,9 +16,9 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
   ui::Image& dim = ui::CreateImage("Dim", canvas, {}, Color(0, 0, 0, 0.72f));
   dim.GetComponent<ui::RectTransform>()->Stretch();
 
-  ui::Image& panel = ui::CreatePanel("Panel", canvas, style::Parchment, {1120, 700});
+  ui::Image& panel = ui::CreatePanel("Panel", canvas, palette::Parchment, {1120, 700});
   Transform& p = panel.transform();
-  ui::Text& title = ui::CreateText("Title", p, "Before you go over the top", 54, style::Ink,
+  ui::Text& title = ui::CreateText("Title", p, "Before you go over the top", 54, palette::Ink,
                                    ui::TextAnchor::MiddleCenter, {960, 90});
   title.SetBold(true);
   title.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {960, 90}, {0, -50});
@@ -26,7 +26,7 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
       "Body", p,
       "Kestrowan shows optional reward videos and counts level wins to learn how the campaigns "
       "play. Please read and accept our Terms of Service and Privacy Policy to continue.",
-      34, style::Ink, ui::TextAnchor::UpperCenter, {900, 200});
+      34, palette::Ink, ui::TextAnchor::UpperCenter, {900, 200});
   body.SetWrap(true);
   body.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {900, 200}, {0, -160});
 
@@ -42,7 +42,7 @@ GameObject& BuildTermsOfServicePrompt(GameManager& game) {
   link("TermsLink", "Terms of Service", TermsOfServiceLink, -210);
   link("PrivacyLink", "Privacy Policy", PrivacyPolicyLink, 210);
 
-  ui::Button& accept = ui::CreateButton("Accept", p, "Accept and continue", {800, 110}, style::Olive);
+  ui::Button& accept = ui::CreateButton("Accept", p, "Accept and continue", {800, 110}, palette::Olive);
   accept.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {800, 110}, {0, 70});
   Ref<GameManager> gm = game;
   accept.OnClick().AddListener([gm] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "menus/policy_links.h"
 #include "platform/core/game_object.h"
 
 namespace kw {
@@ -8,8 +9,5 @@ class GameManager;
 // The terms-of-service prompt: its own canvas above everything, kept across scene loads, hidden
 // until the game manager shows it. Accepting is the only way on.
 GameObject& BuildTermsOfServicePrompt(GameManager& game);
-
-inline constexpr const char* TermsOfServiceLink = "https://kestrowan.example/terms";
-inline constexpr const char* PrivacyPolicyLink = "https://kestrowan.example/privacy";
 
 }  // namespace kw

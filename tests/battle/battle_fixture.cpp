@@ -1,8 +1,9 @@
 #include "battle/battle_fixture.h"
 
+#include "battle/game_content.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_template.h"
-#include "content/game_content.h"
+#include "harness/fixtures_dir.h"
 #include "core/game_manager.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_spawner.h"
@@ -10,20 +11,22 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
-#include "scenes/game_scenes.h"
-#include "scenes/level_launch.h"
-#include "scenes/level_scene.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
+#include "scenes/game_scenes.h"
+#include "scenes/level_launch.h"
+#include "scenes/level_scene.h"
 #include "units/unit_controller.h"
 #include "world/terrain_ground.h"
 
 namespace kw::test {
 
+std::string BattleContentDir() { return FixturesDir() + "/content/battle"; }
+
 void BattleFixture::SetUp() {
-  auto loaded = LoadGameContent();
+  auto loaded = LoadGameContent(BattleContentDir());
   ASSERT_TRUE(loaded) << loaded.Error;
   content = std::move(loaded.Catalog);
   GameManager::RegisterLayers();

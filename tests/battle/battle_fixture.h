@@ -1,5 +1,5 @@
 #pragma once
-// Battles over the real scenes, templates and shipped content, run by the harness. Either a
+// Battles over the real scenes and templates and the battle tests' own content, run by the harness. Either a
 // campaign level opened as --level opens it, or a small field built for the test in the level
 // manager's test mode, with soldiers placed where the test wants them.
 #include <gtest/gtest.h>
@@ -28,6 +28,10 @@ class Button;
 
 namespace kw::test {
 
+// The battle tests' own content: the campaign, units and support attacks as these tests know them,
+// frozen, so that balancing the shipped content never changes what a rule test sees.
+std::string BattleContentDir();
+
 class BattleFixture : public ::testing::Test {
  protected:
   explicit BattleFixture(uint64_t seed = 1) : h(seed) {}
@@ -47,10 +51,10 @@ class BattleFixture : public ::testing::Test {
   void OpenTestField(std::vector<std::pair<float, Trench::Ownership>> trenches,
                      std::function<void()> place = {});
 
-  // A rifleman of the shipped content ("aldmark" for the player, "ostvald" for the enemy) at
+  // A rifleman of the battle content ("aldmark" for the player, "ostvald" for the enemy) at
   // (x, y), on a side; he starts fighting at the next frame.
   SoldierController& Rifleman(bool isPlayer, float x, float y = 0);
-  // A soldier of the shipped unit ("aldmark_machinegunner") at (x, y), on a side.
+  // A soldier of the battle content's unit ("aldmark_machinegunner") at (x, y), on a side.
   template <class Controller = SoldierController>
   Controller& Soldier(const std::string& unitId, bool isPlayer, float x, float y = 0) {
     return static_cast<Controller&>(PlaceSoldier(unitId, isPlayer, x, y));

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "audio/audio_manager.h"
-#include "content/game_content.h"
+#include "battle/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
@@ -179,7 +179,7 @@ TEST_F(StartupTest, TheTitlesArtIsPaintedBehindTheLoadingScreenAtTheCanvasScale)
   h.engine().System<RenderSystem>().SetDevice(nullptr);
 
   // Painted for the canvas (a third of the reference height here), not for the world's camera.
-  const Sprite front = MenuSprite(menu_art::TitleFront);
+  const Sprite front = TitleSprite(menu_art::TitleFront);
   ASSERT_TRUE(front);
   const SpriteSlot* slot = front.Resolve();
   ASSERT_NE(slot, nullptr);

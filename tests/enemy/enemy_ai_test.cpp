@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
-#include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
-#include "battle/support_attack_ui.h"
 #include "content/support_attack_data.h"
 #include "enemy/enemy_support_attack_warning_ui.h"
 #include "platform/core/engine.h"
@@ -16,6 +14,8 @@
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
+#include "support/draggable.h"
+#include "support/support_attack_ui.h"
 
 namespace kw {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "battle/template_names.h"
 #include "combat/health.h"
-#include "content/template_names.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"

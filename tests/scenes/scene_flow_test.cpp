@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/game_content.h"
+#include "battle/game_content.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
 #include "platform/core/scene_manager.h"
