@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -20,8 +21,8 @@ namespace {
 constexpr float CanvasScale = 0.01f;
 constexpr Vector2 PlateSize{84, 50};
 constexpr float FontSize = 40;
-// The sides' uniform colours, lightened to read on the dark plate.
-constexpr Color PlayerColor = Color::Hex(0xE2D3A0);
+// Warm for the player's khaki, cool for the enemy's field grey, light to read on the dark plate.
+constexpr Color PlayerColor = palette::Cream;
 constexpr Color EnemyColor = Color::Hex(0xBFCBD6);
 
 }  // namespace
@@ -57,7 +58,7 @@ TrenchGarrisonUI& BuildTrenchGarrisonUI(Transform& trench) {
   canvasObject.transform().SetLocalScale({CanvasScale, CanvasScale, 1});
   canvasObject.GetComponent<ui::RectTransform>()->SetSizeDelta(PlateSize);
   auto& garrison = canvasObject.AddComponent<TrenchGarrisonUI>();
-  ui::Image& plate = ui::CreatePanel("Plate", canvasObject.transform(), Color(0.08f, 0.08f, 0.07f, 0.78f), PlateSize);
+  ui::Image& plate = ui::CreatePanel("Plate", canvasObject.transform(), palette::DarkPanel, PlateSize);
   plate.rectTransform().Place({0.5f, 0.5f}, PlateSize, {0, 0});
   plate.SetRaycastTarget(false);
   ui::Text& count = ui::CreateText("Count", plate.transform(), "0", FontSize, PlayerColor, ui::TextAnchor::MiddleCenter,
