@@ -2,7 +2,7 @@
 
 #include "audio/game_sound_levels.h"
 #include "audio/sound_recipes.h"
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "base/singleton.h"
 #include "battle/battle_templates.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
@@ -16,9 +17,6 @@
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
-#include "core/singleton.h"
-#include "enemy/enemy_ai.h"
-#include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
@@ -28,6 +26,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
 #include "services/analytics_manager.h"
+#include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 #include "util/my_extensions.h"
 #include "world/camera_controller.h"
@@ -75,13 +74,15 @@ void LevelManager::Awake() {
 
   if (LevelData) {
     if (auto* weather = FindObjectOfType<WeatherSystem>()) weather->SetWeather(LevelData->Weather);
-    if (auto* enemySpawner = FindObjectOfType<EnemySpawner>()) {
-      enemySpawner->TimeBeforeFirstWave = LevelData->TimeBeforeFirstWave;
-      enemySpawner->SetWaves(&LevelData->Waves);
-    }
+    OnLevelSetUp.Invoke(*LevelData);
   }
 
   SetLevelOfReadyUnits();
+  _onUnitDied = UnitController::OnAnyUnitDied.Subscribe([this](const UnitController& unit) {
+    if (GameManager::IsCurrentScene(GameManager::TutorialSceneName)) return;
+    if (unit.IsPlayer) ++PlayerUnitsLost;
+    else ++EnemyUnitsKilled;
+  });
   PlaceWinColliders();
   if (_playerWinCollider)
     _onPlayerWin = _playerWinCollider->TriggerEntered.Subscribe([this](GameObject& o) { _playerWinCollider_TriggerEntered(o); });
@@ -97,9 +98,11 @@ void LevelManager::Awake() {
   StartRoutine(LayoutRoutine());
   StartRoutine(MoneyTimer());
   if (_levelManagerUI) _levelManagerUI->SetupUI();
+  SetTrenchAttackMenuIndexOfReadyUnits();
 }
 
 void LevelManager::OnDestroy() {
+  _onUnitDied.Disconnect();
   if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
   if (Instance == this && CameraController::Ground == &CurrentLevelGround) CameraController::Ground = nullptr;
   ReleaseInstance(Instance, *this);
@@ -122,14 +125,7 @@ void LevelManager::SetUpSandboxLevel() {
 void LevelManager::SetUpCampaignLevel() {
   auto& level = static_cast<kw::CampaignLevelData&>(*LevelData);
   _campaignLevelData = &level;
-  if (level.OverwriteAI) {
-    if (auto* ai = FindObjectOfType<EnemyAI>()) {
-      ai->OverwriteAI = true;
-      ai->amountOfUnitsNeededToAttack = level.AmountOfUnitsNeededToAttack;
-      ai->amountOfUnitsNeededToMove = level.AmountOfUnitsNeededToMove;
-      ai->amountOfUnitsToStayInTrench = level.AmountOfUnitsToStayInTrench;
-    }
-  }
+  OnCampaignLevelSetUp.Invoke(level);
   if (_testMode) {
     _tilemap = FindObjectOfType<kw::Tilemap>();
     level.PlayerUnits = _testPlayerUnits;
@@ -166,11 +162,25 @@ void LevelManager::SetUpCampaignLevel() {
 void LevelManager::SetLevelOfReadyUnits() {
   if (!LevelData) return;
   for (UnitController* unit : FindObjectsOfType<UnitController>()) {
-    if (!unit->IsPlayer) continue;
+    if (!unit->IsPlayer) {
+      unit->SetEnemyLevel(EnemyLevel());
+      continue;
+    }
     const bool onUnitBar = Contains(LevelData->PlayerUnits, unit->unitData);
     if (!onUnitBar) unit->SetPlayerLevelOverwrite(LevelData->PlayerAllyLevel);
     else if (_testMode) unit->SetPlayerLevelOverwrite(_testPlayerLevel);
   }
+}
+
+void LevelManager::SetTrenchAttackMenuIndexOfReadyUnits() {
+  for (SoldierController* soldier : FindObjectsOfType<SoldierController>())
+    if (soldier->IsPlayer) soldier->TrenchAttackMenuIndex = TrenchAttackMenuIndexOf(soldier->unitData);
+}
+
+int LevelManager::TrenchAttackMenuIndexOf(const UnitData* unit) const {
+  if (GameManager::IsCurrentScene(GameManager::TutorialSceneName)) return -1;
+  auto it = PlayerSoldiersTrenchAttackMenuIndex.find(unit);
+  return it == PlayerSoldiersTrenchAttackMenuIndex.end() ? -1 : it->second;
 }
 
 float LevelManager::RandomSpawnY(bool soldier) const {
@@ -184,6 +194,11 @@ int LevelManager::WinReward() const {
 }
 
 bool LevelManager::IsHardMode() const { return _campaignLevelData && _campaignLevelData->IsHardMode; }
+
+int LevelManager::EnemyLevel() const {
+  if (!LevelData) return 0;
+  return IsHardMode() ? _campaignLevelData->HardModeEnemyLevel : LevelData->EnemyLevel;
+}
 
 float LevelManager::TerrainLeftEdge() const {
   if (!_tilemap) return 0;
@@ -303,7 +318,7 @@ void LevelManager::ApplyNormalModeFirstWin() {
   GameManager& game = *GameManager::Instance;
   game.WonCampaignLevelFirstTime = true;
   CampaignData->LevelsCompleted += 1;
-  CampaignData->ShouldUnlockNextCampaign();
+  CampaignData->ShouldUnlockNextCampaign(game.Campaigns());
   const int completed = CampaignData->LevelsCompleted;
   for (UnitData* unit : CampaignData->Units()) {
     if (unit->Unlocked || !unit->ShouldUnlock(completed)) continue;

@@ -80,6 +80,13 @@ class LevelManager : public Component {
   bool IsSandboxLevel() const { return _isSandboxLevel; }
   // A campaign level played in hard mode; sandbox and plain test levels never are.
   bool IsHardMode() const;
+  // The upgrade level of the enemy's units: the level's, or its hard mode's; 0 without a level.
+  int EnemyLevel() const;
+
+  // Raised in the set-up (when the scene's build ends), for the enemy's command the scene wired
+  // here: a campaign level once it is known, then any level with its waves.
+  Event<const kw::CampaignLevelData&> OnCampaignLevelSetUp;
+  Event<const kw::LevelData&> OnLevelSetUp;
 
   kw::Tilemap* Tilemap() const { return _tilemap; }
   // World x of the terrain's ends (its tilemap's painted bounds).
@@ -105,6 +112,8 @@ class LevelManager : public Component {
   // Each soldier type on the unit bar to its button index, filled by the unit bar; looked up,
   // never walked, so the key order does not matter.
   std::map<const UnitData*, int> PlayerSoldiersTrenchAttackMenuIndex;
+  // The trench menu entry a player soldier of this type answers; -1 for none (and in the tutorial).
+  int TrenchAttackMenuIndexOf(const UnitData* unit) const;
   // The support attack being dragged.
   SupportAttackData* CurrentSupportAttackData = nullptr;
   // Its marker, while it is on the field above the bar.
@@ -140,6 +149,7 @@ class LevelManager : public Component {
   void SetUpSandboxLevel();
   void SetUpCampaignLevel();
   void SetLevelOfReadyUnits();
+  void SetTrenchAttackMenuIndexOfReadyUnits();
   void PlaceWinColliders();
   Routine LayoutRoutine();
   Routine MoneyTimer();
@@ -173,6 +183,7 @@ class LevelManager : public Component {
   // Sorted by x; a sandbox or test trench may go before the level does.
   std::vector<Ref<TrenchUI>> _trenchPanels;
   Ref<Draggable> _draggableSupportAttackPrefab;
+  ScopedConnection _onUnitDied;
   ScopedConnection _onPlayerWin;
   ScopedConnection _onEnemyWin;
 };

@@ -20,8 +20,11 @@ GameObject& PlayerSpawner::Spawn(const UnitData& unit, bool isPlayer, float sold
   if (auto* controller = copy.GetComponent<UnitController>()) {
     controller->IsPlayer = isPlayer;
     if (isPlayer && level && level->TestMode()) controller->SetPlayerLevelOverwrite(level->TestPlayerLevel());
+    if (!isPlayer && level) controller->SetEnemyLevel(level->EnemyLevel());
   }
-  const bool soldier = copy.GetComponent<SoldierController>() != nullptr;
+  auto* soldierController = copy.GetComponent<SoldierController>();
+  const bool soldier = soldierController != nullptr;
+  if (soldier && isPlayer && level) soldierController->TrenchAttackMenuIndex = level->TrenchAttackMenuIndexOf(soldierController->unitData);
   const float y = level ? level->RandomSpawnY(soldier) : 0;
   copy.transform().SetPosition({soldier ? soldierX : vehicleX, y, 0});
   return copy;

@@ -45,7 +45,7 @@ void Trench::_triggerLayerFilter_TriggerEntered(GameObject& other) {
   SoldierController* soldier = parent ? parent->gameObject().GetComponent<SoldierController>() : nullptr;
   if (!soldier) return;
   if (!soldier->IsRetreating()) {
-    if (Trench* earlier = soldier->Trench()) earlier->SoldiersInBattlefield.Remove(soldier);
+    if (auto* earlier = dynamic_cast<Trench*>(soldier->Trench())) earlier->SoldiersInBattlefield.Remove(soldier);
   }
   soldier->SetTrench(this);
   const float gap = std::fabs(soldier->transform().Position().x - _collider->Bounds().center.x);
@@ -118,6 +118,11 @@ void Trench::Settle(SoldierController& soldier) {
 
 void Trench::TrenchExited(SoldierController& soldier) {
   if (soldier.IsPlayer && !soldier.IsRetreating()) SoldiersInBattlefield.Add(&soldier);
+}
+
+void Trench::ForgetSoldier(SoldierController& soldier) {
+  if (soldier.IsInTrench) SoldiersInTrench.Remove(&soldier);
+  else SoldiersInBattlefield.Remove(&soldier);
 }
 
 void Trench::SetOwnership(Ownership ownership) {

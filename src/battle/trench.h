@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "battle/observable_collection.h"
-#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
+#include "units/soldier_trench.h"
 
 namespace kw {
 
@@ -28,7 +28,7 @@ class GameObject;
 class SoldierController;
 class TriggerLayerFilter;
 
-class Trench : public Component {
+class Trench : public SoldierTrench {
  public:
   enum class Ownership : std::int32_t { NONE = 0, PLAYER = 1, ENEMY = 2 };
 
@@ -46,12 +46,14 @@ class Trench : public Component {
   // Player soldiers that left this trench to attack and have not reached another.
   ObservableCollection<SoldierController*> SoldiersInBattlefield;
 
-  kw::Collider2D* Collider() const { return _collider; }
+  kw::Collider2D* Collider() const override { return _collider; }
+  bool IsLocked() const override { return Locked; }
 
   // A soldier has arrived at the centre: he settles, or walks on at a lock.
-  void TrenchEntered(SoldierController& soldier);
+  void TrenchEntered(SoldierController& soldier) override;
   // A soldier has finished climbing out.
-  void TrenchExited(SoldierController& soldier);
+  void TrenchExited(SoldierController& soldier) override;
+  void ForgetSoldier(SoldierController& soldier) override;
   void RetreatFromTrench();
   void ToggleLock() { Locked = !Locked; }
   // The soldiers whose TrenchAttackMenuIndex is the index leave forward; the others stay.

@@ -1,29 +1,20 @@
 #include "combat/barbed_wire.h"
 
 #include "combat/health.h"
+#include "combat/movement.h"
 #include "combat/trigger_layer_filter.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "units/movement.h"
-#include "units/soldier_controller.h"
 
 namespace kw {
-
-Movement* SoldierMovementOf(GameObject& touched) {
-  if (!touched.GetComponentInParent<SoldierController>()) return nullptr;
-  return touched.GetComponentInParent<Movement>();
-}
 
 namespace {
 
 // A soldier the wire slowed gets his full speed back; anyone else is left as he is.
 void RestoreSpeed(GameObject& touched) {
-  Movement* movement = SoldierMovementOf(touched);
-  if (!movement || !movement->SpeedDebufferApplied) return;
-  movement->SpeedDebufferApplied = false;
-  movement->Speed *= 2;
+  if (Movement* movement = touched.GetComponentInParent<Movement>()) movement->RemoveWireSlowdown();
 }
 
 }  // namespace
@@ -44,10 +35,7 @@ void BarbedWire::Start() {
 }
 
 void BarbedWire::_triggerLayerFilter_TriggerStayed(GameObject& other) {
-  Movement* movement = SoldierMovementOf(other);
-  if (!movement || movement->SpeedDebufferApplied) return;
-  movement->SpeedDebufferApplied = true;
-  movement->Speed /= 2;
+  if (Movement* movement = other.GetComponentInParent<Movement>()) movement->ApplyWireSlowdown();
 }
 
 void BarbedWire::_triggerLayerFilter_TriggerExited(GameObject& other) { RestoreSpeed(other); }

@@ -1,7 +1,7 @@
 #pragma once
 // Wire that halves the speed of soldiers inside it until it is cut. Only soldiers are slowed
-// (the object that touched it, or an ancestor, carries a SoldierController); vehicles drive
-// through at full speed. The flag is the soldier's (Movement.SpeedDebufferApplied), so a soldier
+// (the Movement of the object that touched it, or of an ancestor, says SlowedByWire); vehicles
+// drive through at full speed. The flag is the soldier's (Movement.SpeedDebufferApplied), so a soldier
 // is slowed once however many wires he stands in, and he regains full speed when he leaves any
 // one of them or when the wire is cut.
 //
@@ -54,9 +54,5 @@ class BarbedWire : public Component {
   ScopedConnection _onTriggerExited;
   ScopedConnection _onDeath;
 };
-
-// The Movement of a soldier whose collider sits on `touched` (the object or an ancestor carries a
-// SoldierController); null for anything else.
-Movement* SoldierMovementOf(GameObject& touched);
 
 }  // namespace kw

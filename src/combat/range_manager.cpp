@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "base/singleton.h"
 #include "combat/range.h"
 #include "combat/range_target.h"
-#include "core/singleton.h"
 #include "platform/core/game_object.h"
 
 namespace kw {

@@ -1,7 +1,7 @@
 #include "combat/spent_blasts.h"
 
+#include "base/singleton.h"
 #include "combat/explosion.h"
-#include "core/singleton.h"
 #include "platform/core/engine.h"
 
 namespace kw {

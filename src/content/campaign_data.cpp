@@ -6,7 +6,6 @@
 #include "content/chapter_data.h"
 #include "content/support_attack_data.h"
 #include "content/unit_data.h"
-#include "core/game_manager.h"
 
 namespace kw {
 
@@ -96,14 +95,6 @@ void CampaignData::ShouldUnlockNextCampaign(std::span<CampaignData* const> campa
   // The next campaign's own progress decides, so its unlock-at-0 types are usable at once.
   for (UnitData* unit : next._units) unit->ShouldUnlock(next.LevelsCompleted);
   for (SupportAttackData* attack : next._supportAttacks) attack->ShouldUnlock(next.LevelsCompleted);
-}
-
-}  // namespace kw
-
-namespace kw {
-
-void CampaignData::ShouldUnlockNextCampaign() {
-  if (GameManager::Instance) ShouldUnlockNextCampaign(GameManager::Instance->Campaigns());
 }
 
 }  // namespace kw

@@ -52,8 +52,6 @@ class CampaignData : public AutoResettingAsset {
   // levels are completed here, with those of its units and support attacks that its own
   // progress allows. A coming-soon campaign is never unlocked.
   void ShouldUnlockNextCampaign(std::span<CampaignData* const> campaigns);
-  // The same over the game manager's campaigns.
-  void ShouldUnlockNextCampaign();
 
  private:
   friend class ContentLoader;

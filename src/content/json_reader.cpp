@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "util/float_range.h"
+#include "base/narrow_to_float.h"
 
 namespace kw {
 

@@ -1,8 +1,5 @@
 #include "content/unit_data.h"
 
-#include "core/game_manager.h"
-#include "core/save_data.h"
-
 namespace kw {
 
 bool UnitData::ShouldUnlock(int levelsCompleted) {
@@ -15,10 +12,10 @@ int UnitData::ValidateUpgradeIndex(int upgradeIndex) {
   return upgradeIndex >= 0 && upgradeIndex <= MaxUpgradeLevelIndex ? upgradeIndex : 0;
 }
 
-void UnitData::Populate(const UnitSaveData& unitSaveData) {
-  _healthDB.CurrentUpgradeIndex = ValidateUpgradeIndex(unitSaveData.HealthUpgradeIndex);
-  _damageDB.CurrentUpgradeIndex = ValidateUpgradeIndex(unitSaveData.DamageUpgradeIndex);
-  _accuracyDB.CurrentUpgradeIndex = ValidateUpgradeIndex(unitSaveData.AccuracyUpgradeIndex);
+void UnitData::Populate(int healthUpgradeIndex, int damageUpgradeIndex, int accuracyUpgradeIndex) {
+  _healthDB.CurrentUpgradeIndex = ValidateUpgradeIndex(healthUpgradeIndex);
+  _damageDB.CurrentUpgradeIndex = ValidateUpgradeIndex(damageUpgradeIndex);
+  _accuracyDB.CurrentUpgradeIndex = ValidateUpgradeIndex(accuracyUpgradeIndex);
 }
 
 bool UnitData::CanAffordUpgrade(const UpgradeDB& upgradeDB, int specialCurrencyAmount) {
@@ -33,16 +30,6 @@ bool UnitData::CanAffordUpgrade(int specialCurrencyAmount) const {
                       CanAffordUpgrade(_damageDB, specialCurrencyAmount) ||
                       CanAffordUpgrade(_accuracyDB, specialCurrencyAmount));
 }
-
-namespace {
-int HeldSpecialCurrency() { return GameManager::Instance ? GameManager::Instance->SpecialCurrencyAmount() : 0; }
-}  // namespace
-
-bool UnitData::CanAffordUpgrade(const UpgradeDB& upgradeDB) {
-  return GameManager::Instance && CanAffordUpgrade(upgradeDB, HeldSpecialCurrency());
-}
-
-bool UnitData::CanAffordUpgrade() const { return GameManager::Instance && CanAffordUpgrade(HeldSpecialCurrency()); }
 
 const char* ToString(UnitData::SpeedTempEnum value) {
   switch (value) {

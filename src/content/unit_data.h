@@ -7,7 +7,6 @@
 
 namespace kw {
 
-struct UnitSaveData;
 class ContentLoader;
 
 class UnitData : public AutoResettingAsset {
@@ -65,14 +64,12 @@ class UnitData : public AutoResettingAsset {
   bool ShouldUnlock(int levelsCompleted);
   // An upgrade level read from outside (the save file) that is not 0..5 counts as 0.
   static int ValidateUpgradeIndex(int upgradeIndex);
-  void Populate(const UnitSaveData& unitSaveData);
+  // The reached level of each stat, as the save file holds them, each through the check above.
+  void Populate(int healthUpgradeIndex, int damageUpgradeIndex, int accuracyUpgradeIndex);
   // The next step of this stat costs no more than the given special currency.
   static bool CanAffordUpgrade(const UpgradeDB& upgradeDB, int specialCurrencyAmount);
   // Unlocked, and some stat (health, damage, accuracy) can be raised with that currency.
   bool CanAffordUpgrade(int specialCurrencyAmount) const;
-  // Both, with the special currency the game manager holds (none without a game manager).
-  static bool CanAffordUpgrade(const UpgradeDB& upgradeDB);
-  bool CanAffordUpgrade() const;
 
  private:
   friend class ContentLoader;

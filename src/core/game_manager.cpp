@@ -6,16 +6,14 @@
 #include <limits>
 
 #include "audio/audio_manager.h"
+#include "base/singleton.h"
 #include "content/enemy_wave.h"
-#include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/device_services.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
-#include "services/ad_manager.h"
-#include "services/analytics_manager.h"
 
 namespace kw {
 
@@ -41,8 +39,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   if (TermsOfServiceAccpeted()) {
-    if (AdManager::Instance) AdManager::Instance->Initialize();
-    if (AnalyticsManager::Instance) AnalyticsManager::Instance->Initialize();
+    OnTermsOfServiceAccepted.Invoke(false);
     return;
   }
   Time::SetTimeScale(0);
@@ -114,11 +111,7 @@ void GameManager::OnClickTermsOfServiceAccept() {
   Time::SetTimeScale(1);
   AudioManager::SetAudioPaused(false);
   PlayerPrefs::SetInt(_termsOfServiceAcceptedStatusKey, 1);
-  if (AdManager::Instance) {
-    AdManager::Instance->TermsOfServiceAccepted();
-    AdManager::Instance->Initialize();
-  }
-  if (AnalyticsManager::Instance) AnalyticsManager::Instance->Initialize();
+  OnTermsOfServiceAccepted.Invoke(true);
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(false);
 }
 

@@ -78,6 +78,9 @@ class GameManager : public Component {
   bool CanAffordAnyUnitUpgrade(const CampaignData& campaign) const;
 
   bool TermsOfServiceAccpeted() const;
+  // The services may start: raised at the first frame when the terms were accepted in an earlier
+  // run (justAccepted false), and when the player accepts them (true: consent given now).
+  Event<bool> OnTermsOfServiceAccepted;
   void OnClickTermsOfServiceAccept();
   // True when a browser took the link (refusals and failures are logged).
   bool OnClickOpenLink(const std::string& link);

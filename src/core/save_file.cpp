@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "util/float_range.h"
+#include "base/narrow_to_float.h"
 
 namespace kw {
 

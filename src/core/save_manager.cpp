@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/singleton.h"
 #include "core/game_manager.h"
 #include "core/save_file.h"
-#include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/storage/storage.h"
 
@@ -112,7 +112,7 @@ void SaveManager::Apply(SaveData& data, GameManager& game) {
                                  " unit records, the game has " + std::to_string(campaign.Units().size()));
       UnitData& unit = *campaign.Units()[j];
       const UnitSaveData& saved = record.Units[j];
-      unit.Populate(saved);
+      unit.Populate(saved.HealthUpgradeIndex, saved.DamageUpgradeIndex, saved.AccuracyUpgradeIndex);
       auto reset = [&](const char* name, int savedIndex, int readIndex) {
         if (savedIndex == readIndex) return;
         LoadProblem(spdlog::level::warn, where + "/Units/" + std::to_string(j) + "/" + name + ": " +

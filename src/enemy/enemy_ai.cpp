@@ -7,6 +7,7 @@
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench.h"
+#include "content/campaign_level_data.h"
 #include "content/support_attack_data.h"
 #include "enemy/enemy_spawner.h"
 #include "platform/core/engine.h"
@@ -73,6 +74,16 @@ EnemyAI::Amounts EnemyAI::ComputeAmounts(const std::vector<EnemySpawnerWave>& wa
   amounts.move = static_cast<int>(moveWeight * rate + static_cast<float>(base));
   amounts.stay = static_cast<int>(static_cast<float>(amounts.attack) * 0.2f);
   return amounts;
+}
+
+void EnemyAI::FollowLevel(LevelManager& level) {
+  _onCampaignLevelSetUp = level.OnCampaignLevelSetUp.Subscribe([this](const CampaignLevelData& data) {
+    if (!data.OverwriteAI) return;
+    OverwriteAI = true;
+    amountOfUnitsNeededToAttack = data.AmountOfUnitsNeededToAttack;
+    amountOfUnitsNeededToMove = data.AmountOfUnitsNeededToMove;
+    amountOfUnitsToStayInTrench = data.AmountOfUnitsToStayInTrench;
+  });
 }
 
 void EnemyAI::Start() {

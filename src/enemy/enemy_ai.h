@@ -3,8 +3,8 @@
 // support attacks.
 //
 // At its start (the battle's first frame) the AI sorts the scene's trenches left to right and
-// listens to each one's OnEnemyEntered; unless OverwriteAI is set (the level's override, written
-// by the level manager while the scene is built) it works out its three amounts once from the
+// listens to each one's OnEnemyEntered; unless OverwriteAI is set (the level's override, given
+// by the level manager it follows while the scene is built) it works out its three amounts once from the
 // spawner's waves, the enemy units already on the map and the level's temperament. Each arrival
 // is judged at the end of its frame, so every soldier that came in that frame is counted: a
 // trench that holds enough sends all but its garrison (the first arrivals) on, with the attack
@@ -32,6 +32,7 @@
 namespace kw {
 
 class GameObject;
+class LevelManager;
 class Trench;
 
 class EnemyAI : public Component {
@@ -77,6 +78,8 @@ class EnemyAI : public Component {
 
   // The scene's spawner, the source of the waves; found at start when not set.
   void SetEnemySpawner(EnemySpawner* spawner) { _enemySpawner = spawner; }
+  // Takes the override of a campaign level this manager sets up, when the level has one.
+  void FollowLevel(LevelManager& level);
 
   // Every trench of the scene, left to right, from the start on.
   const std::vector<Ref<Trench>>& Trenches() const { return _trenches; }
@@ -97,6 +100,7 @@ class EnemyAI : public Component {
   EnemySpawner* _enemySpawner = nullptr;
   std::vector<Ref<Trench>> _trenches;
   std::vector<ScopedConnection> _onEnemyEntered;
+  ScopedConnection _onCampaignLevelSetUp;
 };
 
 }  // namespace kw

@@ -36,6 +36,13 @@ int EnemySpawner::AmountToSpawn(const WaveUnit& entry, bool hardMode, float hard
   return std::max(n, 0);
 }
 
+void EnemySpawner::FollowLevel(LevelManager& level) {
+  _onLevelSetUp = level.OnLevelSetUp.Subscribe([this](const LevelData& data) {
+    TimeBeforeFirstWave = data.TimeBeforeFirstWave;
+    SetWaves(&data.Waves);
+  });
+}
+
 void EnemySpawner::Start() {
   if (LevelManager::Instance) _spawnPointX = LevelManager::Instance->TerrainRightEdge();
   StartRoutine(WaveHandler());
@@ -108,6 +115,7 @@ void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
   const float y = LevelManager::Instance ? LevelManager::Instance->RandomSpawnY(soldier) : 0;
   copy.transform().SetPosition({_spawnPointX + (soldier ? SoldierOffsetX : VehicleOffsetX), y, 0});
   controller->IsPlayer = false;
+  if (LevelManager::Instance) controller->SetEnemyLevel(LevelManager::Instance->EnemyLevel());
 }
 
 }  // namespace kw

@@ -1,8 +1,8 @@
 #pragma once
 // Sends the enemy's waves onto the field, just right of the terrain, without end.
 //
-// The level manager writes TimeBeforeFirstWave and the waves while the scene is built, before
-// this starts; nothing calls in afterwards. From its first frame the spawner waits
+// The level manager the scene wires it to (FollowLevel) gives TimeBeforeFirstWave and the waves
+// while the scene is built, before this starts; nothing calls in afterwards. From its first frame the spawner waits
 // TimeBeforeFirstWave, then plays the waves in order and starts again with the first: a wave's
 // units go one at a time in a random order, SpawnRate apart, and the next wave begins
 // TimeBeforeNextWave after the wave's last unit (scaled in hard mode). An interval shorter than a
@@ -16,10 +16,12 @@
 
 #include "content/enemy_wave.h"
 #include "platform/core/component.h"
+#include "platform/event/event.h"
 
 namespace kw {
 
 class GameObject;
+class LevelManager;
 class UnitData;
 
 class EnemySpawner : public Component {
@@ -36,6 +38,8 @@ class EnemySpawner : public Component {
   // The level's own waves (the same list, not a copy); none until set.
   const std::vector<Wave>& Waves() const { return _waves ? *_waves : NoWaves(); }
   void SetWaves(const std::vector<Wave>* waves) { _waves = waves; }
+  // Takes the first-wave delay and the waves of the level this manager sets up.
+  void FollowLevel(LevelManager& level);
 
   // How many of an entry a wave sends: the authored amount, in hard mode times the multiplier in
   // single precision truncated toward zero (10 x 0.7 gives 7); never below 0. 0 for an entry
@@ -59,6 +63,7 @@ class EnemySpawner : public Component {
  private:
   static const std::vector<Wave>& NoWaves();
   Routine WaveHandler();
+  ScopedConnection _onLevelSetUp;
   // The wave's units, each as often as it is sent.
   std::vector<const UnitData*> UnitsToSpawn(const Wave& wave) const;
   // Sends one unit drawn at random from the list and takes it off the list.

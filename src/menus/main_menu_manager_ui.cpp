@@ -2,11 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "base/singleton.h"
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
-#include "core/singleton.h"
 #include "menus/army_menu_ui.h"
 #include "menus/campaign_selection_menu_ui.h"
 #include "menus/level_selection_menu_ui.h"

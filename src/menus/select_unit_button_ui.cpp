@@ -159,7 +159,9 @@ std::string SelectUnitButtonUI::TileName(const std::string& name, const std::fun
 }
 
 void SelectUnitButtonUI::UpdateUpgradeAvaliableUI() {
-  if (GameObject* badge = _upgradeAvaliableIcon.Get()) badge->SetActive(_unitData && _unitData->CanAffordUpgrade());
+  const GameManager* game = GameManager::Instance;
+  if (GameObject* badge = _upgradeAvaliableIcon.Get())
+    badge->SetActive(_unitData && game && _unitData->CanAffordUpgrade(game->SpecialCurrencyAmount()));
 }
 
 bool SelectUnitButtonUI::ShowsUpgradeBadge() const {

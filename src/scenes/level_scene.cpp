@@ -62,6 +62,8 @@ BattleScene BuildBattleScene() {
   auto& spawner = managerObject.AddComponent<PlayerSpawner>();
   levelManager.SetWinColliders(playerWin, enemyWin);
   levelManager.SetLevelManagerUI(&ui);
+  enemyAI.FollowLevel(levelManager);
+  enemySpawner.FollowLevel(levelManager);
   return {camera, levelManager, spawner, enemyAI, enemySpawner};
 }
 

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
+#include "menus/house_ad_service.h"
 #include "platform/core/engine.h"
 #include "scenes/save_notices.h"
 #include "scenes/terms_prompt.h"
@@ -41,7 +42,7 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   auto& game = managers.AddComponent<GameManager>(content);
   auto& save = managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
-  auto& ads = managers.AddComponent<AdManager>();
+  auto& ads = managers.AddComponent<AdManager>(std::make_unique<HouseAdService>());
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
   BuildTermsOfServicePrompt(game);

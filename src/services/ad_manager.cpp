@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "base/singleton.h"
 #include "core/game_manager.h"
-#include "core/singleton.h"
 #include "platform/time/time.h"
-#include "services/house_ad_service.h"
 #include "util/toast_ui.h"
 #include "world/camera_controller.h"
 
 namespace kw {
-
-AdManager::AdManager() : AdManager(std::make_unique<HouseAdService>()) {}
 
 AdManager::AdManager(std::unique_ptr<RewardedAdService> service) : _service(std::move(service)) {}
 
@@ -22,11 +19,19 @@ AdManager::~AdManager() = default;
 
 void AdManager::Awake() {
   if (!ClaimInstance(Instance, *this)) return;
+  if (GameManager* game = GameManager::Instance)
+    _gameConnections += game->OnTermsOfServiceAccepted.Subscribe([this](bool justAccepted) {
+      if (justAccepted) TermsOfServiceAccepted();
+      Initialize();
+    });
   // Here rather than at the first frame: the game manager may initialise us before our Start.
   _service->SetPrivacyDialogEnabled(false);
 }
 
-void AdManager::OnDestroy() { ReleaseInstance(Instance, *this); }
+void AdManager::OnDestroy() {
+  _gameConnections.Clear();
+  ReleaseInstance(Instance, *this);
+}
 
 void AdManager::Update() {
   if (Instance == this) _service->Update(Time::UnscaledDeltaTime());

@@ -55,14 +55,14 @@ class AdManager : public Component {
   // The failure toast's message.
   static constexpr const char* ShowAdFailedMessage = "No ad available right now. Try again later.";
 
-  // The desktop's house advert.
-  AdManager();
+  // The advertising service is handed in by whoever builds the managers (the desktop's is the
+  // house advert).
   explicit AdManager(std::unique_ptr<RewardedAdService> service);
   ~AdManager() override;
 
-  // Called by the game manager when the terms of service are (or have been) accepted; once.
+  // Once the terms of service are (or have been) accepted, on the game manager's event; once.
   void Initialize();
-  // Called once when the player accepts the terms.
+  // When the player accepts the terms, on the same event.
   void TermsOfServiceAccepted();
   void RequestRewardedAds();
   void ShowRewardedAds(const std::string& placement);
@@ -125,6 +125,7 @@ class AdManager : public Component {
   float _timeScaleBeforeAd = 1;
   bool _audioPausedBeforeAd = false;
   ConnectionSet _serviceConnections;
+  ConnectionSet _gameConnections;
 };
 
 }  // namespace kw

@@ -4,16 +4,23 @@
 
 #include <algorithm>
 
+#include "base/singleton.h"
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "core/game_manager.h"
-#include "core/singleton.h"
 #include "platform/storage/player_prefs.h"
 
 namespace kw {
 
-void AnalyticsManager::Awake() { ClaimInstance(Instance, *this); }
-void AnalyticsManager::OnDestroy() { ReleaseInstance(Instance, *this); }
+void AnalyticsManager::Awake() {
+  if (!ClaimInstance(Instance, *this)) return;
+  if (GameManager* game = GameManager::Instance)
+    _gameConnections += game->OnTermsOfServiceAccepted.Subscribe([this](bool) { Initialize(); });
+}
+void AnalyticsManager::OnDestroy() {
+  _gameConnections.Clear();
+  ReleaseInstance(Instance, *this);
+}
 
 void AnalyticsManager::Initialize() {
   if (_initialized) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/event/event.h"
 
 namespace kw {
 
@@ -28,6 +29,7 @@ class AnalyticsManager : public Component {
  private:
   bool _initialized = false;
   std::vector<std::string> _progressionEvents;
+  ConnectionSet _gameConnections;
 };
 
 // The store-review prompt; nothing to do until the review services arrive.

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "content/campaign_data.h"
+#include "menus/house_ad_service.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui_factory.h"
 #include "services/ad_manager.h"
-#include "services/house_ad_service.h"
 #include "ui/palette.h"
 #include "util/toast_ui.h"
 

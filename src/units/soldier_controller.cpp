@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "battle/level_manager.h"
-#include "battle/trench.h"
 #include "combat/health.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
@@ -14,7 +13,7 @@
 #include "platform/random/random.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/sprite/sprite_tweens.h"
-#include "units/movement.h"
+#include "units/soldier_trench.h"
 #include "util/my_extensions.h"
 
 namespace kw {
@@ -26,12 +25,6 @@ void SoldierController::Awake() {
 
 void SoldierController::Start() {
   UnitController::Start();
-  if (IsPlayer && !GameManager::IsCurrentScene(GameManager::TutorialSceneName)) {
-    if (LevelManager* level = LevelManager::Instance) {
-      auto it = level->PlayerSoldiersTrenchAttackMenuIndex.find(unitData);
-      if (it != level->PlayerSoldiersTrenchAttackMenuIndex.end()) TrenchAttackMenuIndex = it->second;
-    }
-  }
   _reDecision = OnTrenchEnterExitFinishedChangeState.Subscribe([this] { CheckIfShouldChangeState(); });
 }
 
@@ -42,8 +35,8 @@ void SoldierController::OnDestroy() {
   UnitController::OnDestroy();
 }
 
-kw::Trench* SoldierController::Trench() const { return _trench.Get(); }
-void SoldierController::SetTrench(kw::Trench* trench) { _trench = trench; }
+SoldierTrench* SoldierController::Trench() const { return _trench.Get(); }
+void SoldierController::SetTrench(SoldierTrench* trench) { _trench = trench; }
 
 void SoldierController::SetIsRetreating(bool retreating) {
   isRetreating = retreating;
@@ -101,10 +94,10 @@ void SoldierController::TrenchTransit() {
     movement->MoveTowards(trenchEnterExitEndPosition);
     return;
   }
-  kw::Trench* trench = Trench();
+  SoldierTrench* trench = Trench();
   if (currentState == STATE_ENTER_TRENCH) {
     if (trench) trench->TrenchEntered(*this);
-    if (!trench || !trench->Locked) OnTrenchEnterExitFinishedChangeState.Invoke();
+    if (!trench || !trench->IsLocked()) OnTrenchEnterExitFinishedChangeState.Invoke();
   } else {
     if (trench) trench->TrenchExited(*this);
     OnTrenchEnterExitFinishedChangeState.Invoke();
@@ -141,7 +134,7 @@ void SoldierController::ScaleTrenchBonuses(bool entering) {
 void SoldierController::StartExitTrench() {
   const Vector3 p = transform().Position();
   float c = p.x, e = 0;
-  if (kw::Trench* trench = Trench()) {
+  if (SoldierTrench* trench = Trench()) {
     const Bounds b = trench->Collider()->Bounds();
     c = b.center.x;
     e = b.extents.x;
@@ -160,10 +153,9 @@ void SoldierController::StartExitTrench() {
 }
 
 void SoldierController::LeaveTrenchCollections() {
-  kw::Trench* trench = Trench();
+  SoldierTrench* trench = Trench();
   if (!trench) return;
-  if (IsInTrench) trench->SoldiersInTrench.Remove(this);
-  else trench->SoldiersInBattlefield.Remove(this);
+  trench->ForgetSoldier(*this);
 }
 
 void SoldierController::_health_OnDeath(Damage::Type damageType) {

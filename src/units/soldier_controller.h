@@ -26,7 +26,7 @@
 namespace kw {
 
 class SoldierData;
-class Trench;
+class SoldierTrench;
 
 class SoldierController : public UnitController {
  public:
@@ -59,11 +59,12 @@ class SoldierController : public UnitController {
   void SetIsRetreating(bool retreating);
   bool IsInTrench = false;
   // The trench the soldier is entering, sits in, or has just left to attack from.
-  kw::Trench* Trench() const;
-  void SetTrench(kw::Trench* trench);
+  SoldierTrench* Trench() const;
+  void SetTrench(SoldierTrench* trench);
   // Raised when a trench transit ends; each type subscribes its re-decision.
   Event<> OnTrenchEnterExitFinishedChangeState;
-  // The entry of the trench panel's attack menu that sends this soldier's type out.
+  // The entry of the trench panel's attack menu that sends this soldier's type out; given by
+  // the battle when the soldier is spawned (or stands ready).
   int TrenchAttackMenuIndex = -1;
 
   const SoldierData* soldierData() const { return _soldierData; }
@@ -112,11 +113,11 @@ class SoldierController : public UnitController {
   // The in-trench bonuses of health, reach and accuracy: multiplied in on settling in a trench,
   // divided out again on leaving it.
   void ScaleTrenchBonuses(bool entering);
-  // Leaves SoldiersInTrench or SoldiersInBattlefield of the trench, whichever holds him.
+  // Leaves the lists of his trench, whichever holds him.
   void LeaveTrenchCollections();
 
   const SoldierData* _soldierData = nullptr;
-  Ref<kw::Trench> _trench;
+  Ref<SoldierTrench> _trench;
   ScopedConnection _reDecision;
 };
 

@@ -4,6 +4,7 @@
 
 #include "combat/area_damage.h"
 #include "combat/art/effects_art.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_target.h"
 #include "core/game_manager.h"
@@ -14,7 +15,6 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "units/movement.h"
 #include "units/soldier_template_parts.h"
 
 namespace kw {

@@ -6,6 +6,7 @@
 #include "combat/bullet_effect.h"
 #include "combat/damage.h"
 #include "combat/health.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_target.h"
 #include "combat/shooting.h"
@@ -16,7 +17,6 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "units/art/soldier_art.h"
-#include "units/movement.h"
 #include "util/fadeout_sprite_renderer.h"
 
 namespace kw {
@@ -35,7 +35,7 @@ SoldierParts AddSoldierParts(GameObject& root, std::shared_ptr<const AnimatorCon
   root.AddComponent<SpriteRenderer>();
   root.AddComponent<Animator>().SetController(std::move(animations));
   root.AddComponent<Rigidbody2D>();
-  root.AddComponent<Movement>();
+  root.AddComponent<Movement>().SlowedByWire = true;
   root.AddComponent<Health>().CurrentHealth = 100;
   root.AddComponent<Damage>();
   root.AddComponent<Range>();

@@ -1,7 +1,7 @@
 #include "units/unit_controller.h"
 
-#include "battle/level_manager.h"
 #include "combat/health.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
@@ -12,21 +12,9 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/random/random.h"
 #include "platform/sprite/sprite_renderer.h"
-#include "units/movement.h"
 #include "util/fadeout_sprite_renderer.h"
 
 namespace kw {
-
-namespace {
-
-int EnemyLevel() {
-  LevelManager* level = LevelManager::Instance;
-  if (!level || !level->LevelData) return 0;
-  if (level->IsHardMode()) return level->CampaignLevelData()->HardModeEnemyLevel;
-  return level->LevelData->EnemyLevel;
-}
-
-}  // namespace
 
 void UnitController::Awake() {
   GameObject& root = gameObject();
@@ -52,8 +40,7 @@ UnitController::StatLevels UnitController::StatLevelsForSide() const {
             unitData->AccuracyDB().CurrentUpgradeIndex};
   }
   if (tutorial) return {};
-  const int level = EnemyLevel();
-  return {level, level, level};
+  return {_enemyLevel, _enemyLevel, _enemyLevel};
 }
 
 void UnitController::Start() {
@@ -87,11 +74,7 @@ void UnitController::_health_OnDeath(Damage::Type) {
   if (animator) animator->SetSpeed(1);
   myCollider->SetEnabled(false);
   if (fadeoutSpriteRenderer) fadeoutSpriteRenderer->Fadeout();
-  if (GameManager::IsCurrentScene(GameManager::TutorialSceneName)) return;
-  if (LevelManager* level = LevelManager::Instance) {
-    if (IsPlayer) ++level->PlayerUnitsLost;
-    else ++level->EnemyUnitsKilled;
-  }
+  OnAnyUnitDied.Invoke(*this);
 }
 
 void UnitController::ApplyRangeDistanceIncrease() {

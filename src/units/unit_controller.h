@@ -2,10 +2,11 @@
 // The common base of every unit that fights: soldiers (SoldierController) and vehicles.
 //
 // Whoever creates a unit (the player's spawner, the enemy's waves, a battlefield standing ready)
-// sets IsPlayer, and where needed PlayerLevelOverwrite, before the unit's first frame. At that
-// first frame (Start) the unit takes its side: layer, facing, directions; its stats from the
-// unit definition at the right upgrade level; speed and reach with a small random spread; and it
-// registers as a target. At death it leaves the fight, is counted and fades away.
+// sets IsPlayer, and where needed PlayerLevelOverwrite or the enemy's level, before the unit's
+// first frame. At that first frame (Start) the unit takes its side: layer, facing, directions;
+// its stats from the unit definition at the right upgrade level; speed and reach with a small
+// random spread; and it registers as a target. At death it leaves the fight, tells
+// OnAnyUnitDied (the battle counts the losses there) and fades away.
 //
 // Subclasses extend Awake, Start and _health_OnDeath, each calling the base version first.
 #include "content/unit_data.h"
@@ -48,6 +49,12 @@ class UnitController : public Component {
   // When 0 or more, a player unit uses this upgrade level instead of the player's own.
   int PlayerLevelOverwrite() const { return _playerLevelOverwrite; }
   void SetPlayerLevelOverwrite(int level) { _playerLevelOverwrite = level; }
+  // The upgrade level of an enemy unit: the level's enemy level, set by whoever spawns it.
+  int EnemyLevel() const { return _enemyLevel; }
+  void SetEnemyLevel(int level) { _enemyLevel = level; }
+
+  // Every unit's death, after it has left the fight.
+  static inline Event<const UnitController&> OnAnyUnitDied;
 
   // The engagement widening of the reach, applied and removed once each (idempotent).
   void ApplyRangeDistanceIncrease();
@@ -74,6 +81,7 @@ class UnitController : public Component {
 
  private:
   int _playerLevelOverwrite = -1;
+  int _enemyLevel = 0;
   bool _tempRangeDistanceIncreaseApplied = false;
   float _tempRangeDistanceIncrease = 1;
   bool _dead = false;

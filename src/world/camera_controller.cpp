@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/singleton.h"
+#include "base/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"

@@ -7,15 +7,15 @@
 
 #include "battle/level_end_fixture.h"
 #include "battle/level_end_texts.h"
-#include "harness/screenshots.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform_utility.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "content/support_attack_data.h"
+#include "harness/screenshots.h"
+#include "menus/house_ad_service.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "services/ad_manager.h"
-#include "services/house_ad_service.h"
 #include "util/toast_ui.h"
 
 namespace kw::test {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "battle/battle_fixture.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "platform/physics/collider_2d.h"
-#include "units/movement.h"
 
 namespace kw::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "combat/explosive_templates.h"
 #include "combat/grenade.h"
 #include "combat/mine.h"
+#include "combat/movement.h"
 #include "combat/trigger_layer_filter.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
@@ -26,10 +27,9 @@
 #include "platform/core/scene_manager.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/sprite/sprite_renderer.h"
+#include "platform/sprite/sprite_tweens.h"
 #include "platform/time/time.h"
 #include "platform/tween/transform_tweens.h"
-#include "platform/sprite/sprite_tweens.h"
-#include "units/movement.h"
 #include "units/unit_controller.h"
 
 namespace kw::test {
@@ -326,6 +326,15 @@ TEST_F(WireTest, WireHalvesASoldiersSpeedWhileHeIsInsideAndASecondWireNotAgain) 
   ASSERT_TRUE(h.RunUntil([&] { return s.transform().Position().x > 0.5f; }, 5));
   EXPECT_FLOAT_EQ(s.movement->Speed, 1) << "in two wires at once, slowed once";
   ASSERT_TRUE(h.RunUntil([&] { return s.transform().Position().x > 3; }, 5));
+  EXPECT_FLOAT_EQ(s.movement->Speed, 2);
+  EXPECT_FALSE(s.movement->SpeedDebufferApplied);
+}
+
+TEST_F(WireTest, ABodyThatDoesNotFeelWireDrivesThroughAtFullSpeed) {
+  Item<BarbedWire>(BarbedWireTemplateName, 0, 0);
+  SoldierController& s = Walker(-3);
+  s.movement->SlowedByWire = false;  // as a vehicle's motor
+  ASSERT_TRUE(h.RunUntil([&] { return s.transform().Position().x > 0; }, 5));
   EXPECT_FLOAT_EQ(s.movement->Speed, 2);
   EXPECT_FALSE(s.movement->SpeedDebufferApplied);
 }

@@ -3,7 +3,6 @@
 #include "content/support_attack_data.h"
 #include "content/unit_data.h"
 #include "content_test_support.h"
-#include "core/save_data.h"
 
 namespace kw {
 namespace {
@@ -39,7 +38,7 @@ TEST(UnitDataTest, PopulateTakesEachIndexThroughTheCheck) {
   auto catalog = test::LoadFixtureContent();
   ASSERT_TRUE(catalog);
   UnitData& unit = *catalog->FindUnit("a_rifleman");
-  unit.Populate(UnitSaveData{"some other name", 3, 7, -2});
+  unit.Populate(3, 7, -2);
   EXPECT_EQ(unit.HealthDB().CurrentUpgradeIndex, 3);
   EXPECT_EQ(unit.DamageDB().CurrentUpgradeIndex, 0);
   EXPECT_EQ(unit.AccuracyDB().CurrentUpgradeIndex, 0);

@@ -3,6 +3,7 @@
 #include "content/content_test_support.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
+#include "menus/house_ad_service.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/player_prefs.h"
@@ -21,7 +22,7 @@ struct GameManagerTest : ::testing::Test {
     GameObject& go = CreateObject("managers");
     go.AddComponent<PersistAcrossScenes>();
     auto& gm = go.AddComponent<GameManager>(*content);
-    go.AddComponent<AdManager>();
+    go.AddComponent<AdManager>(std::make_unique<HouseAdService>());
     go.AddComponent<AnalyticsManager>();
     if (withPopup) {
       GameObject& popup = CreateObject("terms");

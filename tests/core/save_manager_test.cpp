@@ -49,9 +49,9 @@ class SaveManagerTest : public testing::Test {
   void BuildGoldenState() {
     game->SetSpecialCurrencyAmount(125);
     alpha->Populate(4, {3, 0});
-    Unit("a_rifleman").Populate({"", 2, 1, 0});
+    Unit("a_rifleman").Populate(2, 1, 0);
     Unit("a_gunner").Unlocked = true;
-    Unit("a_gunner").Populate({"", 0, 3, 5});
+    Unit("a_gunner").Populate(0, 3, 5);
     beta->Unlocked = true;
     Unit("b_rifleman").Unlocked = true;
 
@@ -346,7 +346,7 @@ TEST_F(SaveManagerTest, ExtremeValuesSaveAndLoadBackUnchanged) {
   const float largest = std::numeric_limits<float>::max();
   game->SetSpecialCurrencyAmount(std::numeric_limits<int>::max());
   alpha->Populate(7, {6, 0, 3});  // every level
-  Unit("a_rifleman").Populate({"", 5, 5, 5});
+  Unit("a_rifleman").Populate(5, 5, 5);
   SandboxLevelSaveData level;
   level.Name = "\"Quoted\" \\ back\tslash \u00e9\u4e2d\U0001F600";
   level.Date = Date("9999-12-31T23:59:59.9999999+14:00");
@@ -366,7 +366,7 @@ TEST_F(SaveManagerTest, ExtremeValuesSaveAndLoadBackUnchanged) {
 
   game->SetSpecialCurrencyAmount(0);
   alpha->Populate(0, {});
-  Unit("a_rifleman").Populate({"", 0, 0, 0});
+  Unit("a_rifleman").Populate(0, 0, 0);
   game->UsedSaveSlots.clear();
   save->TempSaveData.FreeCoinsAd = {};
   save->Load();

@@ -53,7 +53,7 @@ TEST_F(CampaignSelectionTest, TheNextCampaignShowsWhatUnlocksItUntilProgressDoes
 
   // The sixth win unlocks Verenne, and its card opens its levels.
   Campaign(0).LevelsCompleted = 6;
-  Campaign(0).ShouldUnlockNextCampaign();
+  Campaign(0).ShouldUnlockNextCampaign(Game().Campaigns());
   ASSERT_TRUE(Click("Back"));
   ASSERT_TRUE(Click("Campaign"));
   EXPECT_TRUE(Card(1).Button()->Interactable());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/battle_fixture.h"
+#include "combat/movement.h"
 #include "combat/range.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
-#include "units/movement.h"
 #include "units/soldier_rifleman_controller.h"
 
 namespace kw::test {
@@ -34,7 +34,9 @@ TEST_F(SoldierTest, StatsComeFromTheUpgradeLevelOfTheSideAndScene) {
   SoldierController& upgraded = Rifleman(true, -10);
   SoldierController& ally = Rifleman(true, -10);
   ally.SetPlayerLevelOverwrite(2);
+  // As the enemy's spawner does: the level's enemy level, given at the spawn.
   SoldierController& enemy = Rifleman(false, 10);
+  enemy.SetEnemyLevel(LevelManager::Instance->EnemyLevel());
   h.Step();
   EXPECT_EQ(upgraded.Health->MaxHealth, Stat(mine.HealthDB(), 3));
   EXPECT_EQ(upgraded.damage->CurrentDamage, Stat(mine.DamageDB(), 1));
@@ -46,6 +48,7 @@ TEST_F(SoldierTest, StatsComeFromTheUpgradeLevelOfTheSideAndScene) {
 
   testLevel.IsHardMode = true;
   SoldierController& hardEnemy = Rifleman(false, 10);
+  hardEnemy.SetEnemyLevel(LevelManager::Instance->EnemyLevel());
   h.Step();
   EXPECT_EQ(hardEnemy.Health->MaxHealth, Stat(theirs.HealthDB(), 4));
   EXPECT_EQ(hardEnemy.range->Accuracy, Stat(theirs.AccuracyDB(), 4));

@@ -1,4 +1,4 @@
-#include "services/house_ad_service.h"
+#include "menus/house_ad_service.h"
 
 #include <utility>
 

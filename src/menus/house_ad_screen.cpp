@@ -1,14 +1,14 @@
-#include "services/house_ad_screen.h"
+#include "menus/house_ad_screen.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
 
+#include "menus/house_ad_art.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_skin.h"
-#include "services/house_ad_art.h"
 #include "ui/palette.h"
 
 namespace kw {

@@ -12,13 +12,13 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
+#include "menus/house_ad_service.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/render_system.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "scenes/game_scenes.h"
 #include "services/ad_manager.h"
-#include "services/house_ad_service.h"
 
 namespace kw {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "menus/house_ad_art.h"
 #include "menus/menu_art_recipes.h"
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
-#include "services/house_ad_art.h"
 
 namespace kw {
 namespace {

@@ -1,4 +1,4 @@
-#include "units/movement.h"
+#include "combat/movement.h"
 
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -7,6 +7,19 @@
 namespace kw {
 
 void Movement::Awake() { _rigidbody2D = GetComponent<Rigidbody2D>(); }
+
+bool Movement::ApplyWireSlowdown() {
+  if (!SlowedByWire || SpeedDebufferApplied) return false;
+  SpeedDebufferApplied = true;
+  Speed /= 2;
+  return true;
+}
+
+void Movement::RemoveWireSlowdown() {
+  if (!SpeedDebufferApplied) return;
+  SpeedDebufferApplied = false;
+  Speed *= 2;
+}
 
 void Movement::Move() {
   if (!_rigidbody2D) return;

@@ -15,8 +15,15 @@ class Movement : public Component {
   float Speed = 0;
   // (1, 0) for the player's side, (-1, 0) for the enemy's; reversed while retreating.
   Vector2 Direction{1, 0};
+  // Barbed wire slows this body (soldiers; vehicles drive through at full speed).
+  bool SlowedByWire = false;
   // Barbed wire has halved Speed.
   bool SpeedDebufferApplied = false;
+  // Halves Speed once, however many wires the body stands in; false when it does not feel wire
+  // or is already slowed.
+  bool ApplyWireSlowdown();
+  // Full speed back, when the wire had slowed it.
+  void RemoveWireSlowdown();
 
   void Move();
   // Lands exactly on endPosition when it is within one step.

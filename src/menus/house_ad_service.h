@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/house_ad_screen.h"
 #include "platform/ads/rewarded_ad_service.h"
 #include "platform/core/ref.h"
-#include "services/house_ad_screen.h"
 
 namespace kw {
 

@@ -1,4 +1,4 @@
-#include "services/house_ad_art.h"
+#include "menus/house_ad_art.h"
 
 #include <algorithm>
 #include <atomic>
