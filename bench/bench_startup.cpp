@@ -42,6 +42,7 @@
 #include "content/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/render_system.h"
@@ -240,9 +241,10 @@ void BM_StartupInProcess(benchmark::State& state) {
       state.SkipWithError(loaded.Error.c_str());
       break;
     }
-    std::unique_ptr<ContentCatalog> content = std::move(loaded.Catalog);
+    GameRun run;
+    run.SetContent(std::move(loaded.Catalog));
     GameManager::RegisterLayers();
-    RegisterGameScenes(*content);
+    RegisterGameScenes(*run.Content());
     DefineBattleArt();
     const auto defined = Clock::now();
 

@@ -8,7 +8,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   CLI::App app{"Kestrowan: a side-view First World War strategy game", "kestrowan"};
   app.set_version_flag("--version", std::string("kestrowan ") + KW_VERSION);
   app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log");
-  app.add_option("--seed", o.seed, "Seed of the random source");
+  app.add_option("--seed", o.seed, "Seed of the run: each battle's seed is drawn from it");
+  app.add_option("--battle-seed", o.battleSeed, "Seed of the first battle, as a --report names it (\"seed\")");
   app.add_flag("--headless", o.headless, "Run without a window or sound (null back-ends)");
   app.add_option("--frames", o.frames, "Frames to run, then exit (headless: at 1/60 s each)")->check(CLI::NonNegativeNumber);
   app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene");

@@ -13,6 +13,7 @@
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/random/random.h"
 #include "units/soldier_controller.h"
 
 namespace kw {
@@ -90,6 +91,8 @@ nlohmann::ordered_json RunReport(const Engine& engine) {
   report["frames"] = engine.Clock().frameCount;
   report["gameTime"] = engine.Clock().time;
   if (!level) return report;
+  // With --battle-seed, this battle replays on its own.
+  if (const auto* streams = engine.FindSystem<RandomStreams>()) report["seed"] = streams->Seed();
   report["outcome"] = OutcomeName(level->GetOutcome());
   report["money"] = level->CurrentMoney();
   report["unitsLost"] = level->PlayerUnitsLost;

@@ -174,7 +174,7 @@ void LevelManager::SetLevelOfReadyUnits() {
 }
 
 float LevelManager::RandomSpawnY(bool soldier) const {
-  return Random::Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
+  return LogicRandom().Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
 }
 
 int LevelManager::WinReward() const {

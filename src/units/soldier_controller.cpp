@@ -91,7 +91,7 @@ void SoldierController::ChangeState(int newState) {
 void SoldierController::PlayLooping(const char* state) {
   // The state's name rather than its clip's: the same test whatever the art calls its clips.
   if (!animator || animator->CurrentStateName() == state) return;
-  animator->Play(state, 0, Random::Range(0.0f, 1.0f));
+  animator->Play(state, 0, CosmeticRandom().Range(0.0f, 1.0f));
 }
 
 void SoldierController::TrenchTransit() {
@@ -115,7 +115,7 @@ void SoldierController::StartEnterTrench() {
   const Vector3 p = transform().Position();
   const float c = Trench() ? Trench()->Collider()->Bounds().center.x : p.x;
   // A random spot within the band about the centre line, whichever side he comes from.
-  const float endX = Random::Range(c - TrenchCentreBand, c + TrenchCentreBand);
+  const float endX = LogicRandom().Range(c - TrenchCentreBand, c + TrenchCentreBand);
   trenchEnterExitEndPosition = {endX, p.y - 0.5f, 0};
   ChangeState(STATE_ENTER_TRENCH);
   PlayLooping(MoveAnimation);

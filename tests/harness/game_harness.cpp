@@ -15,8 +15,8 @@ GameHarness::GameHarness(uint64_t seed) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "kestrowan-test-XXXXXX").string();
   if (char* made = ::mkdtemp(tmpl.data())) _dataDir = made;
   Storage::SetDataDir(_dataDir);
-  Random::InitState(seed);
   _engine = std::make_unique<Engine>();
+  _engine->System<RandomStreams>().Reseed(seed);
 }
 
 GameHarness::~GameHarness() {

@@ -5,7 +5,6 @@
 
 #include "battle/battle_fixture.h"
 #include "platform/core/ref.h"
-#include "platform/random/random.h"
 #include "units/soldier_assault_controller.h"
 #include "units/soldier_flamethrower_controller.h"
 #include "units/soldier_machinegunner_controller.h"
@@ -17,7 +16,7 @@ struct KindsFightTest : BattleFixture {
   // One player soldier of the unit at -6 against riflemen: in the enemy's trench at 2 when
   // entrenched, else walking in from 8. True when the attacker is alive and the riflemen dead.
   bool Wins(const std::string& unitId, int riflemen, bool entrenched, uint64_t seed) {
-    Random::InitState(seed);
+    run.SetNextBattleSeed(seed);
     OpenTestField(entrenched ? std::vector<std::pair<float, Trench::Ownership>>{{2, Trench::Ownership::ENEMY}}
                              : std::vector<std::pair<float, Trench::Ownership>>{});
     Ref<SoldierController> attacker = &Soldier(unitId, true, -6);

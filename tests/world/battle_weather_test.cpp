@@ -120,7 +120,7 @@ std::string PlayUnder(const WeatherCase& w) {
       << "the battle was fought";
   const CameraController& camera = *CameraController::Instance;
   EXPECT_GT(camera.transform().Position().x, camera.MinCameraPositionX()) << "the field was panned";
-  return RunReport(h.engine()).dump() + " next draw " + std::to_string(Random::NextU32());
+  return RunReport(h.engine()).dump() + " next draw " + std::to_string(LogicRandom().NextU32());
 }
 
 // Weather never changes accuracy, speed, damage or spawning.
