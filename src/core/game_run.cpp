@@ -37,8 +37,9 @@ uint64_t GameRun::NextBattleSeed(std::string_view battleName) {
 
 uint64_t StartBattleRandom(std::string_view battleName) {
   GameRun* run = GameRun::Current();
-  const uint64_t seed = run ? run->NextBattleSeed(battleName) : MixSeed(RandomStreams::DefaultSeed, NameHash(battleName));
-  Engine::Current().System<RandomStreams>().Reseed(seed);
+  RandomStreams& streams = Engine::Current().System<RandomStreams>();
+  const uint64_t seed = run ? run->NextBattleSeed(battleName) : MixSeed(streams.Seed(), NameHash(battleName));
+  streams.Reseed(seed);
   return seed;
 }
 

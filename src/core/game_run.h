@@ -53,7 +53,7 @@ class GameRun {
 };
 
 // Reseeds the current engine's random streams for a battle that starts now, from the current
-// run (from the name alone without one), and gives the seed.
+// run (without one, from the streams' own seed and the name), and gives the seed.
 uint64_t StartBattleRandom(std::string_view battleName);
 
 }  // namespace kw

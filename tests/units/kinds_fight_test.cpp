@@ -38,15 +38,15 @@ TEST_F(KindsFightTest, EachKindBeatsRiflemenThatARiflemanInItsPlaceCannot) {
     const char* unit;
     int riflemen;
     bool entrenched;
-    int atLeast;  // wins of ten
+    int atLeast;  // wins of forty, each a battle seed of its own
   } cases[] = {
-      {"aldmark_assault", 2, true, 4},        {"verenne_flamethrower", 2, true, 3},
-      {"aldmark_sentry", 2, false, 5},        {"aldmark_machinegunner", 2, false, 7},
-      {"aldmark_field_gun_crew", 3, true, 9},
+      {"aldmark_assault", 2, true, 8},        {"verenne_flamethrower", 2, true, 8},
+      {"aldmark_sentry", 2, false, 12},       {"aldmark_machinegunner", 2, false, 24},
+      {"aldmark_field_gun_crew", 3, true, 36},
   };
   for (const auto& c : cases) {
     int wins = 0, riflemanWins = 0;
-    for (uint64_t seed = 1; seed <= 10; ++seed) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
       wins += Wins(c.unit, c.riflemen, c.entrenched, seed);
       riflemanWins += Wins("aldmark_rifleman", c.riflemen, c.entrenched, seed);
     }
