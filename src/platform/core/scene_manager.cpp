@@ -78,6 +78,7 @@ void SceneManagerState::LoadNow(Engine& engine, const std::string& name) {
   engine.UnloadSceneObjects();
   _active = name;
   engine.Clock().timeSinceLevelLoad = 0;
+  engine.RestartFixedSteps();
   SceneBuilder builder = *found;  // the builder may register scenes itself
   engine.BeginBuild();
   builder();
