@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     kw::RegisterLevelLaunchScene(*content, launch);
     options.scene = kw::LevelLaunchSceneName;
   }
-  kw::LevelManagerUI::SkipBriefing = options.skipBriefing;
+  run.SetSkipBriefing(options.skipBriefing);
   kw::RegisterHouseAdScenes(*content);
   kw::RegisterShowcaseScene();
   kw::RegisterArtGalleryScenes();

@@ -35,6 +35,10 @@ class GameRun {
   void SetContent(std::unique_ptr<ContentCatalog> content) { _content = std::move(content); }
   Registries& Registered() { return _registries; }
 
+  // Levels open without their briefing text box (--skip-briefing).
+  bool SkipBriefing() const { return _skipBriefing; }
+  void SetSkipBriefing(bool skip) { _skipBriefing = skip; }
+
   uint64_t Seed() const { return _seed; }
   // The next battle to start takes this seed instead of drawing one; the ones after it draw.
   void SetNextBattleSeed(uint64_t seed) { _nextBattleSeed = seed; }
@@ -48,6 +52,7 @@ class GameRun {
   uint64_t _seed;
   std::optional<uint64_t> _nextBattleSeed;
   uint64_t _battlesStarted = 0;
+  bool _skipBriefing = false;
   std::unique_ptr<ContentCatalog> _content;
   Registries _registries;
 };

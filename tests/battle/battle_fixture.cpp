@@ -32,10 +32,8 @@ void BattleFixture::SetUp() {
   content = run.Content();
   GameManager::RegisterLayers();
   RegisterGameScenes(*content);
-  LevelManagerUI::SkipBriefing = true;
+  run.SetSkipBriefing(true);
 }
-
-void BattleFixture::TearDown() { LevelManagerUI::SkipBriefing = false; }
 
 void BattleFixture::OpenLevel(const std::string& launch) {
   LevelLaunchRequest request;

@@ -36,10 +36,8 @@ std::string BattleContentDir();
 class BattleFixture : public ::testing::Test {
  protected:
   explicit BattleFixture(uint64_t seed = 1) : run(seed), h(seed) {}
+  // Briefings are skipped in this run; a test that wants one sets run.SetSkipBriefing(false).
   void SetUp() override;
-  // Puts back the briefing, which SetUp skips for every battle, so later suites in the same
-  // process see the game's default.
-  void TearDown() override;
 
   // Opens a campaign level the way --level does ("aldmark:1", "aldmark:2:hard") and runs until
   // its battle is on. Briefings are skipped.
