@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/game_content.h"
 #include "battle/level_manager.h"
 #include "battle/player_spawner.h"
 #include "combat/explosion.h"
@@ -27,7 +28,6 @@
 #include "combat/grenade.h"
 #include "combat/health.h"
 #include "combat/range_manager.h"
-#include "content/game_content.h"
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"

@@ -38,8 +38,8 @@
 #include <vector>
 
 #include "audio/game_sounds.h"
+#include "battle/game_content.h"
 #include "combat/art/effects_art.h"
-#include "content/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
 #include "core/game_run.h"

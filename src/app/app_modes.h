@@ -16,6 +16,9 @@ std::string StartSceneName(const AppOptions& options);
 bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
+// exitCode, or 1 when the last save of the run failed (said on stderr): a run that lost the
+// player's progress does not end as a success.
+int ExitCodeAfterSaves(int exitCode);
 // Writes --report's record when asked; a report that cannot be written fails the run.
 int WriteReportIfAsked(const AppOptions& options, const Engine& engine, int exitCode);
 int RunScreenshot(const AppOptions& options);

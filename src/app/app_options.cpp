@@ -2,17 +2,64 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 namespace kw {
+
+namespace {
+
+// A check that refuses a value saying what the flag takes; CLI11 puts the flag's name before it.
+CLI::Validator Takes(std::string what, bool (*accepts)(const std::string&)) {
+  return CLI::Validator(
+      [what, accepts](std::string& value) { return accepts(value) ? std::string() : "takes " + what + ", not \"" + value + "\""; },
+      "");
+}
+
+// Whole numbers in digits only: CLI11 on its own wraps "-1" round to the largest value and
+// caps numbers too large for the type.
+template <class T>
+bool IsWholeNumber(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool IsSeconds(const std::string& text) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(value) && value >= 0 && value <= 3600;
+}
+
+bool IsNonEmpty(const std::string& text) { return !text.empty(); }
+
+}  // namespace
 
 std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   CLI::App app{"Kestrowan: a side-view First World War strategy game", "kestrowan"};
   app.set_version_flag("--version", std::string("kestrowan ") + KW_VERSION);
-  app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log");
-  app.add_option("--seed", o.seed, "Seed of the run: each battle's seed is drawn from it");
-  app.add_option("--battle-seed", o.battleSeed, "Seed of the first battle, as a --report names it (\"seed\")");
+  app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log")
+      ->check(Takes("a folder", IsNonEmpty))
+      ->option_text("DIR");
+  app.add_option("--seed", o.seed, "Seed of the run: each battle's seed is drawn from it")
+      ->check(Takes("a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
+                    IsWholeNumber<uint64_t>))
+      ->option_text("N");
+  app.add_option("--battle-seed", o.battleSeed, "Seed of the first battle, as a --report names it (\"seed\")")
+      ->check(Takes("a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
+                    IsWholeNumber<uint64_t>))
+      ->option_text("N");
   app.add_flag("--headless", o.headless, "Run without a window or sound (null back-ends)");
-  app.add_option("--frames", o.frames, "Frames to run, then exit (headless: at 1/60 s each)")->check(CLI::NonNegativeNumber);
-  app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene");
+  app.add_option("--frames", o.frames, "Frames to run, then exit (headless: at 1/60 s each)")
+      ->check(Takes("a whole number of frames, 0 or more", IsWholeNumber<int>))
+      ->option_text("N");
+  app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene")
+      ->check(Takes("a scene name", IsNonEmpty))
+      ->option_text("NAME");
   std::string window;
   app.add_option("--window", window,
                  "Window size as WxH (default: the last size, at first 1280x720); also the screenshot's size")
@@ -23,11 +70,13 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
       ->option_text("WxH");
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 switches it in the window)");
   app.add_option("--screenshot", o.screenshot, "Run the scene without a window and write a PNG of it to FILE")
+      ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
   app.add_option("--after", o.after, "With --screenshot: seconds of game to run before the picture (default 1)")
-      ->check(CLI::Range(0.0, 3600.0))
+      ->check(Takes("a number of seconds from 0 to 3600", IsSeconds))
       ->option_text("SECONDS");
   app.add_option("--export-sounds", o.exportSoundsDir, "Write every sound variant as a WAV file into DIR, then exit")
+      ->check(Takes("a folder", IsNonEmpty))
       ->option_text("DIR");
   app.add_option("--assets-dir", o.assetsDir,
                  "Content folder to load (default: beside the executable, else the source tree)")
@@ -36,18 +85,23 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--check-save", o.checkSave,
                  "Load a save file as the game would, print its problems and what it holds, exit 0 if clean "
                  "(the file is never written)")
+      ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
   app.add_option("--level", o.level, "Open level N (1-based, play order) of a campaign, in hard mode with :hard")
+      ->check(Takes("CAMPAIGN:N or CAMPAIGN:N:hard, e.g. aldmark:1", IsNonEmpty))
       ->option_text("CAMPAIGN:N[:hard]");
   app.add_flag("--skip-briefing", o.skipBriefing, "Open levels without their briefing text box");
   app.add_option("--report", o.report, "Write a JSON record of the run (outcome, losses, a digest of the battle) at exit")
+      ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
   app.add_flag("--no-ads", o.noAds, "Rewarded adverts never load, as when none is available");
   try {
     app.parse(argc, argv);
     if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // --help and --version end the run well; every refused command line exits 2.
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
   }
   return std::nullopt;
 }

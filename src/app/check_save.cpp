@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/app_modes.h"
-#include "content/game_content.h"
+#include "battle/game_content.h"
 #include "core/game_run.h"
 #include "core/save_check.h"
 #include "platform/log/log.h"

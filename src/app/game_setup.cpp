@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "battle/battle_templates.h"
+#include "battle/game_content.h"
 #include "content/assets_location.h"
-#include "content/game_content.h"
 #include "core/game_manager.h"
 #include "scenes/game_scenes.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/app_modes.h"
 #include "app/app_options.h"
+#include "app/data_dir.h"
 #include "app/game_setup.h"
 #include "audio/game_sounds.h"
 #include "battle/level_manager_ui.h"
@@ -33,7 +34,7 @@ int RunHeadless(const AppOptions& options) {
   const int frames = options.frames > 0 ? options.frames : 60;
   for (int i = 0; i < frames && !Application::QuitRequested(); ++i) engine.Tick(1.0 / 60.0);
   spdlog::info("ran {} frames headless", frames);
-  return WriteReportIfAsked(options, engine, 0);
+  return WriteReportIfAsked(options, engine, ExitCodeAfterSaves(0));
 }
 
 }  // namespace kw
@@ -45,7 +46,14 @@ int main(int argc, char** argv) {
   // Before the data dir is touched: checking a save writes nothing anywhere.
   if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
   kw::Storage::SetAppName("Kestrowan");
-  if (!options.dataDir.empty()) kw::Storage::SetDataDir(options.dataDir);
+  if (!options.dataDir.empty()) {
+    std::string error;
+    if (!kw::PrepareDataDir(options.dataDir, &error)) {
+      std::fprintf(stderr, "kestrowan: %s\n", error.c_str());
+      return 2;
+    }
+    kw::Storage::SetDataDir(options.dataDir);
+  }
   kw::InitLogging("kestrowan", kw::Storage::DataDir().string());
   kw::GameRun run(options.seed.value_or(kw::RandomStreams::DefaultSeed));
   if (options.battleSeed) run.SetNextBattleSeed(*options.battleSeed);

@@ -3,6 +3,7 @@
 
 #include "app/app_modes.h"
 #include "battle/battle_report.h"
+#include "core/save_manager.h"
 
 namespace kw {
 
@@ -11,6 +12,14 @@ int WriteReportIfAsked(const AppOptions& options, const Engine& engine, int exit
   std::string error;
   if (WriteRunReport(options.report, engine, &error)) return exitCode;
   std::fprintf(stderr, "kestrowan: %s\n", error.c_str());
+  return exitCode == 0 ? 1 : exitCode;
+}
+
+int ExitCodeAfterSaves(int exitCode) {
+  const SaveManager* save = SaveManager::Instance;
+  if (!save || !save->LastSaveFailed()) return exitCode;
+  std::fprintf(stderr, "kestrowan: the progress could not be saved to %s (the log says why)\n",
+               save->SavePath().string().c_str());
   return exitCode == 0 ? 1 : exitCode;
 }
 

@@ -90,7 +90,7 @@ int RunWindow(const AppOptions& options) {
                  error.c_str());
     return 1;
   }
-  WindowModeController windowMode(device->Window());
+  WindowModeController windowMode(*device);
   windowMode.Apply(settings);
   int shownWidth = 0, shownHeight = 0;
   SDL_GetWindowSize(device->Window(), &shownWidth, &shownHeight);

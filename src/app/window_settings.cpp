@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/sdl_render_device.h"
 #include "platform/storage/player_prefs.h"
 
 namespace kw {
@@ -41,10 +42,11 @@ void ShrinkToFit(int& width, int& height, int maxWidth, int maxHeight) {
 }
 
 void WindowModeController::Apply(const WindowSettings& settings) {
+  SDL_Window* const window = _device.Window();
   int w = 0, h = 0;
-  SDL_GetWindowSize(_window, &w, &h);
+  SDL_GetWindowSize(window, &w, &h);
   SDL_Rect usable;
-  int display = SDL_GetWindowDisplayIndex(_window);
+  int display = SDL_GetWindowDisplayIndex(window);
   if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     // Leave room for the title bar and frame, which the usable area does not count.
     int maxW = usable.w, maxH = std::max(MinWindowSide, usable.h - 40);
@@ -53,8 +55,8 @@ void WindowModeController::Apply(const WindowSettings& settings) {
     if (fitW != w || fitH != h) {
       spdlog::info("window {}x{} is larger than the display ({}x{}): shrunk to {}x{}", w, h, usable.w, usable.h,
                    fitW, fitH);
-      SDL_SetWindowSize(_window, fitW, fitH);
-      SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+      SDL_SetWindowSize(window, fitW, fitH);
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
   }
   RememberWindowedSize();
@@ -63,17 +65,13 @@ void WindowModeController::Apply(const WindowSettings& settings) {
 
 void WindowModeController::RememberWindowedSize() {
   if (_fullscreen) return;
-  SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+  SDL_GetWindowSize(_device.Window(), &_windowedWidth, &_windowedHeight);
 }
 
 void WindowModeController::ToggleFullscreen() {
   RememberWindowedSize();
-  bool on = !_fullscreen;
-  if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    spdlog::warn("cannot switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
-    return;
-  }
-  _fullscreen = on;
+  // What the window became, not what was asked: a switch that is not granted leaves it as it was.
+  _fullscreen = _device.SetFullscreen(!_fullscreen);
 }
 
 void WindowModeController::Store() {

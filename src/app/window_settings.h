@@ -3,9 +3,9 @@
 // fitting of a window to the display it opens on.
 #include "app/app_options.h"
 
-struct SDL_Window;
-
 namespace kw {
+
+class SdlWindowDevice;
 
 struct WindowSettings {
   int width = 1280, height = 720;
@@ -21,7 +21,7 @@ void ShrinkToFit(int& width, int& height, int maxWidth, int maxHeight);
 // windowed size and the mode.
 class WindowModeController {
  public:
-  explicit WindowModeController(SDL_Window* window) : _window(window) {}
+  explicit WindowModeController(SdlWindowDevice& device) : _device(device) {}
   // Shrinks a window larger than its display's usable area, then applies the mode.
   void Apply(const WindowSettings& settings);
   void ToggleFullscreen();
@@ -31,7 +31,7 @@ class WindowModeController {
 
  private:
   void RememberWindowedSize();
-  SDL_Window* _window;
+  SdlWindowDevice& _device;
   bool _fullscreen = false;
   int _windowedWidth = 0, _windowedHeight = 0;
 };

@@ -11,6 +11,7 @@
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "core/game_manager.h"
+#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/random/random.h"
@@ -90,6 +91,8 @@ nlohmann::ordered_json RunReport(const Engine& engine) {
   if (level) report["level"] = LevelLabel(*level);
   report["frames"] = engine.Clock().frameCount;
   report["gameTime"] = engine.Clock().time;
+  // False while the last save could not be written: the run's progress is not on disk.
+  if (SaveManager::Instance) report["saved"] = !SaveManager::Instance->LastSaveFailed();
   if (!level) return report;
   // With --battle-seed, this battle replays on its own.
   if (const auto* streams = engine.FindSystem<RandomStreams>()) report["seed"] = streams->Seed();

@@ -3,7 +3,6 @@
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
 #include "content/support_attack_data.h"
-#include "enemy/art/support_attack_art.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_tweens.h"
+#include "support/art/support_attack_art.h"
 #include "util/toast_ui.h"
 
 namespace kw {

@@ -271,7 +271,9 @@ void LevelManager::_enemyWinCollider_TriggerEntered(GameObject&) {
 
 void LevelManager::_playerWinCollider_TriggerEntered(GameObject&) {
   _onPlayerWin.Disconnect();  // once per level
-  if (_outcome == Outcome::Running) _outcome = Outcome::Won;
+  // A defeat heard earlier in the same physics step stands: this win records nothing.
+  if (_outcome != Outcome::Running) return;
+  _outcome = Outcome::Won;
   if (!_campaignLevelData || !CampaignData || _testMode) return;
   ApplyCampaignWin();
 }

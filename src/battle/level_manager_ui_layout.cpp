@@ -15,7 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "util/screen_style.h"
+#include "ui/palette.h"
 #include "util/toast_ui.h"
 
 namespace kw {
@@ -25,9 +25,9 @@ namespace {
 using namespace level_ui;
 
 const Color BarColor(0.10f, 0.10f, 0.09f, 0.88f);
-const Color UnitButtonColor = style::Olive;
-const Color SupportButtonColor = Color::Hex(0x4F6D7A);
-const Color Gold = Color::Hex(0xE8C547);
+const Color UnitButtonColor = palette::Olive;
+const Color SupportButtonColor = palette::Steel;
+const Color Gold = palette::Gold;
 
 // A bar slot: the icon on top, the price with a coin below, a padlock for an empty slot.
 struct Slot {
@@ -77,7 +77,7 @@ void BuildUnitBar(Transform& canvas, LevelManagerUI& levelUI) {
   barRect.SetSizeDelta({0, UnitBarHeight});
   barRect.SetAnchoredPosition({0, 0});
   levelUI.UnitBar = &barRect;
-  ui::Image& lip = ui::CreateImage("Lip", bar.transform(), {}, style::Khaki.WithAlpha(0.45f), {1920, 4});
+  ui::Image& lip = ui::CreateImage("Lip", bar.transform(), {}, palette::Khaki.WithAlpha(0.45f), {1920, 4});
   lip.rectTransform().SetAnchors({0, 1}, {1, 1});
   lip.rectTransform().SetPivot({0.5f, 1});
   lip.rectTransform().SetSizeDelta({0, 4});
@@ -142,7 +142,7 @@ void BuildMoney(Transform& canvas, LevelManagerUI& levelUI) {
 
 void BuildPauseButton(Transform& canvas, LevelManagerUI& levelUI) {
   constexpr Vector2 size{112, 112};
-  ui::Button& pause = ui::CreateButton("Pause", canvas, "", size, style::BarWell);
+  ui::Button& pause = ui::CreateButton("Pause", canvas, "", size, palette::BarWell);
   pause.GetComponent<ui::RectTransform>()->Place({1, 1}, size, {-24, -20}, Vector2{1, 1});
   ui::Image& icon = ui::CreateImage("Icon", pause.transform(), HudSprite(hud_art::Pause), Color::white(), {84, 84});
   icon.SetRaycastTarget(false);

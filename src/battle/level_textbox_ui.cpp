@@ -4,12 +4,12 @@
 #include "battle/briefing_portrait_art.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
-#include "battle/popup_ui_parts.h"
 #include "content/campaign_level_data.h"
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
@@ -23,7 +23,7 @@ void LevelTextboxUI::SetupUI(CampaignLevelData& campaignLevelData) {
   }
   if (TitleLabel) {
     TitleLabel->SetText(campaignLevelData.TextboxTitle());
-    popup_ui::FitToWidth(*TitleLabel, 40);  // officers' full names run long
+    kit::FitToWidth(*TitleLabel, 40);  // officers' full names run long
   }
   if (LevelLabel) {
     const LevelManager* level = LevelManager::Instance;

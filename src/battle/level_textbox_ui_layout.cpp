@@ -1,14 +1,18 @@
 // The briefing's page: the officer's portrait on the left, the level, his name and the page's
 // text on the right, the page count and what a tap does along the bottom. The whole screen is
 // one button, so a tap anywhere turns the page.
-#include "battle/level_textbox_ui.h"
 #include "audio/button_on_click_sound_ui.h"
+#include "battle/level_textbox_ui.h"
 #include "battle/popup_ui_parts.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
 namespace {
 
+using namespace kit;
+using namespace palette;
 using namespace popup_ui;
 using ui::TextAnchor;
 

@@ -2,12 +2,16 @@
 // note), over a restart and the way on.
 #include "battle/lose_popup_ui.h"
 #include "battle/popup_ui_parts.h"
-#include "menus/menu_art.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
 namespace {
 
+using namespace kit;
+using namespace palette;
 using namespace popup_ui;
 using Sound = AudioManager::SoundUI::Sound;
 using ui::TextAnchor;
@@ -18,7 +22,7 @@ GameObject& StakeBox(Transform& panel, DefeatPopupUI::Parts& parts) {
   CreateLabel("Caption", box.transform(), "A win pays", 38, InkSoft, TextAnchor::MiddleCenter, {500, 56})
       .rectTransform()
       .Place({0.5f, 1}, {500, 56}, {0, -40}, Vector2{0.5f, 1});
-  ui::Image& medal = CreateIcon("Medal", box.transform(), MenuSprite(menu_art::Coin), {110, 110});
+  ui::Image& medal = CreateIcon("Medal", box.transform(), icons::Coin, {110, 110});
   medal.rectTransform().Place({0.5f, 0.5f}, {110, 110}, {-70, -10});
   ui::Text& amount = CreateLabel("Amount", box.transform(), "0", 88, Ink, TextAnchor::MiddleLeft, {200, 110}, true);
   amount.rectTransform().Place({0.5f, 0.5f}, {200, 110}, {-5, -10}, Vector2{0, 0.5f});

@@ -2,12 +2,16 @@
 // and a row of restart, the sound switch and the way out.
 #include "battle/pause_popup_ui.h"
 #include "battle/popup_ui_parts.h"
-#include "menus/menu_art.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
 namespace {
 
+using namespace kit;
+using namespace palette;
 using namespace popup_ui;
 using Sound = AudioManager::SoundUI::Sound;
 
@@ -36,8 +40,8 @@ PausePopupUI& BuildPausePopupUI(Transform& canvas) {
                [self] { if (self) self->OnClickRestart(); });
   ui::Button& sound = CreateButton("Sound", row.transform(), "", {180, ButtonHeight}, Steel, Sound::StandardClick,
                                    [self] { if (self) self->OnClickToggleSound(); });
-  parts.audioEnabledIcon = &CreateIcon("On", sound.transform(), MenuSprite(menu_art::SoundOn), {84, 84}).gameObject();
-  parts.audioDisabledIcon = &CreateIcon("Off", sound.transform(), MenuSprite(menu_art::SoundOff), {84, 84}).gameObject();
+  parts.audioEnabledIcon = &CreateIcon("On", sound.transform(), icons::SoundOn, {84, 84}).gameObject();
+  parts.audioDisabledIcon = &CreateIcon("Off", sound.transform(), icons::SoundOff, {84, 84}).gameObject();
   parts.homeButton = &CreateButton("Leave", row.transform(), "Leave", {300, ButtonHeight}, Steel, Sound::BackClick,
                                    [self] { if (self) self->OnClickBackToLevelSelection(); })
                           .gameObject();

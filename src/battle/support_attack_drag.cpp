@@ -1,5 +1,4 @@
 // The level manager's drag of a support attack from its button onto the field.
-#include "battle/draggable.h"
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
 #include "content/support_attack_data.h"
@@ -7,6 +6,7 @@
 #include "platform/core/object_templates.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "support/draggable.h"
 #include "world/camera_controller.h"
 
 namespace kw {

@@ -12,7 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "util/screen_style.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -23,10 +23,10 @@ constexpr Vector2 ButtonSize{100, 100};
 constexpr Vector2 EntrySize{104, 128};
 constexpr float Spacing = 12;
 constexpr float Width = 760;
-const Color AttackColor = style::Olive;
-const Color RetreatColor = style::Rust;
-const Color LockColor = Color::Hex(0x4F6D7A);
-const Color EntryColor = Color::Hex(0xD6C9A8);
+const Color AttackColor = palette::Olive;
+const Color RetreatColor = palette::Rust;
+const Color LockColor = palette::Steel;
+const Color EntryColor = palette::ParchmentDeep;
 
 ui::RectTransform& Row(const std::string& name, Transform& parent, float height, float y) {
   ui::RectTransform& row = ui::CreateRect(name, parent, {Width, height});
@@ -116,7 +116,7 @@ TrenchUI& BuildTrenchUI(Transform& trench, int entryCount) {
     icon.rectTransform().Place({0.5f, 1}, {88, 88}, {0, -2}, Vector2{0.5f, 1});
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
-    ui::Text& amount = ui::CreateText("Amount", entry.transform(), "0", 34, style::Ink, ui::TextAnchor::MiddleCenter,
+    ui::Text& amount = ui::CreateText("Amount", entry.transform(), "0", 34, palette::Ink, ui::TextAnchor::MiddleCenter,
                                       {EntrySize.x, 40});
     amount.rectTransform().Place({0.5f, 0}, {EntrySize.x, 40}, {0, 2}, Vector2{0.5f, 0});
     amount.SetBold(true);

@@ -6,13 +6,13 @@
 #include "content/campaign_data.h"
 #include "content/support_attack_data.h"
 #include "core/game_manager.h"
-#include "enemy/art/support_attack_art.h"
 #include "core/save_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ad_manager.h"
+#include "support/art/support_attack_art.h"
 #include "units/art/soldier_art.h"
 
 namespace kw {

@@ -3,13 +3,17 @@
 #include "battle/battle_hud_art.h"
 #include "battle/popup_ui_parts.h"
 #include "battle/win_popup_ui.h"
-#include "menus/menu_art.h"
 #include "platform/core/engine.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
 namespace {
 
+using namespace kit;
+using namespace palette;
 using namespace popup_ui;
 using Sound = AudioManager::SoundUI::Sound;
 using ui::TextAnchor;
@@ -20,7 +24,7 @@ void RewardBox(Transform& panel, WinPopupUI& popup, WinPopupUI::Parts& parts) {
   CreateLabel("Caption", box.transform(), "Medals earned", 38, InkSoft, TextAnchor::MiddleCenter, {500, 56})
       .rectTransform()
       .Place({0.5f, 1}, {500, 56}, {0, -22}, Vector2{0.5f, 1});
-  CreateIcon("Medal", box.transform(), MenuSprite(menu_art::Coin), {100, 100})
+  CreateIcon("Medal", box.transform(), icons::Coin, {100, 100})
       .rectTransform()
       .Place({0.5f, 1}, {96, 96}, {-70, -128}, Vector2{0.5f, 0.5f});
   ui::Text& amount = CreateLabel("Amount", box.transform(), "0", 84, Ink, TextAnchor::MiddleLeft, {200, 104}, true);
@@ -59,7 +63,7 @@ void BonusPanel(Transform& root, WinPopupUI& popup, WinPopupUI::Parts& parts) {
   CreateLabel("Caption", panel, "Medals earned in all", 40, InkSoft, TextAnchor::MiddleCenter, {800, 60})
       .rectTransform()
       .Place({0.5f, 1}, {800, 60}, {0, -TitleBandHeight - 40}, Vector2{0.5f, 1});
-  CreateIcon("Medal", panel, MenuSprite(menu_art::Coin), {140, 140})
+  CreateIcon("Medal", panel, icons::Coin, {140, 140})
       .rectTransform()
       .Place({0.5f, 1}, {140, 140}, {-90, -330}, Vector2{0.5f, 0.5f});
   ui::Text& amount = CreateLabel("Amount", panel, "0", 110, Ink, TextAnchor::MiddleLeft, {260, 140}, true);

@@ -284,6 +284,23 @@ class ContentLoader::Impl {
     if (!waves.empty() && !timed) json.Fail("every spawnRate and timeBeforeNextWave of the waves is 0");
   }
 
+  // Each wave at its largest (hard mode's multiplier, in the spawner's single-precision product)
+  // stays within what a side is built for.
+  static void CheckWaveSizes(const JsonValue& json, const std::vector<EnemySpawnerWave>& waves,
+                             float hardModeMultiplier) {
+    for (size_t i = 0; i < waves.size(); ++i) {
+      long long men = 0;
+      for (const EnemySpawnerWaveUnit& u : waves[i].Units) {
+        if (!u.Unit) continue;
+        const auto hard = static_cast<long long>(hardModeMultiplier * static_cast<float>(u.AmountToSpawn));
+        men += std::max<long long>(u.AmountToSpawn, hard);
+      }
+      if (men > MaxUnitsOfASide)
+        json.Elements()[i].Fail("the wave can field " + std::to_string(men) + " men (amount x the hard-mode multiplier), more than the " +
+                                std::to_string(MaxUnitsOfASide) + " a side is built for");
+    }
+  }
+
   // The fields every level has; the caller reads its own and finishes the object.
   void ReadLevelData(JsonObject& o, LevelData& level, bool campaign) {
     level.Weather = o["weather"].Enum("weather", WeatherNames);
@@ -343,6 +360,7 @@ class ContentLoader::Impl {
       level->HardModeMoneyIncreaseMultiplier = h.Float("moneyIncreaseMultiplier", 0, 100, 1);
       h.Finish();
     }
+    CheckWaveSizes(o["waves"], level->Waves, level->HardModeSpawnAmountMultiplier);
     o.Finish();
     CampaignLevelData* raw = level.get();
     _c->_levels.push_back(std::move(level));
@@ -464,6 +482,7 @@ class ContentLoader::Impl {
     level->Terrain = o["terrain"].Enum("terrain", TerrainNames);
     level->MapSize = o["mapSize"].Enum("map size", MapSizeNames);
     if (level->Waves.empty()) o.Self().Fail("the sandbox level needs a wave for the enemy loadout");
+    CheckWaveSizes(o["waves"], level->Waves, 1);
     if (level->Waves[0].Units.size() != SandboxLevelData::EnemyLoadoutSlots) {
       JsonValue slots = JsonObject(o["waves"].Elements()[0])["units"];
       slots.Fail("expected " + std::to_string(SandboxLevelData::EnemyLoadoutSlots) + " slots, got " +

@@ -8,6 +8,10 @@ namespace kw {
 
 class UnitData;
 
+// The most units a side is built to field at once: the largest unit capacity of the player's
+// side. A wave that could send more would bury the battle.
+inline constexpr int MaxUnitsOfASide = 1500;
+
 struct EnemySpawnerWaveUnit {
   // May be empty: such an entry is skipped everywhere (the sandbox's unused loadout slots).
   UnitData* Unit = nullptr;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "audio/audio_manager.h"
+#include "content/enemy_wave.h"
 #include "core/singleton.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
@@ -26,7 +27,7 @@ void GameManager::RegisterLayers() {
 }
 
 int GameManager::ComputeMaxUnitCapacity(const DeviceServices& device) {
-  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : 1500;
+  return device.Platform() == "Android" && device.SystemMemoryMB() <= 3072 ? 500 : MaxUnitsOfASide;
 }
 
 void GameManager::Awake() {
@@ -121,7 +122,7 @@ void GameManager::OnClickTermsOfServiceAccept() {
   if (auto* popup = _termsOfServicePopup.Get()) popup->SetActive(false);
 }
 
-void GameManager::OnClickOpenLink(const std::string& link) { OpenLink(link); }
+bool GameManager::OnClickOpenLink(const std::string& link) { return OpenLink(link); }
 
 void PersistAcrossScenes::Awake() { DontDestroyOnLoad(gameObject()); }
 

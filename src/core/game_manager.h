@@ -79,7 +79,8 @@ class GameManager : public Component {
 
   bool TermsOfServiceAccpeted() const;
   void OnClickTermsOfServiceAccept();
-  void OnClickOpenLink(const std::string& link);
+  // True when a browser took the link (refusals and failures are logged).
+  bool OnClickOpenLink(const std::string& link);
   void SetTermsOfServicePopup(GameObject& popup) { _termsOfServicePopup = popup; }
   GameObject* TermsOfServicePopup() const { return _termsOfServicePopup.Get(); }
   const std::string& TermsOfServiceAcceptedStatusKey() const { return _termsOfServiceAcceptedStatusKey; }

@@ -40,6 +40,7 @@ SaveCheckResult CheckSaveFile(ContentCatalog& content, const std::filesystem::pa
   GameObject& managers = engine.CreateObject("SaveCheck");
   GameManager& game = managers.AddComponent<GameManager>(content);
   SaveManager& save = managers.AddComponent<SaveManager>(file);
+  save.SetReadOnly(true);
   save.Load();
   SaveCheckResult result;
   result.Problems = save.LoadProblems();

@@ -54,7 +54,8 @@ SaveData SaveManager::BuildSaveData(const GameManager& game) const {
   return data;
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
+  if (_readOnly) return false;
   try {
     if (!GameManager::Instance) throw std::runtime_error("no game manager");
     std::string text = SaveFile::Encode(BuildSaveData(*GameManager::Instance));
@@ -62,9 +63,14 @@ void SaveManager::Save() {
       throw std::runtime_error("the file that failed to load could not be kept at " + BrokenPath().string() +
                                "; it is left as it is");
     if (!Storage::WriteAllTextAtomic(_savePath, text)) throw std::runtime_error("the file could not be written");
+    _lastSaveFailed = false;
+    return true;
   } catch (const std::exception& e) {
     spdlog::error("Cannot save file at {}: {}", _savePath.string(), e.what());
   }
+  _lastSaveFailed = true;
+  OnSaveFailed.Invoke();
+  return false;
 }
 
 bool SaveManager::KeepBrokenFile() {
@@ -128,6 +134,8 @@ void SaveManager::Apply(SaveData& data, GameManager& game) {
 
 void SaveManager::Load() {
   _loadProblems.clear();
+  _loadFailed = false;
+  _keepFileBeforeSave = false;
   std::error_code ec;
   if (!std::filesystem::exists(_savePath, ec)) {
     OnLoadFinished.Invoke();
@@ -136,19 +144,24 @@ void SaveManager::Load() {
   }
   bool finished = false;
   try {
-    auto text = Storage::ReadAllText(_savePath);
-    if (!text) throw std::runtime_error("the file could not be read");
+    std::string why;
+    auto text = Storage::ReadAllText(_savePath, &why);
+    if (!text) throw std::runtime_error("the file could not be read: " + why);
     SaveData data = SaveFile::Decode(*text);
     if (!GameManager::Instance) throw std::runtime_error("no game manager");
     Apply(data, *GameManager::Instance);
     finished = true;
     OnLoadFinished.Invoke();
   } catch (const std::exception& e) {
+    LoadProblem(spdlog::level::err, "Cannot load file at " + _savePath.string() + ": " + e.what());
     if (!finished) {
+      _loadFailed = true;
       _keepFileBeforeSave = true;
+      if (!_readOnly && !KeepBrokenFile())
+        spdlog::warn("The file that failed to load could not be kept at {}; the next save tries again",
+                     BrokenPath().string());
       OnLoadFinished.Invoke();
     }
-    LoadProblem(spdlog::level::err, "Cannot load file at " + _savePath.string() + ": " + e.what());
   }
 }
 

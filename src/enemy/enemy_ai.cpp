@@ -5,19 +5,19 @@
 #include <algorithm>
 
 #include "battle/level_manager.h"
-#include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
-#include "battle/support_attack_ui.h"
 #include "battle/trench.h"
 #include "content/support_attack_data.h"
 #include "enemy/enemy_spawner.h"
-#include "enemy/support_attack_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_templates.h"
 #include "platform/random/random.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
+#include "support/draggable.h"
+#include "support/support_attack_templates.h"
+#include "support/support_attack_ui.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 

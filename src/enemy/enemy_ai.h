@@ -20,14 +20,14 @@
 // support attacks, for scenes that give the enemy's orders themselves.
 #include <vector>
 
-#include "battle/draggable.h"
 #include "content/enemy_wave.h"
 #include "content/level_data.h"
 #include "enemy/enemy_spawner.h"
-#include "platform/core/math.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
+#include "support/draggable.h"
 
 namespace kw {
 

@@ -68,9 +68,11 @@ Routine EnemySpawner::WaveHandler() {
     const Wave& wave = waves[i];
     std::vector<const UnitData*> unitsToSpawn = UnitsToSpawn(wave);
     const int firstManIndex = static_cast<int>(unitsToSpawn.size()) - 1;
+    // A wave with no interval would come whole in one frame: its men come a physics step apart.
+    const double interval = std::max(wave.SpawnRate, Time::FixedDeltaTime());
     for (int j = firstManIndex; j >= 0; --j) {
       if (j != firstManIndex) {
-        due += wave.SpawnRate;
+        due += interval;
         co_await WaitUntilGameTime(due);
       }
       SendUnit(unitsToSpawn);

@@ -5,7 +5,8 @@
 // this starts; nothing calls in afterwards. From its first frame the spawner waits
 // TimeBeforeFirstWave, then plays the waves in order and starts again with the first: a wave's
 // units go one at a time in a random order, SpawnRate apart, and the next wave begins
-// TimeBeforeNextWave after the wave's last unit (scaled in hard mode). Every time is counted from
+// TimeBeforeNextWave after the wave's last unit (scaled in hard mode). An interval shorter than a
+// physics step counts as one step, so a wave with none is spread over the following steps. Every time is counted from
 // the spawner's start, so a unit lands on the first frame at or after its time and the frame
 // length never makes the schedule drift.
 //

@@ -3,13 +3,13 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "menus/level_selection_menu_ui.h"
-#include "menus/menu_widgets.h"
 #include "menus/unit_country_container_ui.h"
 #include "platform/core/object_templates.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
@@ -78,7 +78,7 @@ Routine ArmyMenuUI::BuildAtEndOfFrame() {
 
 void ArmyMenuUI::OnDisable() {
   for (auto& group : _unitCountryContainers) {
-    if (UnitCountryContainerUI* g = group.Get()) menu_widgets::RemoveListItem(*g, nullptr);
+    if (UnitCountryContainerUI* g = group.Get()) kit::RemoveListItem(*g, nullptr);
   }
   _unitCountryContainers.clear();
 }

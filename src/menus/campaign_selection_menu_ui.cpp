@@ -5,13 +5,13 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "menus/level_selection_menu_ui.h"
-#include "menus/menu_widgets.h"
 #include "menus/select_campaign_button_ui.h"
 #include "platform/core/object_templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
@@ -46,7 +46,7 @@ void CampaignSelectionMenuUI::OnEnable() {
 
 void CampaignSelectionMenuUI::OnDisable() {
   for (auto& card : _selectCampaignButtons) {
-    if (SelectCampaignButtonUI* c = card.Get()) menu_widgets::RemoveListItem(*c, c->Button());
+    if (SelectCampaignButtonUI* c = card.Get()) kit::RemoveListItem(*c, c->Button());
   }
   _selectCampaignButtons.clear();
 }

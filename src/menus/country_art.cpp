@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/art/country_flag.h"
 #include "menus/menu_art_recipes.h"
+#include "ui/art/country_flag.h"
 
 namespace kw::menu_paint {
 

@@ -9,7 +9,6 @@
 #include "content/chapter_data.h"
 #include "core/game_manager.h"
 #include "menus/menu_art.h"
-#include "menus/menu_widgets.h"
 #include "menus/select_chapter_button_ui.h"
 #include "menus/select_level_button_ui.h"
 #include "platform/core/object_templates.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
@@ -127,14 +127,14 @@ void LevelSelectionMenuUI::BuildLevelButtons() {
 
 void LevelSelectionMenuUI::DestroyChapterTabs() {
   for (auto& [chapter, tab] : _selectChapterButtons) {
-    if (SelectChapterButtonUI* t = tab.Get()) menu_widgets::RemoveListItem(*t, t->Button());
+    if (SelectChapterButtonUI* t = tab.Get()) kit::RemoveListItem(*t, t->Button());
   }
   _selectChapterButtons.clear();
 }
 
 void LevelSelectionMenuUI::DestroyLevelButtons() {
   for (auto& [level, button] : _selectLevelButtons) {
-    if (SelectLevelButtonUI* b = button.Get()) menu_widgets::RemoveListItem(*b, b->Button());
+    if (SelectLevelButtonUI* b = button.Get()) kit::RemoveListItem(*b, b->Button());
   }
   _selectLevelButtons.clear();
 }
@@ -166,8 +166,8 @@ void LevelSelectionMenuUI::ApplyModeAvailability() {
 
 void LevelSelectionMenuUI::SetModeLooks(bool hard) {
   auto face = [](const Ref<ui::Button>& button) { return button ? button->GetComponent<ui::Image>() : nullptr; };
-  menu_widgets::ShowChosen(face(_view.normalModeButton), _view.normalModeLabel.Get(), !hard);
-  menu_widgets::ShowChosen(face(_view.hardModeButton), _view.hardModeLabel.Get(), hard);
+  kit::ShowChosen(face(_view.normalModeButton), _view.normalModeLabel.Get(), !hard);
+  kit::ShowChosen(face(_view.hardModeButton), _view.hardModeLabel.Get(), hard);
 }
 
 void LevelSelectionMenuUI::OnClickToggleOnNormalMode() {

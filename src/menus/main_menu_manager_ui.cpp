@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -131,7 +132,17 @@ void MainMenuManagerUI::OpenSandbox(SandboxLevelData& sandboxLevel) {
   }
 }
 
-void MainMenuManagerUI::OpenLink(const std::string& link) { ::kw::OpenLink(link); }
+std::string LinkNotOpenedMessage(const std::string& address) { return "Could not open the link:\n" + address; }
+
+void MainMenuManagerUI::SetLinkToast(ToastUI& toast) { _linkToast = toast; }
+
+void MainMenuManagerUI::OpenLink(const std::string& link) {
+  if (::kw::OpenLink(link)) return;
+  if (ToastUI* toast = _linkToast.Get()) {
+    toast->SetMessage(LinkNotOpenedMessage(link));
+    toast->StartToast();
+  }
+}
 
 void BackToMenu::OnClickBackButton() {
   if (MainMenuManagerUI::Instance && _backMenu) MainMenuManagerUI::Instance->OnClickNavigate(*_backMenu);
@@ -147,7 +158,11 @@ bool MainMenuManagerUI::GoBack() {
 }
 
 void MainMenuManagerUI::Update() {
-  if (Input::KeyPressed(Key::Escape)) GoBack();
+  if (!Input::KeyPressed(Key::Escape)) return;
+  // The terms prompt holds everything below it, keys included.
+  const GameObject* terms = GameManager::Instance ? GameManager::Instance->TermsOfServicePopup() : nullptr;
+  if (terms && terms->ActiveInHierarchy()) return;
+  GoBack();
 }
 
 }  // namespace kw

@@ -23,6 +23,10 @@ class CampaignSelectionMenuUI;
 class UpgradesAvailableMenuUI;
 class UpgradeMenuUI;
 class SandboxLevelData;
+class ToastUI;
+
+// The notice of a link no browser took: it names the address, so the player can open it by hand.
+std::string LinkNotOpenedMessage(const std::string& address);
 
 // A menu with a way back: its back button and Escape take it.
 class IMenuBack {
@@ -62,7 +66,9 @@ class MainMenuManagerUI : public Component {
   // that click's double, not a tap on the new menu.
   void OnClickNavigate(GameObject& newOpenMenu);
   void OpenSandbox(SandboxLevelData& sandboxLevel);
+  // Opens the address in the browser; when none takes it, the link toast says so.
   void OpenLink(const std::string& link);
+  void SetLinkToast(ToastUI& toast);
   // The open menu's way back, if it has one.
   bool GoBack();
 
@@ -95,6 +101,7 @@ class MainMenuManagerUI : public Component {
   Ref<GameObject> _sandboxMenu;
   Ref<::kw::UpgradesAvailableMenuUI> _upgradesAvailableMenu;
   Ref<::kw::UpgradeMenuUI> _upgradeMenuUI;
+  Ref<ToastUI> _linkToast;
   ScopedConnection _onMoneyChanged;
 };
 

@@ -12,7 +12,10 @@ void MainMenuUI::OnEnable() {
     _onMoneyChanged = game->OnMoneyChanged.Subscribe([this] { UpdateUpgradeAvaliableUI(); });
 }
 
-void MainMenuUI::OnDisable() { _onMoneyChanged.Disconnect(); }
+void MainMenuUI::OnDisable() {
+  _onMoneyChanged.Disconnect();
+  OnClickQuitQuestionNo();
+}
 
 void MainMenuUI::UpdateUpgradeAvaliableUI() {
   if (GameObject* icon = _upgradeAvaliableIcon.Get())
@@ -20,5 +23,13 @@ void MainMenuUI::UpdateUpgradeAvaliableUI() {
 }
 
 void MainMenuUI::OnClickQuit() { Application::Quit(); }
+
+void MainMenuUI::OnClickBackButton() {
+  if (GameObject* question = _quitQuestion.Get()) question->SetActive(!question->ActiveSelf());
+}
+
+void MainMenuUI::OnClickQuitQuestionNo() {
+  if (GameObject* question = _quitQuestion.Get()) question->SetActive(false);
+}
 
 }  // namespace kw

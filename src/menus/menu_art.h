@@ -1,7 +1,7 @@
 #pragma once
-// The menus' painted pictures: the title screen's battlefield in layers, each campaign's flag,
-// emblem and chapter medals, and the small icons of the menus. All are interface art, painted
-// at the canvas's scale from recipes on first use (or ahead, see TitleAtlases).
+// The menus' painted pictures: the title screen's battlefield in layers, and each campaign's
+// flag, emblem and chapter medals. All are interface art, painted at the canvas's scale from
+// recipes on first use (or ahead, see TitleAtlases); the icons are the kit's (ui/icons.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,34 +23,14 @@ inline constexpr std::string_view TitleSmoke = "title/smoke";
 inline constexpr std::string_view TitleMid = "title/mid";
 inline constexpr std::string_view TitleFront = "title/front";
 inline constexpr std::string_view TitleFlare = "title/flare";
-
-inline constexpr std::string_view Coin = "icon/coin";
-inline constexpr std::string_view Lock = "icon/lock";
-inline constexpr std::string_view Badge = "icon/badge";
-inline constexpr std::string_view HardMode = "icon/hard";
-inline constexpr std::string_view SoundOn = "icon/sound_on";
-inline constexpr std::string_view SoundOff = "icon/sound_off";
-inline constexpr std::string_view Back = "icon/back";
-inline constexpr std::string_view Plus = "icon/plus";
-inline constexpr std::string_view Trench = "icon/trench";
-inline constexpr std::string_view Speed = "icon/speed";
-inline constexpr std::string_view Range = "icon/range";
-inline constexpr std::string_view FiringRate = "icon/firing_rate";
-inline constexpr std::string_view Tile = "ui/tile";  // a card with a painted edge and a top light, sliced
-
-// The upgrade bar at a level, 0 (empty) to 5 (full), filling from the left.
-std::string UpgradeBar(int level);
 }  // namespace menu_art
 
-// An icon or title layer of the names above; empty (with a warning) for another name.
-Sprite MenuSprite(std::string_view name);
+// A title layer of the names above; empty (with a warning) for another name.
+Sprite TitleSprite(std::string_view name);
 
-// The atlases the title screen draws from: its layers and the icons, and the widgets' skin. For
-// a loading screen that paints them ahead.
+// The atlases the title screen draws from: its layers, the icons and the widgets' skin. For a
+// loading screen that paints them ahead.
 std::vector<SpriteAtlas> TitleAtlases();
-
-// A campaign's country, the id in its flag's name: "flag/aldmark" -> "aldmark".
-std::string CampaignCountry(const CampaignData& campaign);
 
 // The pictures of a campaign, by its country. A country the art does not know gets a plain flag
 // in colours of its own.

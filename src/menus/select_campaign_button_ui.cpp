@@ -3,12 +3,14 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "menus/menu_art.h"
-#include "menus/menu_widgets.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 ObjectTemplate SelectCampaignButtonUI::Template() {
   return [](GameObject& root) {
@@ -17,7 +19,7 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     rect.SetSizeDelta({Width, Height});
     Transform& t = root.transform();
     ui::Image& face = root.AddComponent<ui::Image>();
-    face.SetSprite(MenuSprite(menu_art::Tile));
+    face.SetSprite(IconSprite(icons::Tile));
     face.SetType(ui::ImageType::Sliced);
     auto& card = root.AddComponent<SelectCampaignButtonUI>();
     card._button = root.AddComponent<ui::Button>();
@@ -29,17 +31,17 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     ui::Image& emblem = CreateIcon("Emblem", t, Sprite{}, {150, 150});
     emblem.rectTransform().Place({0.5f, 1}, {150, 150}, {0, -180}, Vector2{0.5f, 1});
     card._countryIconImage = emblem;
-    ui::Text& name = CreateLabel("Name", t, "", 38, Ink, ui::TextAnchor::MiddleCenter, {380, 100}, true);
+    ui::Text& name = CreateLabel("Name", t, "", 38, Ink, ui::TextAnchor::MiddleCenter, {380, 100}, true, true);
     name.rectTransform().Place({0.5f, 1}, {380, 100}, {0, -334}, Vector2{0.5f, 1});
     name.SetWrap(true);
     card._countryNameLabel = name;
 
     ui::RectTransform& progress = ui::CreateRect("Progress", t, {380, 200});
     progress.Place({0.5f, 0}, {380, 200}, {0, 16}, Vector2{0.5f, 0});
-    CreateLabel("Caption", progress.transform(), "Levels won", 30, InkSoft, ui::TextAnchor::MiddleCenter, {400, 44})
+    CreateLabel("Caption", progress.transform(), "Levels won", 30, InkSoft, ui::TextAnchor::MiddleCenter, {400, 44}, false, true)
         .rectTransform()
         .Place({0.5f, 1}, {400, 44}, {0, -6}, Vector2{0.5f, 1});
-    ui::Text& won = CreateLabel("Won", progress.transform(), "", 58, Ink, ui::TextAnchor::MiddleCenter, {400, 72}, true);
+    ui::Text& won = CreateLabel("Won", progress.transform(), "", 58, Ink, ui::TextAnchor::MiddleCenter, {400, 72}, true, true);
     won.rectTransform().Place({0.5f, 1}, {400, 72}, {0, -50}, Vector2{0.5f, 1});
     card._campaignLevelReached = won;
     ui::Image& well = ui::CreatePanel("Bar", progress.transform(), Color::Hex(0x3A332A), {340, 30});
@@ -60,11 +62,11 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
 
     ui::RectTransform& info = ui::CreateRect("LockedInfo", t, {380, 224});
     info.Place({0.5f, 0}, {380, 224}, {0, 16}, Vector2{0.5f, 0});
-    CreateIcon("Lock", info.transform(), menu_art::Lock, {84, 84})
+    CreateIcon("Lock", info.transform(), icons::Lock, {84, 84})
         .rectTransform()
         .Place({0.5f, 1}, {84, 84}, {0, 0}, Vector2{0.5f, 1});
     ui::Text& unlock =
-        CreateLabel("Unlock", info.transform(), "", 32, Parchment, ui::TextAnchor::MiddleCenter, {380, 50}, true);
+        CreateLabel("Unlock", info.transform(), "", 32, Parchment, ui::TextAnchor::MiddleCenter, {380, 50}, true, true);
     unlock.rectTransform().Place({0.5f, 1}, {380, 50}, {0, -88}, Vector2{0.5f, 1});
     unlock.SetShadow(Color(0, 0, 0, 0.7f), {2, -2});
     card._completeLevelToUnlockCampaign = unlock;
@@ -78,7 +80,7 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     ribbon.transform().SetLocalEulerAngles({0, 0, 6});
     ribbon.SetRaycastTarget(false);
     ui::Text& soon =
-        CreateLabel("Label", ribbon.transform(), "Coming soon", 44, Parchment, ui::TextAnchor::MiddleCenter, {390, 96}, true);
+        CreateLabel("Label", ribbon.transform(), "Coming soon", 44, Parchment, ui::TextAnchor::MiddleCenter, {390, 96}, true, true);
     soon.rectTransform().Stretch();
     soon.SetShadow(Color(0, 0, 0, 0.5f), {2, -2});
     card._comingSoon = ribbon.gameObject();

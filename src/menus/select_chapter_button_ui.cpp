@@ -1,10 +1,11 @@
 #include "menus/select_chapter_button_ui.h"
 
-#include "menus/menu_widgets.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
+using namespace palette;
 
 namespace {
 constexpr float Raise = 10;  // the selected tab stands this much higher
@@ -16,10 +17,10 @@ ObjectTemplate SelectChapterButtonUI::Template() {
     auto& rect = root.AddComponent<ui::RectTransform>();
     rect.SetSizeDelta({Width, Height + Raise});
     // The face is a child, so the tab can rise inside the slot the layout gives it.
-    ui::Button& button = ui::CreateButton("Tab", root.transform(), "", {Width, Height}, Beige);
+    ui::Button& button = ui::CreateButton("Tab", root.transform(), "", {Width, Height}, ParchmentDeep);
     button.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {Width, Height}, {0, 0}, Vector2{0.5f, 0});
-    ui::Text& label = menu_widgets::CreateLabel("Label", button.transform(), "", 40, Ink, ui::TextAnchor::MiddleCenter,
-                                                {Width, Height}, true);
+    ui::Text& label = kit::CreateLabel("Label", button.transform(), "", 40, Ink, ui::TextAnchor::MiddleCenter,
+                                                {Width, Height}, true, true);
     label.rectTransform().Stretch();
     auto& tab = root.AddComponent<SelectChapterButtonUI>();
     tab._button = button;

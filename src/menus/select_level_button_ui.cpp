@@ -1,13 +1,14 @@
 #include "menus/select_level_button_ui.h"
 
-#include "menus/menu_art.h"
-#include "menus/menu_widgets.h"
 #include "platform/ui/ui_skin.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 ObjectTemplate SelectLevelButtonUI::Template() {
   return [](GameObject& root) {
@@ -21,11 +22,11 @@ ObjectTemplate SelectLevelButtonUI::Template() {
     level._button = root.AddComponent<ui::Button>();
     level._button->SetTargetGraphic(&face);
     ui::Text& label = CreateLabel("Number", root.transform(), "", 68, Ink, ui::TextAnchor::MiddleCenter,
-                                  {Size, Size}, true);
+                                  {Size, Size}, true, true);
     label.rectTransform().Stretch({0, 8}, {0, 0});
     level._levelLabel = label;
-    level._lockedIcon = CreateIcon("Lock", root.transform(), menu_art::Lock, {86, 86}).gameObject();
-    ui::Image& hard = CreateIcon("Hard", root.transform(), menu_art::HardMode, {58, 58});
+    level._lockedIcon = CreateIcon("Lock", root.transform(), icons::Lock, {86, 86}).gameObject();
+    ui::Image& hard = CreateIcon("Hard", root.transform(), icons::HardMode, {58, 58});
     hard.rectTransform().Place({1, 1}, {58, 58}, {6, 6}, Vector2{1, 1});
     level._hardModeIcon = hard.gameObject();
   };
@@ -42,7 +43,7 @@ void SelectLevelButtonUI::SetupUI(bool unlocked, int levelNumber, bool autoSelec
     _lockedIcon->SetActive(false);
   } else {
     _isSelected = false;
-    face.SetColor(Beige);
+    face.SetColor(ParchmentDeep);
     _levelLabel->SetColor(Color::white());
     _button->SetInteractable(false);
     _levelLabel->gameObject().SetActive(false);

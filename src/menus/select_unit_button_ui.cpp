@@ -5,16 +5,17 @@
 
 #include "content/unit_data.h"
 #include "core/game_manager.h"
-#include "menus/menu_art.h"
 #include "menus/menu_audio.h"
-#include "menus/menu_widgets.h"
 #include "menus/unit_menu_art.h"
 #include "platform/core/object_templates.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 ObjectTemplate SelectUnitButtonUI::Template() {
   return [](GameObject& root) {
@@ -22,7 +23,7 @@ ObjectTemplate SelectUnitButtonUI::Template() {
     auto& rect = root.AddComponent<ui::RectTransform>();
     rect.SetSizeDelta({Width, Height});
     ui::Image& face = root.AddComponent<ui::Image>();
-    face.SetSprite(MenuSprite(menu_art::Tile));
+    face.SetSprite(IconSprite(icons::Tile));
     face.SetType(ui::ImageType::Sliced);
     auto& tile = root.AddComponent<SelectUnitButtonUI>();
     tile._button = root.AddComponent<ui::Button>();
@@ -33,11 +34,11 @@ ObjectTemplate SelectUnitButtonUI::Template() {
     // Inside the card's face (it ends 4 units short of the tile's right edge for its shadow),
     // clear of its rim.
     const Vector2 nameSize{NameWidth, 68};
-    ui::Text& name = CreateLabel("Name", root.transform(), "", 25, Ink, ui::TextAnchor::MiddleCenter, nameSize, true);
+    ui::Text& name = CreateLabel("Name", root.transform(), "", 25, Ink, ui::TextAnchor::MiddleCenter, nameSize, true, true);
     name.rectTransform().Place({0.5f, 0}, nameSize, {-2, 6}, Vector2{0.5f, 0});
     name.SetWrap(true);
     tile._unitNameLabel = name;
-    ui::Image& badge = CreateIcon("Upgrade", root.transform(), menu_art::Badge, {60, 60});
+    ui::Image& badge = CreateIcon("Upgrade", root.transform(), icons::Badge, {60, 60});
     badge.rectTransform().Place({1, 1}, {60, 60}, {12, 12}, Vector2{1, 1});
     tile._upgradeAvaliableIcon = badge.gameObject();
   };

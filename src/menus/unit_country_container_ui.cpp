@@ -5,16 +5,17 @@
 #include "content/campaign_data.h"
 #include "content/unit_data.h"
 #include "menus/menu_art.h"
-#include "menus/menu_widgets.h"
 #include "menus/select_unit_button_ui.h"
 #include "menus/upgrade_menu_ui.h"
 #include "platform/core/object_templates.h"
 #include "platform/ui/layout_group.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
+using namespace palette;
+using namespace kit;
 
 namespace {
 constexpr float TilesTop = 92;  // below the flag and name
@@ -30,7 +31,7 @@ ObjectTemplate UnitCountryContainerUI::Template() {
     ui::Image& flag = CreateIcon("Flag", root.transform(), Sprite{}, {104, 62});
     flag.rectTransform().Place({0, 1}, {104, 62}, {12, -14}, Vector2{0, 1});
     group._countryFlag = flag;
-    ui::Text& name = CreateLabel("Name", root.transform(), "", 44, Parchment, ui::TextAnchor::MiddleLeft, {1000, 70}, true);
+    ui::Text& name = CreateLabel("Name", root.transform(), "", 44, Parchment, ui::TextAnchor::MiddleLeft, {1000, 70}, true, true);
     name.rectTransform().Place({0, 1}, {1000, 70}, {136, -10}, Vector2{0, 1});
     name.SetShadow(Color(0, 0, 0, 0.6f), {2, -2});
     group._countryNameLabel = name;

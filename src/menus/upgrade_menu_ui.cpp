@@ -8,7 +8,6 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "menus/army_menu_ui.h"
-#include "menus/menu_art.h"
 #include "menus/unit_menu_art.h"
 #include "menus/upgrades_available_menu_ui.h"
 #include "platform/core/game_object.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/icons.h"
 
 namespace kw {
 
@@ -99,7 +99,7 @@ void UpgradeMenuUI::SetUpgradeBar(int index) {
   UnitData& unit = *SelectedUnit;
   const UnitData::UpgradeDB& db = Track(unit, index);
   UpgradeableStat& stat = Stat(index);
-  if (ui::Image* bar = stat.UpgradeBar.Get()) bar->SetSprite(MenuSprite(menu_art::UpgradeBar(db.CurrentUpgradeIndex)));
+  if (ui::Image* bar = stat.UpgradeBar.Get()) bar->SetSprite(IconSprite(icons::UpgradeBar(db.CurrentUpgradeIndex)));
   if (ui::Text* amount = stat.AmountLabel.Get())
     amount->SetText(AmountText(db.Values(), db.CurrentUpgradeIndex, unit.Unlocked));
 }

@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/event/event.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -50,7 +51,7 @@ class UpgradeMenuUI : public Component, public IMenuBack {
   };
   void SetView(View view);
 
-  static constexpr Color CanUpgradeColor = Color::Hex(0x5F8F3D);
+  static constexpr Color CanUpgradeColor = palette::Green;
   static constexpr Color CannotUpgradeColor = Color::Hex(0xB53534);
   static constexpr Color MaxUpgradeColor = Color::Hex(0xC7AD27);
   static constexpr Color LockedUpgradeColor = Color::Hex(0x828282);

@@ -73,6 +73,10 @@ bool ParseLevelLaunch(const ContentCatalog& content, std::string_view text, Leve
     error = "--level: no campaign \"" + id + "\"";
     return false;
   }
+  if (campaign->ComingSoon()) {
+    error = "--level: campaign \"" + id + "\" is coming soon and cannot be played yet";
+    return false;
+  }
   int number = 0;
   auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
   if (ec != std::errc() || end != rest.data() + rest.size()) {

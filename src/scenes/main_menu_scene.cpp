@@ -1,243 +1,36 @@
 #include "scenes/main_menu_scene.h"
 
-#include <cmath>
-
-#include "core/game_manager.h"
 #include "menus/army_menu_ui.h"
 #include "menus/campaign_selection_menu_ui.h"
 #include "menus/level_selection_menu_ui.h"
 #include "menus/main_menu_manager_ui.h"
 #include "menus/main_menu_ui.h"
-#include "menus/menu_art.h"
-#include "menus/menu_audio.h"
 #include "menus/menu_shells_ui.h"
-#include "menus/menu_widgets.h"
+#include "menus/menus_layout.h"
 #include "menus/settings_menu_ui.h"
 #include "menus/upgrade_menu_ui.h"
 #include "menus/upgrades_available_menu_ui.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/ui_tweens.h"
-#include "scenes/main_menu_scene_parts.h"
 #include "scenes/persistent_managers.h"
+#include "scenes/save_notices.h"
 #include "scenes/terms_prompt.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
-using namespace menu_style;
-using namespace menu_widgets;
-
 namespace {
 
-MainMenuManagerUI* Navigator() { return MainMenuManagerUI::Instance; }
-
-// The game's name at its full size where the screen is wide enough, smaller where it is not (4:3,
-// a square window), so it stops short of the medal counter at the top-right. The label's
-// rectangle spans the room it has; the size follows the room when the window changes.
-class FitNameToRoom final : public Component {
- public:
-  ui::Text* Label = nullptr;
-  float FullSize = 0;
-
- protected:
-  void Update() override {
-    const float room = Label->rectTransform().Size().x;
-    if (room == _room) return;
-    _room = room;
-    Label->SetFontSize(FullSize);
-    const float width = Label->PreferredSize().x;
-    if (width > room && width > 0) Label->SetFontSize(std::floor(FullSize * room / width));
-  }
-
- private:
-  float _room = -1;
-};
-
-void Navigate(GameObject* menu) {
-  if (Navigator() && menu) Navigator()->OnClickNavigate(*menu);
-}
-
-// The title menu: the game's name over the art, and a column of ways on down the left.
-void BuildTitleMenu(MainMenuUI& title, GameObject& campaigns, GameObject& sandbox, GameObject& settings) {
-  Transform& t = title.transform();
-  Ref<GameObject> campaignsRef(campaigns), sandboxRef(sandbox), settingsRef(settings);
-
-  ui::Text& name = CreateLabel("GameName", t, "KESTROWAN", 176, Parchment, ui::TextAnchor::MiddleLeft, {1300, 200}, true);
-  // From its left margin to short of the medal counter's button (448 from the right edge).
-  name.rectTransform().SetAnchors({0, 1}, {1, 1});
-  name.rectTransform().SetPivot({0, 1});
-  name.rectTransform().SetSizeDelta({-(104 + 472), 200});
-  name.rectTransform().SetAnchoredPosition({104, -56});
-  name.SetShadow(Color(0.05f, 0.03f, 0.02f, 0.8f), {6, -6});
-  auto& fit = name.gameObject().AddComponent<FitNameToRoom>();
-  fit.Label = &name;
-  fit.FullSize = 176;
-  ui::Text& motto = CreateLabel("Motto", t, "The Western Front and beyond, 1914 \xE2\x80\x93 1918", 44,
-                                Color::Hex(0xE3CFA5), ui::TextAnchor::MiddleLeft, {1300, 64});
-  motto.rectTransform().Place({0, 1}, {1300, 64}, {112, -250}, Vector2{0, 1});
-  motto.SetShadow(Color(0, 0, 0, 0.7f), {3, -3});
-
-  ui::Image& plate = ui::CreatePanel("Buttons", t, Color(0.08f, 0.07f, 0.06f, 0.62f), {620, 640});
-  plate.rectTransform().Place({0, 1}, {620, 640}, {80, -350}, Vector2{0, 1});
-  auto& column = plate.gameObject().AddComponent<ui::VerticalLayoutGroup>();
-  column.SetPadding({30, 30, 30, 30});
-  column.SetSpacing(20);
-  column.SetExpandChildrenAcross(true);
-  Transform& p = plate.transform();
-
-  ui::Button& play = CreateMenuButton("Campaign", p, "Campaign", {560, 128}, Green, 56);
-  AddClickSound(play, MenuSound::StandardClick);
-  (void)play.OnClick().AddListener([campaignsRef] { Navigate(campaignsRef.Get()); });
-  ui::Button& army = CreateMenuButton("Army", p, "Army", {560, 104}, Olive, 46);
-  AddClickSound(army, MenuSound::ArmyClick);
-  (void)army.OnClick().AddListener([] {
-    if (Navigator() && Navigator()->ArmyMenuUI()) Navigator()->ArmyMenuUI()->OnClickOpenMenuFromMainMenu();
-  });
-  ui::Image& badge = CreateIcon("Upgrade", army.transform(), menu_art::Badge, {72, 72});
-  badge.rectTransform().Place({1, 0.5f}, {72, 72}, {-24, 0}, Vector2{1, 0.5f});
-  title.SetUpgradeAvaliableIcon(badge.gameObject());
-  ui::Button& editor = CreateMenuButton("Sandbox", p, "Sandbox", {560, 104}, Olive, 46);
-  AddClickSound(editor, MenuSound::StandardClick);
-  (void)editor.OnClick().AddListener([sandboxRef] { Navigate(sandboxRef.Get()); });
-  ui::Button& options = CreateMenuButton("Settings", p, "Settings", {560, 104}, Steel, 46);
-  AddClickSound(options, MenuSound::StandardClick);
-  (void)options.OnClick().AddListener([settingsRef] { Navigate(settingsRef.Get()); });
-  ui::Button& quit = CreateMenuButton("Quit", p, "Quit", {560, 104}, Rust, 46);
-  BindClick(quit, title, &MainMenuUI::OnClickQuit, MenuSound::BackClick);
-}
-
-// A centred parchment page with a title and a line of text, for the settings and the shells.
-ui::Image& BuildPage(GameObject& menu, const std::string& title, const std::string& text, Vector2 size) {
-  ui::Image& page = ui::CreatePanel("Page", menu.transform(), Parchment, size);
-  page.rectTransform().Place({0.5f, 0.5f}, size, {0, -40});
-  ui::Text& heading = CreateLabel("Title", page.transform(), title, 60, Ink, ui::TextAnchor::MiddleCenter,
-                                  {size.x - 80, 90}, true);
-  heading.rectTransform().Place({0.5f, 1}, {size.x - 80, 90}, {0, -36}, Vector2{0.5f, 1});
-  if (!text.empty()) {
-    ui::Text& body = CreateLabel("Text", page.transform(), text, 34, InkSoft, ui::TextAnchor::UpperCenter,
-                                 {size.x - 120, 150});
-    body.rectTransform().Place({0.5f, 1}, {size.x - 120, 150}, {0, -140}, Vector2{0.5f, 1});
-    body.SetWrap(true);
-  }
-  return page;
-}
-
-SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back) {
-  GameObject& menu = CreateMenu("SettingsMenu", canvas);
-  auto& settings = menu.AddComponent<SettingsMenuUI>();
-  settings.SetBackMenu(back);
-  BindBack(CreateHeader(menu.transform(), "Settings").back, settings);
-  ui::Image& page = BuildPage(menu, "Settings", "", {820, 700});
-  Transform& p = page.transform();
-
-  ui::Button& sound = CreateMenuButton("Sound", p, "Sound", {640, 120}, Olive, 48);
-  sound.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {640, 120}, {0, -160}, Vector2{0.5f, 1});
-  if (auto* label = sound.gameObject().GetComponentInChildren<ui::Text>()) label->rectTransform().Stretch({120, 6}, {12, 6});
-  ui::Image& on = CreateIcon("SoundOn", sound.transform(), menu_art::SoundOn, {88, 88});
-  on.rectTransform().Place({0, 0.5f}, {88, 88}, {40, 0}, Vector2{0, 0.5f});
-  ui::Image& off = CreateIcon("SoundOff", sound.transform(), menu_art::SoundOff, {88, 88});
-  off.rectTransform().Place({0, 0.5f}, {88, 88}, {40, 0}, Vector2{0, 0.5f});
-  settings.SetSoundIcons(on.gameObject(), off.gameObject());
-  BindClick(sound, settings, &SettingsMenuUI::OnClickToggleSound);
-
-  ui::Button& tutorial = CreateMenuButton("Tutorial", p, "Play the tutorial again", {640, 120}, Olive, 42);
-  tutorial.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {640, 120}, {0, -300}, Vector2{0.5f, 1});
-  BindClick(tutorial, settings, &SettingsMenuUI::OnClickPlayTutorial);
-
-  const std::pair<const char*, const char*> links[] = {{"Terms of service", TermsOfServiceLink},
-                                                       {"Privacy policy", PrivacyPolicyLink}};
-  float x = -165;
-  for (const auto& [label, link] : links) {
-    ui::Button& b = CreateMenuButton(label, p, label, {310, 90}, Steel, 32);
-    b.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {310, 90}, {x, 60}, Vector2{0.5f, 0});
-    std::string address = link;
-    (void)b.OnClick().AddListener([address] {
-      if (Navigator()) Navigator()->OpenLink(address);
-    });
-    x += 330;
-  }
-  return settings;
-}
-
-SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back) {
-  GameObject& menu = CreateMenu("SandboxMenu", canvas);
-  auto& sandbox = menu.AddComponent<SandboxMenuUI>();
-  sandbox.SetBackMenu(back);
-  BindBack(CreateHeader(menu.transform(), "Sandbox").back, sandbox);
-  ui::Image& page = BuildPage(menu, "Your own battlefield",
-                              "Lay out trenches, wire and guns, choose both armies and the weather, and fight it out. "
-                              "Saved battlefields will be listed here.",
-                              {980, 560});
-  ui::Button& open = CreateMenuButton("OpenEditor", page.transform(), "Open the editor", {560, 120}, Green, 48);
-  open.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {560, 120}, {0, 60}, Vector2{0.5f, 0});
-  BindClick(open, sandbox, &SandboxMenuUI::OnClickOpenEditor);
-  return sandbox;
-}
-
-RewardPanelUI& BuildRewardPanel(Transform& canvas) {
-  GameObject& menu = CreateMenu("RewardPanel", canvas);
-  auto& panel = menu.AddComponent<RewardPanelUI>();
-  BindBack(CreateHeader(menu.transform(), "Free medals").back, panel);
-  ui::Image& page = BuildPage(menu, "Free medals",
-                              "Watch a short film from the front for a few medals, a few times a day. "
-                              "The offer opens here soon.",
-                              {980, 520});
-  CreateIcon("Medal", page.transform(), menu_art::Coin, {140, 140})
-      .rectTransform()
-      .Place({0.5f, 0}, {140, 140}, {0, 50}, Vector2{0.5f, 0});
-  return panel;
-}
-
-// The special currency, top right over every menu, with the way to the reward panel.
-ui::Text& BuildCurrency(Transform& canvas, RewardPanelUI& rewards) {
-  ui::Image& plate = ui::CreatePanel("SpecialCurrency", canvas, DarkPanel, {300, 100});
-  plate.rectTransform().Place({1, 1}, {300, 100}, {-36, -24}, Vector2{1, 1});
-  CreateIcon("Medal", plate.transform(), menu_art::Coin, {76, 76})
-      .rectTransform()
-      .Place({0, 0.5f}, {76, 76}, {16, 0}, Vector2{0, 0.5f});
-  ui::Text& amount = CreateLabel("Amount", plate.transform(), "0", 54, Gold, ui::TextAnchor::MiddleRight, {180, 90}, true);
-  amount.rectTransform().Place({1, 0.5f}, {180, 90}, {-24, 0}, Vector2{1, 0.5f});
-  amount.SetShadow(Color(0, 0, 0, 0.6f), {0, -3});
-  ui::Button& more = ui::CreateButton("FreeMedals", canvas, "", {96, 96}, Color::white());
-  more.GetComponent<ui::Image>()->SetSprite(MenuSprite(menu_art::Plus));
-  more.GetComponent<ui::Image>()->SetType(ui::ImageType::Simple);
-  more.GetComponent<ui::RectTransform>()->Place({1, 1}, {96, 96}, {-352, -26}, Vector2{1, 1});
-  BindClick(more, rewards, &RewardPanelUI::OnClickOpen, MenuSound::ShopClick);
-  return amount;
+// A way on that opens the menu while it lives.
+std::function<void()> NavigateTo(GameObject& menu) {
+  return [ref = Ref<GameObject>(menu)] {
+    if (MainMenuManagerUI::Instance && ref.Get()) MainMenuManagerUI::Instance->OnClickNavigate(*ref.Get());
+  };
 }
 
 }  // namespace
-
-void BuildTitleArt(Transform& canvas) {
-  ui::RectTransform& art = ui::CreateRect("TitleArt", canvas);
-  art.Stretch();
-  Transform& t = art.transform();
-  auto layer = [&t](std::string_view sprite, Vector2 size, float bottom) -> ui::Image& {
-    ui::Image& image = ui::CreateImage(std::string(sprite), t, MenuSprite(sprite), Color::white(), size);
-    image.SetRaycastTarget(false);
-    ui::RectTransform& r = image.rectTransform();
-    r.SetAnchors({0, 0}, {1, 0});
-    r.SetPivot({0.5f, 0});
-    r.SetSizeDelta({0, size.y});
-    r.SetAnchoredPosition({0, bottom});
-    return image;
-  };
-  ui::Image& sky = ui::CreateImage("Sky", t, MenuSprite(menu_art::TitleSky));
-  sky.rectTransform().Stretch();
-  sky.SetRaycastTarget(false);
-  ui::Image& glow = CreateIcon("Glow", t, menu_art::TitleGlow, {760, 760});
-  glow.rectTransform().Place({0.74f, 0}, {760, 760}, {0, 50}, Vector2{0.5f, 0});
-  ui::Image& flare = CreateIcon("Flare", t, menu_art::TitleFlare, {96, 96});
-  flare.rectTransform().Place({0.86f, 1}, {96, 96}, {0, -190});
-  ui::TweenAnchorPosY(flare.rectTransform(), -360, 14).SetEase(Ease::Linear).SetLoops(-1).SetUpdate(true);
-  layer(menu_art::TitleFar, {2000, 360}, 250);
-  ui::Image& smoke = layer(menu_art::TitleSmoke, {1024, 384}, 300);
-  smoke.rectTransform().SetSizeDelta({160, 384});
-  ui::TweenAnchorPosX(smoke.rectTransform(), 90, 26).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
-  layer(menu_art::TitleMid, {2000, 500}, 40);
-  layer(menu_art::TitleFront, {2000, 480}, -60);
-}
 
 void BuildMainMenuScene(ContentCatalog& content) {
   EnsurePersistentManagers(content);
@@ -249,7 +42,7 @@ void BuildMainMenuScene(ContentCatalog& content) {
   BuildTitleArt(canvas);
 
   // The title menu is the one shown at first; its buttons are made once the menus they open exist.
-  GameObject& titleMenu = CreateMenu("TitleMenu", canvas, false);
+  GameObject& titleMenu = kit::CreateMenu("TitleMenu", canvas, false);
   titleMenu.SetActive(true);
   MainMenuUI& title = titleMenu.AddComponent<MainMenuUI>();
   CampaignMenus campaignMenus = BuildCampaignMenus(canvas, titleMenu);
@@ -257,8 +50,22 @@ void BuildMainMenuScene(ContentCatalog& content) {
   SandboxMenuUI& sandbox = BuildSandboxMenu(canvas, titleMenu);
   SettingsMenuUI& settings = BuildSettingsMenu(canvas, titleMenu);
   RewardPanelUI& rewards = BuildRewardPanel(canvas);
-  BuildTitleMenu(title, campaignMenus.campaignSelection.gameObject(), sandbox.gameObject(), settings.gameObject());
+  auto openArmy = [] {
+    if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->ArmyMenuUI())
+      MainMenuManagerUI::Instance->ArmyMenuUI()->OnClickOpenMenuFromMainMenu();
+  };
+  auto quit = [ref = Ref<MainMenuUI>(title)] {
+    if (MainMenuUI* menu = ref.Get()) menu->OnClickQuit();
+  };
+  BuildTitleMenu(title, {
+                            {"Campaign", palette::Green, NavigateTo(campaignMenus.campaignSelection.gameObject())},
+                            {"Army", palette::Olive, openArmy, MenuSound::ArmyClick, true},
+                            {"Sandbox", palette::Olive, NavigateTo(sandbox.gameObject())},
+                            {"Settings", palette::Steel, NavigateTo(settings.gameObject())},
+                            {"Quit", palette::Rust, quit, MenuSound::BackClick},
+                        });
   ui::Text& currency = BuildCurrency(canvas, rewards);
+  BuildQuitQuestion(title, canvas);
 
   // Last, so every menu is wired when it wakes.
   GameObject& navigatorObject = CreateObject("MainMenuManager");
@@ -266,6 +73,8 @@ void BuildMainMenuScene(ContentCatalog& content) {
   navigator.SetMenus({&titleMenu, &armyMenus.army, &campaignMenus.levelSelection, &campaignMenus.campaignSelection,
                       &sandbox.gameObject(), &armyMenus.upgradesAvailable, &armyMenus.upgrade});
   navigator.SetSpecialCurrencyLabel(currency);
+  navigator.SetLinkToast(CreateToast("LinkToast", canvas, "", LinkToastSize, 30, 20));
+  BuildLoadFailureNotice(canvas);
 }
 
 }  // namespace kw

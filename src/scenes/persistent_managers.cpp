@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "platform/core/engine.h"
+#include "scenes/save_notices.h"
 #include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
 #include "services/analytics_manager.h"
@@ -23,12 +24,13 @@ class LoadSaveWhenAwake : public Component {
   }
 };
 
-// Kept across scenes with the advert manager, above every screen's own interface.
-void BuildAdFailedToast(AdManager& ads) {
+// Kept across scenes with the managers, above every screen's own interface.
+void BuildPersistentToasts(AdManager& ads, SaveManager& save) {
   GameObject& canvas = ui::CreateCanvas("AdToastCanvas", ui::RenderMode::ScreenSpace, 400);
   canvas.AddComponent<PersistAcrossScenes>();
   ads.SetShowAdFailedToast(
       CreateToast("ShowAdFailedToast", canvas.transform(), AdManager::ShowAdFailedMessage, {1000, 100}, 230));
+  BuildSaveFailedToast(save, canvas.transform());
 }
 
 }  // namespace
@@ -37,13 +39,13 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   GameObject& managers = CreateObject("PersistentManagers");
   managers.AddComponent<PersistAcrossScenes>();
   auto& game = managers.AddComponent<GameManager>(content);
-  managers.AddComponent<SaveManager>();
+  auto& save = managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
   auto& ads = managers.AddComponent<AdManager>();
   managers.AddComponent<AnalyticsManager>();
   managers.AddComponent<InAppReviewManager>();
   BuildTermsOfServicePrompt(game);
-  BuildAdFailedToast(ads);
+  BuildPersistentToasts(ads, save);
   return game;
 }
 

@@ -7,7 +7,6 @@
 #include "battle/trench_template.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
-#include "content/template_names.h"
 #include "enemy/enemy_ai.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -16,6 +15,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/skirmish_director.h"
 #include "units/unit_controller.h"
+#include "units/unit_kinds.h"
 #include "world/terrain_ground.h"
 
 namespace kw {
@@ -71,7 +71,7 @@ bool ParseSkirmishSetting(std::string_view sceneName, SkirmishSetting& setting) 
     setting.enemyKinds = setting.playerKinds;
     return true;
   }
-  if (!IsSoldierKind(rest)) return false;
+  if (!FindSoldierKind(rest)) return false;
   setting.playerKinds = {std::string(rest)};
   setting.enemyKinds = {"rifleman"};
   return true;

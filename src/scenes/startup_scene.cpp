@@ -12,7 +12,7 @@
 #include "platform/sprite/atlas_scale.h"
 #include "platform/ui/ui_factory.h"
 #include "scenes/persistent_managers.h"
-#include "util/screen_style.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -21,24 +21,24 @@ namespace {
 void BuildLoadingScreen(Bootstrapper& bootstrapper) {
   GameObject& canvasObject = ui::CreateCanvas("LoadingCanvas");
   Transform& canvas = canvasObject.transform();
-  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, style::Backdrop);
+  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, palette::Backdrop);
   back.GetComponent<ui::RectTransform>()->Stretch();
 
-  ui::Text& title = ui::CreateText("Title", canvas, "KESTROWAN", 150, style::Parchment,
+  ui::Text& title = ui::CreateText("Title", canvas, "KESTROWAN", 150, palette::Parchment,
                                    ui::TextAnchor::MiddleCenter, {1400, 200});
   title.SetBold(true);
   title.SetShadow(Color(0, 0, 0, 0.6f), {5, -5});
   title.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {1400, 200}, {0, 110});
-  ui::Text& subtitle = ui::CreateText("Subtitle", canvas, "The trenches, 1914 \xE2\x80\x93 1918", 44, style::Muted,
+  ui::Text& subtitle = ui::CreateText("Subtitle", canvas, "The trenches, 1914 \xE2\x80\x93 1918", 44, palette::Muted,
                                       ui::TextAnchor::MiddleCenter, {1200, 70});
   subtitle.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {1200, 70}, {0, -10});
 
   const Vector2 barSize{960, 36};
-  ui::Image& well = ui::CreatePanel("LoadingBar", canvas, style::BarWell, barSize + Vector2{16, 16});
+  ui::Image& well = ui::CreatePanel("LoadingBar", canvas, palette::BarWell, barSize + Vector2{16, 16});
   well.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, barSize + Vector2{16, 16}, {0, 200});
-  ui::Image& fill = ui::CreateImage("Fill", well.transform(), {}, style::Khaki, barSize);
+  ui::Image& fill = ui::CreateImage("Fill", well.transform(), {}, palette::Khaki, barSize);
   fill.SetFilled(ui::FillMethod::Horizontal, 0, ui::FillOrigin::Left);
-  ui::Text& hint = ui::CreateText("Loading", canvas, "Loading\xE2\x80\xA6", 34, style::Muted,
+  ui::Text& hint = ui::CreateText("Loading", canvas, "Loading\xE2\x80\xA6", 34, palette::Muted,
                                   ui::TextAnchor::MiddleCenter, {600, 50});
   hint.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {600, 50}, {0, 270});
 

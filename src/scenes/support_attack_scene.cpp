@@ -3,21 +3,21 @@
 #include <set>
 #include <string>
 
-#include "battle/draggable.h"
 #include "battle/level_manager.h"
-#include "battle/support_attack_ui.h"
 #include "battle/trench.h"
 #include "battle/trench_template.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
 #include "content/support_attack_data.h"
-#include "enemy/support_attack_templates.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "scenes/level_scene.h"
+#include "support/draggable.h"
+#include "support/support_attack_templates.h"
+#include "support/support_attack_ui.h"
 #include "units/unit_controller.h"
 #include "world/terrain_ground.h"
 

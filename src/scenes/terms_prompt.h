@@ -1,5 +1,7 @@
 #pragma once
+#include "menus/policy_links.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 
 namespace kw {
 
@@ -9,7 +11,7 @@ class GameManager;
 // until the game manager shows it. Accepting is the only way on.
 GameObject& BuildTermsOfServicePrompt(GameManager& game);
 
-inline constexpr const char* TermsOfServiceLink = "https://kestrowan.example/terms";
-inline constexpr const char* PrivacyPolicyLink = "https://kestrowan.example/privacy";
+// The notice of a link no browser took: two lines, the second the address.
+inline constexpr Vector2 LinkToastSize{1200, 140};
 
 }  // namespace kw

@@ -7,10 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "menus/art/country_flag.h"
-#include "menus/menu_art_recipes.h"
 #include "platform/render/painter.h"
 #include "platform/sprite/sprite_atlas.h"
+#include "ui/art/country_flag.h"
+#include "ui/art/paint_parts.h"
+#include "ui/palette.h"
 #include "units/art/figure.h"
 #include "units/art/soldier_body.h"
 #include "units/art/soldier_look.h"
@@ -23,7 +24,7 @@ using L = HouseAdPosterLayout;
 constexpr float Pi = 3.14159265f;
 
 HouseAdPalette Palette(uint32_t accent, uint32_t light) {
-  return {Color::Hex(accent), Color::Hex(light), Color::Hex(0x2A211A), Color::Hex(0xE9DEC2)};
+  return {Color::Hex(accent), Color::Hex(light), palette::Ink, palette::Parchment};
 }
 
 const std::map<std::string, HouseAdPalette, std::less<>>& Palettes() {
@@ -189,7 +190,7 @@ void PaintPaper(Painter& p, const HouseAdPalette& c) {
   p.Line({col.center().x + 70, dividerY}, {col.xMax() - 40, dividerY}, c.ink, 3);
   for (int i = -1; i <= 1; ++i) {
     const float r = i == 0 ? 17 : 11;
-    menu_paint::Star(p, {col.center().x + i * 40.0f, dividerY}, r, r * 0.42f, c.accent);
+    paint_parts::Star(p, {col.center().x + i * 40.0f, dividerY}, r, r * 0.42f, c.accent);
   }
   p.FillRoundedRect(cta, 14, Color::Lerp(c.accent, c.ink, 0.25f));
   p.StrokeRoundedRect({cta.x + 8, cta.y + 8, cta.width - 16, cta.height - 16}, 9, c.paper.WithAlpha(0.85f), 3);

@@ -9,6 +9,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_skin.h"
 #include "services/house_ad_art.h"
+#include "ui/palette.h"
 
 namespace kw {
 
@@ -98,7 +99,7 @@ void HouseAdScreen::Build() {
   // The bar above the poster: what this is on the left, the countdown and the close on the right.
   ui::Image& badge = ui::CreatePanel("Badge", canvas, Color::Hex(0xC9A23A), {84, 52});
   badge.rectTransform().Place({0, 1}, {84, 52}, {112, TopBarY}, Vector2{0.5f, 0.5f});
-  ui::Text& ad = ui::CreateText("Label", badge.transform(), "AD", 30, Color::Hex(0x2A211A), ui::TextAnchor::MiddleCenter, {84, 52});
+  ui::Text& ad = ui::CreateText("Label", badge.transform(), "AD", 30, palette::Ink, ui::TextAnchor::MiddleCenter, {84, 52});
   ad.SetBold(true);
   // Short enough to clear the countdown's caption on a 4:3 screen (1440 units wide).
   ui::Text& about = ui::CreateText("About", canvas, "House advert", 32, Color::Hex(0xB8B2A4),
@@ -109,13 +110,13 @@ void HouseAdScreen::Build() {
   ui::Image& well = ui::CreateImage("CountdownWell", canvas, skin.ring, Color(1, 1, 1, 0.18f), {100, 100});
   well.rectTransform().Place({1, 1}, {100, 100}, {-236, TopBarY}, Vector2{0.5f, 0.5f});
   well.SetRaycastTarget(false);
-  _ring = &ui::CreateImage("Countdown", well.transform(), skin.ring, Color::Hex(0x9DB06B), {100, 100});
+  _ring = &ui::CreateImage("Countdown", well.transform(), skin.ring, palette::Khaki, {100, 100});
   _ring->rectTransform().Stretch();
   _ring->SetFilled(ui::FillMethod::Radial360, 1, ui::FillOrigin::Top);
   _ring->SetRaycastTarget(false);
   _seconds = &ui::CreateText("Seconds", well.transform(), "", 44, Color::white(), ui::TextAnchor::MiddleCenter, {100, 100});
   _seconds->SetBold(true);
-  _caption = &ui::CreateText("Caption", canvas, "", 32, Color::Hex(0xE8DFC8), ui::TextAnchor::MiddleRight, {760, 60});
+  _caption = &ui::CreateText("Caption", canvas, "", 32, palette::Parchment, ui::TextAnchor::MiddleRight, {760, 60});
   _caption->rectTransform().Place({1, 1}, {760, 60}, {-306, TopBarY}, Vector2{1, 0.5f});
 
   _close = &ui::CreateButton("Close", canvas, "\xE2\x9C\x95", {112, 112}, Color::Hex(0x3A3F45));
@@ -169,7 +170,7 @@ void HouseAdScreen::OnClickClose() {
 void HouseAdScreen::ShowCountdown() {
   const bool done = _left <= 0;
   _ring->SetFillAmount(_length > 0 ? 1 - _left / _length : 1);
-  _ring->SetColor(done ? Color::Hex(0xC9A23A) : Color::Hex(0x9DB06B));
+  _ring->SetColor(done ? Color::Hex(0xC9A23A) : palette::Khaki);
   _seconds->SetText(done ? "\xE2\x9C\x93" : std::to_string(static_cast<int>(std::ceil(_left))));
   _caption->SetText(done ? "Reward earned \xC2\xB7 close to collect"
                          : "Reward in " + std::to_string(static_cast<int>(std::ceil(_left))) +

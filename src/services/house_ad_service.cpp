@@ -4,9 +4,9 @@
 
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
-#include "menus/menu_art.h"
 #include "platform/core/engine.h"
 #include "platform/time/time.h"
+#include "ui/art/country_flag.h"
 
 namespace kw {
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_factory.h"
 #include "services/ad_manager.h"
 #include "services/house_ad_service.h"
+#include "ui/palette.h"
 #include "util/toast_ui.h"
 
 namespace kw {
@@ -67,14 +68,14 @@ class HouseAdShowcase : public Component {
 void BuildHouseAdScene(HouseAdService::CampaignChooser chooser) {
   GameObject& canvasObject = ui::CreateCanvas("HouseAdShowcaseCanvas");
   Transform& canvas = canvasObject.transform();
-  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, Color::Hex(0x1B1F24));
+  ui::Image& back = ui::CreateImage("Backdrop", canvas, {}, palette::Backdrop);
   back.rectTransform().Stretch();
-  ui::Text& title = ui::CreateText("Title", canvas, "House advert", 96, Color::Hex(0xE8DFC8),
+  ui::Text& title = ui::CreateText("Title", canvas, "House advert", 96, palette::Parchment,
                                    ui::TextAnchor::MiddleCenter, {1400, 140});
   title.SetBold(true);
   title.rectTransform().Place({0.5f, 1}, {1400, 140}, {0, -200});
   ui::Text& status = ui::CreateText("Status", canvas, "Advert manager: waiting for an advert", 40,
-                                    Color::Hex(0x9A9486), ui::TextAnchor::MiddleCenter, {1600, 70});
+                                    palette::Muted, ui::TextAnchor::MiddleCenter, {1600, 70});
   status.rectTransform().Place({0.5f, 1}, {1600, 70}, {0, -340});
   ui::Button& watch = ui::CreateButton("Watch", canvas, "Watch an advert", {560, 120});
   watch.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {560, 120}, {0, -40});

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/render/painter.h"
+#include "ui/palette.h"
 
 namespace kw::ui {
 
 namespace {
 constexpr int S = 128;
-const Color Ink = Color::Hex(0x2E2015);
+const Color Ink = palette::Ink;
 
 void Helmet(Painter& p, Color shell) {
   p.FillEllipse({64, 70}, {40, 34}, shell);

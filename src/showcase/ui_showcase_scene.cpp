@@ -6,23 +6,24 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
-#include "showcase/showcase_art.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
-#include "showcase/ui_showcase_art.h"
 #include "platform/ui/ui_skin.h"
 #include "platform/ui/ui_tweens.h"
+#include "showcase/showcase_art.h"
+#include "showcase/ui_showcase_art.h"
+#include "ui/palette.h"
 
 namespace kw::ui {
 namespace {
 
-const Color Parchment = Color::Hex(0xE9DFC7);
-const Color Ink = Color::Hex(0x2E2015);
-const Color Olive = Color::Hex(0x6B7F4E);
-const Color Rust = Color::Hex(0xA8432F);
-const Color Steel = Color::Hex(0x4F6D7A);
-const Color Gold = Color::Hex(0xE8C547);
+using palette::Gold;
+using palette::Ink;
+using palette::Olive;
+using palette::Parchment;
+using palette::Rust;
+using palette::Steel;
 const Color Bar = Color(0.11f, 0.11f, 0.1f, 0.86f);
 
 Sprite Icon(const std::string& name) { return UIShowcaseIcons().Get(name); }
@@ -115,7 +116,7 @@ void ArmyGrid(Transform& canvas) {
   const char* icons[] = {"rifleman", "officer", "machinegun", "grenade", "gun", "gas"};
   const float levels[] = {0.8f, 0.5f, 0.33f, 0.66f, 0.16f, 1.0f};
   for (int i = 0; i < 6; ++i) {
-    Image& card = CreatePanel(names[i], gridRect.transform(), Color::Hex(0xD6C9A8), {250, 118});
+    Image& card = CreatePanel(names[i], gridRect.transform(), palette::ParchmentDeep, {250, 118});
     Image& icon = CreateImage("Icon", card.transform(), Icon(icons[i]), Color::white(), {90, 90});
     icon.rectTransform().Place({0, 0.5f}, {90, 90}, {10, 0});
     icon.SetPreserveAspect(true);
@@ -267,7 +268,7 @@ void BuildItemsStrip(Transform& canvas) {
   view.content.SetSize({LayoutGroup::ContainerLength(count, 118, 12, 10, 10), 134});
   for (int i = 0; i < count; ++i) {
     Button& item = CreateButton("Item" + std::to_string(i), view.content.transform(), "", {118, 118},
-                                Color::Hex(0xD6C9A8));
+                                palette::ParchmentDeep);
     Image& icon = CreateImage("Icon", item.transform(), Icon(icons[i % 10]), Color::white(), {88, 88});
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);

@@ -1,12 +1,21 @@
 #include "units/soldier_artillery_controller.h"
 
 #include "combat/explosion.h"
+#include "combat/explosive_templates.h"
 #include "combat/range.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "units/soldier_template_parts.h"
 #include "util/my_extensions.h"
 
 namespace kw {
+
+void SoldierArtilleryController::BuildTemplate(GameObject& root, const SoldierParts& parts) {
+  auto& crew = AddSoldierController<SoldierArtilleryController>(root, parts);
+  crew.SetApproxAimDuration(2.5f);
+  crew.SetWaitBeforeExplodeDuration(1.2f);
+  crew.SetCannonExplosionPrefab(ShellExplosionTemplateName);
+}
 
 Vector2 ShellScatter(float accuracy) {
   const Vector2 most = SoldierArtilleryController::MaxExplosionOffset;

@@ -11,8 +11,14 @@
 
 namespace kw {
 
+struct SoldierParts;
+
 class SoldierArtilleryController : public SoldierAimingController {
  public:
+  // His own parts of a soldier's template (soldier_template_parts.h): this controller and the
+  // shell it fires.
+  static void BuildTemplate(GameObject& root, const SoldierParts& parts);
+
   static constexpr int STATE_SHOOT = 6;
   static constexpr const char* ShootAnimation = "Shoot";
   static constexpr const char* ShootEvent = "OnShoot";

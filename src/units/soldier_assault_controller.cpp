@@ -1,14 +1,26 @@
 #include "units/soldier_assault_controller.h"
 
 #include "combat/explosion.h"
+#include "combat/explosive_templates.h"
 #include "combat/grenade.h"
 #include "combat/range.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/random/random.h"
+#include "units/soldier_template_parts.h"
 #include "util/my_extensions.h"
 
 namespace kw {
+
+void SoldierAssaultController::BuildTemplate(GameObject& root, const SoldierParts& parts) {
+  AddAimedFire(root, parts, 25);
+  root.AddComponent<AudioSource>();
+  Transform& hand = AddSoldierPoint(root, "GrenadeSpawnPoint", parts.points->grenadeSpawn);
+  auto& trooper = AddSoldierController<SoldierAssaultController>(root, parts);
+  trooper.SetGrenadePrefab(GrenadeTemplateName);
+  trooper.SetGrenadeSpawnPoint(hand);
+}
 
 void SoldierAssaultController::Awake() {
   SoldierMagazineController::Awake();

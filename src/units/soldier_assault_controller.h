@@ -14,8 +14,14 @@
 
 namespace kw {
 
+struct SoldierParts;
+
 class SoldierAssaultController : public SoldierMagazineController {
  public:
+  // His own parts of a soldier's template (soldier_template_parts.h): aimed fire, the throwing
+  // hand and this controller.
+  static void BuildTemplate(GameObject& root, const SoldierParts& parts);
+
   static constexpr int STATE_THROW = 7;
   static constexpr const char* ThrowAnimation = "Throw";
   static constexpr const char* ThrowEvent = "OnThrow";

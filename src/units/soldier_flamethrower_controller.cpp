@@ -3,16 +3,52 @@
 #include <string>
 
 #include "combat/area_damage.h"
+#include "combat/art/effects_art.h"
 #include "combat/range.h"
 #include "combat/range_target.h"
 #include "core/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/sprite/sprite_renderer.h"
 #include "units/movement.h"
+#include "units/soldier_template_parts.h"
 
 namespace kw {
+
+namespace {
+
+// The flame's reach from the nozzle and its height, as the painted jet shows it.
+constexpr Vector2 FlameAreaSize{2.4f, 0.5f};
+
+}  // namespace
+
+void SoldierFlamethrowerController::BuildTemplate(GameObject& root, const SoldierParts& parts) {
+  root.AddComponent<AudioSource>();
+  const SoldierArtPoints& points = *parts.points;
+  Transform& shootPosition = AddSoldierPoint(root, "FireEffectShootPosition", points.flameShoot);
+  std::array<Transform*, MovePositionCount> movePositions{};
+  for (size_t i = 0; i < movePositions.size(); ++i)
+    movePositions[i] = &AddSoldierPoint(root, "FireEffectMovePosition" + std::to_string(i + 1), points.flameMove[i]);
+
+  // The jet starts at its pivot, the nozzle; the damage area covers it.
+  GameObject& flame = CreateObject("FireEffect", &root.transform());
+  flame.transform().SetLocalPosition(points.flameShoot);
+  flame.AddComponent<SpriteRenderer>().SetSortingOrder(1);
+  flame.AddComponent<Animator>().SetController(FlameJetAnimations());
+  flame.SetLayer(GameManager::DamageAreaLayer);
+  flame.AddComponent<BoxCollider2D>(FlameAreaSize, Vector2{FlameAreaSize.x / 2, 0}, true);
+  flame.AddComponent<AreaDamage>().DamageType = Damage::Type::Fire;
+  flame.SetActive(false);
+
+  auto& controller = AddSoldierController<SoldierFlamethrowerController>(root, parts);
+  controller.SetFireEffect(flame);
+  controller.SetFireEffectShootPosition(shootPosition);
+  controller.SetFireEffectMovePositions(movePositions);
+}
 
 void SoldierFlamethrowerController::Awake() {
   SoldierController::Awake();

@@ -13,11 +13,17 @@
 
 namespace kw {
 
+struct SoldierParts;
+
 class AreaDamage;
 class AudioSource;
 
 class SoldierFlamethrowerController : public SoldierController {
  public:
+  // His own parts of a soldier's template (soldier_template_parts.h): the flame with its damage
+  // area, the nozzle's points and this controller.
+  static void BuildTemplate(GameObject& root, const SoldierParts& parts);
+
   static constexpr int STATE_SHOOT = 6;
   static constexpr int STATE_MOVE_TO_TARGET = 7;
   static constexpr const char* ShootAnimation = "Shoot";

@@ -9,6 +9,13 @@
 
 namespace kw {
 
-class SoldierMachinegunnerController : public SoldierMagazineController {};
+struct SoldierParts;
+
+class SoldierMachinegunnerController : public SoldierMagazineController {
+ public:
+  // His own parts of a soldier's template (soldier_template_parts.h): aimed fire, the gun's
+  // audio source and this controller.
+  static void BuildTemplate(GameObject& root, const SoldierParts& parts);
+};
 
 }  // namespace kw

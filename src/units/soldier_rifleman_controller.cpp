@@ -1,8 +1,15 @@
 #include "units/soldier_rifleman_controller.h"
 
 #include "platform/anim/animator.h"
+#include "units/soldier_template_parts.h"
 
 namespace kw {
+
+void SoldierRiflemanController::BuildTemplate(GameObject& root, const SoldierParts& parts) {
+  AddAimedFire(root, parts, 40);
+  // Aim and the 1.2 s clip make about fifteen aimed rounds a minute.
+  AddSoldierController<SoldierRiflemanController>(root, parts).SetApproxAimDuration(2.8f);
+}
 
 void SoldierRiflemanController::Awake() {
   SoldierAimingController::Awake();

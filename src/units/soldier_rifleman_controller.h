@@ -8,8 +8,13 @@
 
 namespace kw {
 
+struct SoldierParts;
+
 class SoldierRiflemanController : public SoldierAimingController {
  public:
+  // His own parts of a soldier's template (soldier_template_parts.h): aimed fire and this controller.
+  static void BuildTemplate(GameObject& root, const SoldierParts& parts);
+
   static constexpr int STATE_SHOOT = 6;
   static constexpr const char* ShootAnimation = "Shoot";
   // The clip events the "Shoot" clip must carry, with AimEvent.

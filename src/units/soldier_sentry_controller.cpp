@@ -3,9 +3,19 @@
 #include "combat/range.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "units/soldier_template_parts.h"
 
 namespace kw {
+
+void SoldierSentryController::BuildTemplate(GameObject& root, const SoldierParts& parts) {
+  AddAimedFire(root, parts, 20);
+  root.AddComponent<AudioSource>();
+  // The inner reach: set from the main range at the first frame.
+  CreateObject("ShootAndStandStillRange", &root.transform()).AddComponent<Range>();
+  AddSoldierController<SoldierSentryController>(root, parts);
+}
 
 void SoldierSentryController::Awake() {
   SoldierController::Awake();

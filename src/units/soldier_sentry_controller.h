@@ -9,10 +9,16 @@
 
 namespace kw {
 
+struct SoldierParts;
+
 class AudioSource;
 
 class SoldierSentryController : public SoldierController {
  public:
+  // His own parts of a soldier's template (soldier_template_parts.h): aimed fire, the inner reach
+  // and this controller.
+  static void BuildTemplate(GameObject& root, const SoldierParts& parts);
+
   static constexpr int STATE_SHOOT_AND_MOVE = 6;
   static constexpr int STATE_SHOOT_AND_STAND_STILL = 7;
   static constexpr const char* ShootAndMoveAnimation = "ShootAndMove";

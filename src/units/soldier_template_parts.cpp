@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "combat/art/effects_art.h"
+#include "combat/bullet_effect.h"
 #include "combat/damage.h"
 #include "combat/health.h"
 #include "combat/range.h"
 #include "combat/range_target.h"
+#include "combat/shooting.h"
+#include "combat/shot_effect_templates.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -17,7 +20,6 @@
 #include "util/fadeout_sprite_renderer.h"
 
 namespace kw {
-
 
 bool HasSoldierArt(std::string_view country) {
   const auto& countries = SoldierArtCountries();
@@ -55,6 +57,21 @@ SoldierParts AddSoldierParts(GameObject& root, std::shared_ptr<const AnimatorCon
   flames.SetActive(false);
   parts.fireDeathEffect = &flames;
   return parts;
+}
+
+void AddAimedFire(GameObject& root, const SoldierParts& parts, int traceProbability) {
+  root.AddComponent<Shooting>();
+  auto& effect = root.AddComponent<BulletEffect>();
+  effect.SetWeaponEndPoint(*parts.muzzle);
+  effect.SetBulletTracePrefab(BulletTraceTemplateName);
+  effect.SetBulletRicochetPrefab(BulletRicochetTemplateName);
+  effect.SetBulletTraceProbability(traceProbability);
+}
+
+Transform& AddSoldierPoint(GameObject& root, std::string name, Vector2 at) {
+  GameObject& point = CreateObject(std::move(name), &root.transform());
+  point.transform().SetLocalPosition(at);
+  return point.transform();
 }
 
 }  // namespace kw

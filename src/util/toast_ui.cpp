@@ -22,6 +22,11 @@ float ToastUI::Length() const {
   return std::max({_pulseDuration, _moveDuration, _fadeStartDelay + _fadeDuration});
 }
 
+void ToastUI::SetMessage(const std::string& message) {
+  // Awake may not have run yet: the toast waits hidden until its first start.
+  if (auto* text = gameObject().GetComponentInChildren<ui::Text>(true)) text->SetText(message);
+}
+
 void ToastUI::StartToast() {
   gameObject().SetActive(true);
   _sequence.Kill();

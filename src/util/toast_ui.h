@@ -27,6 +27,8 @@ class Text;
 class ToastUI : public Component {
  public:
   void StartToast();
+  // Changes the message, for a notice that names what it is about (an address, a file).
+  void SetMessage(const std::string& message);
 
   float DefaultSize() const { return _defaultSize; }
   void SetDefaultSize(float size) { _defaultSize = size; }

@@ -170,24 +170,33 @@ WeatherSystem& BuildWeatherSystem(Transform* parent) {
   c.weatherAudioSource = &root.AddComponent<AudioSource>();
   c.globalVolume = &CreateObject("Global Volume", &root.transform()).AddComponent<ScreenGradeVolume>();
 
-  // Grades: each dims and tints, none so far that a soldier is lost against the ground.
+  // Grades: each dims and tints, none so far that a soldier is lost against the ground. Night
+  // and fog keep most of the colour: a strong blue cast or a heavy greying turns khaki the same
+  // blue-grey as field grey, and the sides could then be told apart only by where they stand.
   c.cloudyVolumeProfile = Grade("Cloudy", Color(0.96f, 0.96f, 0.97f), Color(0, 0, 0, 0), 0.12f);
-  c.nightVolumeProfile = Grade("Night", Color(0.5f, 0.57f, 0.8f), Color(0.02f, 0.03f, 0.07f, 1), 0.5f, 0.35f,
+  c.nightVolumeProfile = Grade("Night", Color(0.62f, 0.64f, 0.8f), Color(0.01f, 0.02f, 0.05f, 1), 0.12f, 0.35f,
                                Color::Hex(0x050812));
-  c.fogVolumeProfile = Grade("Fog", Color(0.86f, 0.88f, 0.9f), Color(0.06f, 0.06f, 0.07f, 1), 0.4f);
+  c.fogVolumeProfile = Grade("Fog", Color(0.86f, 0.88f, 0.9f), Color(0.06f, 0.06f, 0.07f, 1), 0.25f);
   c.rainVolumeProfile = Grade("Rain", Color(0.74f, 0.8f, 0.88f), Color(0, 0, 0, 0), 0.3f, 0.2f);
   c.snowVolumeProfile = Grade("Snow", Color(0.93f, 0.96f, 1.0f), Color(0.03f, 0.04f, 0.06f, 1), 0.2f);
   c.sandstormVolumeProfile = Grade("Sandstorm", Color(1.0f, 0.86f, 0.64f), Color(0.1f, 0.06f, 0.01f, 1), 0.25f);
 
-  // Fog: a thick bank on the horizon that swallows the far land, thinner banks drifting over
-  // the field, and a veil over everything.
+  // Fog: a thick bank on the horizon that swallows the far land, banks drifting over the field,
+  // and a veil over everything. The banks lie thick on the ground and only thinly over the
+  // soldiers standing in them: drawn in front at full strength they washed the men out white.
   {
     GameObject& go = Child("Fog", root.transform());
     auto& layers = go.AddComponent<ParallaxLayers>();
     layers.Add(Layer(Haze, Color::Hex(0xDDE2E6, 0.82f), order::Horizon + 10, edge - 0.6f, kInf, 0));
     layers.Add(FarFieldHaze(Color::Hex(0xDDE2E6, 0.75f), edge - 3.6f, edge));
-    layers.Add(Layer(FogBank, Color::Hex(0xBCC5CD, 0.85f), order::WeatherOverlay, 0.2f, 3.8f, 12, 0.2f, 0.35f));
-    layers.Add(Layer(FogBank, Color::Hex(0xBCC5CD, 0.65f), order::WeatherOverlay, -3.6f, -0.4f, 12, 0.35f, -0.25f));
+    const Color bank = Color::Hex(0xBCC5CD);
+    const struct {
+      float bottom, top, parallax, drift, onGround, overMen;
+    } banks[] = {{0.2f, 3.8f, 0.2f, 0.35f, 0.85f, 0.3f}, {-3.6f, -0.4f, 0.35f, -0.25f, 0.65f, 0.25f}};
+    for (const auto& b : banks) {
+      layers.Add(Layer(FogBank, bank.WithAlpha(b.onGround), order::GroundShade + 6, b.bottom, b.top, 12, b.parallax, b.drift));
+      layers.Add(Layer(FogBank, bank.WithAlpha(b.overMen), order::WeatherOverlay, b.bottom, b.top, 12, b.parallax, b.drift));
+    }
     layers.Add(Layer(Haze, Color::Hex(0xD8DDE2, 0.16f), order::WeatherOverlay, -kInf, kInf, 0));
     c.fogShader = &go;
   }

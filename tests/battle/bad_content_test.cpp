@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_templates.h"
+#include "battle/game_content.h"
+#include "battle/template_names.h"
 #include "content/content_loader.h"
-#include "content/game_content.h"
-#include "content/template_names.h"
 #include "harness/game_harness.h"
 #include "scenes/level_launch.h"
 
@@ -27,6 +27,33 @@ TEST(BadContentTest, ARiflemanOfACountryWithoutArtStopsTheStartUpNamingTheUnit) 
             "assets/units.json: /units/3/template: no soldier art for \"nowhere\"");
 }
 
+// A kind or variant the game has no row for must not start up as some other one.
+TEST(BadContentTest, AMisspeltKindOrVariantStopsTheLoadNamingTheFileAndPath) {
+  const struct {
+    const char *file, *list;
+    int index;
+    const char *name, *line;
+  } cases[] = {
+      {"units.json", "units", 3, "unit/aldmark/rifelman",
+       "assets/units.json: /units/3/template: unknown template \"unit/aldmark/rifelman\""},
+      {"support_attacks.json", "supportAttacks", 0, "support/artillery_strike/feild",
+       "assets/support_attacks.json: /supportAttacks/0/template: unknown template \"support/artillery_strike/feild\""},
+      {"support_attacks.json", "supportAttacks", 1, "support/gas_attack/chlorin",
+       "assets/support_attacks.json: /supportAttacks/1/template: unknown template \"support/gas_attack/chlorin\""},
+      {"support_attacks.json", "supportAttacks", 1, "support/gas_attack/field",
+       "assets/support_attacks.json: /supportAttacks/1/template: unknown template \"support/gas_attack/field\""},
+  };
+  for (const auto& c : cases) {
+    ContentLoader::Files files = ContentLoader::ReadDirectory(SourceTreeAssetsDir());
+    auto doc = nlohmann::json::parse(files.at(c.file));
+    doc[c.list][c.index]["template"] = c.name;
+    files[c.file] = doc.dump();
+    auto loaded = ContentLoader::Load(files, IsKnownTemplateName);
+    EXPECT_FALSE(loaded) << c.name;
+    EXPECT_EQ(loaded.Error, c.line);
+  }
+}
+
 TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
   GameRun run;
   auto loaded = LoadGameContent();
@@ -36,6 +63,7 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
     const char* error;
   } cases[] = {
       {"nowhere:1", "--level: no campaign \"nowhere\""},
+      {"liria:1", "--level: campaign \"liria\" is coming soon and cannot be played yet"},
       {"aldmark:0", "--level: campaign \"aldmark\" has levels 1 to 8, not 0"},
       {"aldmark:9", "--level: campaign \"aldmark\" has levels 1 to 8, not 9"},
       {"aldmark:two", "--level: \"two\" is not a level number"},

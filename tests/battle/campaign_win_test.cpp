@@ -4,17 +4,23 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/app_modes.h"
 #include "battle/battle_fixture.h"
+#include "battle/battle_report.h"
+#include "battle/level_manager_ui.h"
 #include "combat/mine.h"
+#include "combat/trigger_layer_filter.h"
 #include "content/campaign_data.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
+#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "services/analytics_manager.h"
 #include "units/unit_controller.h"
+#include "util/toast_ui.h"
 
 namespace kw::test {
 namespace {
@@ -80,6 +86,24 @@ TEST_F(CampaignWinTest, AFirstWinPaysUnlocksAndSavesAndAReplayPaysOne) {
 
 // A hand-edited save can hold a purse next to the largest int: a reward fills it to the top
 // instead of running over into a negative amount.
+TEST_F(CampaignWinTest, AWinWhoseSaveFailsIsToldAndDoesNotEndTheRunAsASuccess) {
+  OpenLevel("aldmark:1");
+  EXPECT_EQ(RunReport(h.engine())["saved"], true);
+  EXPECT_EQ(ExitCodeAfterSaves(0), 0);
+  std::filesystem::create_directories(h.DataDir() / "KestrowanSave" / "in-the-way");
+  LogCapture log;
+  testing::internal::CaptureStderr();
+  WinWithALoneRifleman();
+  EXPECT_TRUE(log.Contains("Cannot save file at ")) << log.Text();
+  EXPECT_EQ(RunReport(h.engine())["outcome"], "won");
+  EXPECT_EQ(RunReport(h.engine())["saved"], false);
+  EXPECT_EQ(ExitCodeAfterSaves(0), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("the progress could not be saved"), std::string::npos);
+  bool toasted = false;
+  for (ToastUI* toast : FindObjectsOfType<ToastUI>()) toasted |= toast->gameObject().Name() == "SaveFailedToast";
+  EXPECT_TRUE(toasted);
+}
+
 TEST_F(CampaignWinTest, ARewardStopsAtTheLargestPurse) {
   OpenLevel("aldmark:1");
   Game().SetSpecialCurrencyAmount(std::numeric_limits<int>::max() - 1);
@@ -135,6 +159,28 @@ TEST_F(CampaignWinTest, ASecondUnitReachingTheEndChangesNothingMore) {
   h.RunFor(90);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), currency);
   EXPECT_EQ(Aldmark().LevelsCompleted, 1);
+}
+
+// Both ends reached in one physics step, the defeat heard first (the two triggers' entries are
+// raised in that order, as one step delivers them): the battle is lost, and the win that follows
+// records, pays and saves nothing.
+TEST_F(CampaignWinTest, AWinInTheStepOfADefeatRecordsNothing) {
+  OpenLevel("aldmark:1");
+  StopEnemyWaves();
+  LevelManager& level = *LevelManager::Instance;
+  SoldierController& enemy = Rifleman(false, level.TerrainLeftEdge() + 5, 0);
+  SoldierController& player = Rifleman(true, level.TerrainRightEdge() - 5, 0);
+  level.EnemyWinCollider()->TriggerEntered.Invoke(enemy.gameObject());
+  level.PlayerWinCollider()->TriggerEntered.Invoke(player.gameObject());
+  h.Step();
+  ASSERT_EQ(LevelManager::Instance->GetOutcome(), LevelManager::Outcome::Lost);
+  EXPECT_TRUE(LevelUI().DefeatMenu->ActiveSelf());
+  EXPECT_FALSE(LevelUI().WinPopup->ActiveSelf());
+  EXPECT_FALSE(Game().WonCampaignLevel);
+  EXPECT_EQ(Aldmark().LevelsCompleted, 0);
+  EXPECT_EQ(Game().SpecialCurrencyAmount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(h.DataDir() / "KestrowanSave"));
+  EXPECT_TRUE(AnalyticsManager::Instance->ProgressionEvents().empty());
 }
 
 TEST_F(CampaignWinTest, ASandboxBattleStandsOnItsTerrainAndItsWinPaysNothing) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battle/battle_report.h"
+#include "battle/game_content.h"
 #include "battle/level_manager.h"
 #include "combat/range_manager.h"
-#include "content/game_content.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "core/game_run.h"

@@ -5,11 +5,9 @@
 
 #include "battle/bar_cancel_effect.h"
 #include "battle/battle_fixture.h"
-#include "battle/draggable.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_manager_ui.h"
 #include "content/support_attack_data.h"
-#include "enemy/artillery_strike.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
+#include "support/artillery_strike.h"
+#include "support/draggable.h"
 #include "util/toast_ui.h"
 
 namespace kw::test {

@@ -110,6 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {"unit": null, "amount": 1}, {"unit": null, "amount": 1}, {"unit": null, "amount": 1},
                      {"unit": null, "amount": 1}]})"),
                    "assets/sandbox.json: /level/waves: every spawnRate and timeBeforeNextWave of the waves is 0"},
+        BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1/waves/0/units/0/amount", 1501,
+                   "assets/chapters/alpha.json: /chapters/0/levels/1/waves/0: the wave can field 1501 men (amount x "
+                   "the hard-mode multiplier), more than the 1500 a side is built for"},
+        BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1/waves/0/units",
+                   json::parse(R"([{"unit": "e_rifleman", "amount": 1000}, {"unit": null, "amount": 9000},
+                                   {"unit": "e_rifleman", "amount": 501}])"),
+                   "assets/chapters/alpha.json: /chapters/0/levels/1/waves/0: the wave can field 1501 men (amount x "
+                   "the hard-mode multiplier), more than the 1500 a side is built for"},
+        BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1",
+                   json::parse(R"({"name": "Alpha Two", "battlefield": "field_a", "weather": "Cloudy", "startMoney": 300,
+                                   "moneyIncrease": 12, "aiDifficulty": "Balanced", "enemyLevel": 0,
+                                   "timeBeforeFirstWave": 0, "firstTimeReward": 6,
+                                   "waves": [{"spawnRate": 2, "timeBeforeNextWave": 10,
+                                              "units": [{"unit": "e_rifleman", "amount": 16}]},
+                                             {"spawnRate": 0, "timeBeforeNextWave": 1,
+                                              "units": [{"unit": "e_rifleman", "amount": 10000}]}],
+                                   "hardMode": {"firstTimeReward": 12, "enemyLevel": 2, "spawnAmountMultiplier": 100}})"),
+                   "assets/chapters/alpha.json: /chapters/0/levels/1/waves/0: the wave can field 1600 men (amount x "
+                   "the hard-mode multiplier), more than the 1500 a side is built for"},
+        BrokenCase{"sandbox.json", "/level/waves/0/units/0", json::parse(R"({"unit": "e_rifleman", "amount": 1501})"),
+                   "assets/sandbox.json: /level/waves/0: the wave can field 1501 men (amount x the hard-mode "
+                   "multiplier), more than the 1500 a side is built for"},
         BrokenCase{"chapters/alpha.json", "/chapters/0/levels/2/hardMode", Removed,
                    "assets/chapters/alpha.json: /chapters/0/levels/2: missing field \"hardMode\""},
         BrokenCase{"chapters/beta.json", "/chapters/0/id", "alpha_1",
@@ -146,6 +168,19 @@ TEST(ContentLoaderTest, FixtureLoads) {
   EXPECT_NE(dynamic_cast<SoldierData*>(catalog->FindUnit("a_rifleman")), nullptr);
   EXPECT_EQ(dynamic_cast<SoldierData*>(catalog->FindUnit("a_tank")), nullptr);
   EXPECT_EQ(catalog->UnitId(catalog->FindUnit("a_tank")), "a_tank");
+}
+
+// The edge of the wave check: a wave of exactly a side's capacity in hard mode is fine.
+TEST(ContentLoaderTest, AWaveOfASidesFullCapacityLoads) {
+  auto files = test::FixtureContentFiles();
+  json doc = json::parse(files.at("chapters/alpha.json"));
+  json& level = doc["chapters"][0]["levels"][2];
+  level["waves"] = json::parse(R"([{"spawnRate": 0, "timeBeforeNextWave": 1,
+                                    "units": [{"unit": "e_rifleman", "amount": 15}]}])");
+  level["hardMode"]["spawnAmountMultiplier"] = 100;
+  files["chapters/alpha.json"] = doc.dump();
+  auto result = ContentLoader::Load(files, ContentLoader::AnyTemplate);
+  EXPECT_TRUE(result) << result.Error;
 }
 
 TEST(ContentLoaderTest, ReadsEveryFieldOfAUnitAndALevel) {

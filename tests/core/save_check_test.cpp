@@ -86,5 +86,14 @@ TEST_F(SaveCheckTest, AMissingFileIsAProblem) {
   EXPECT_TRUE(FilesIn(dir).empty());
 }
 
+TEST_F(SaveCheckTest, AFolderIsSaidToBeOneNotReadAsAnEmptyFile) {
+  std::filesystem::create_directories(dir / "KestrowanSave");
+  auto content = test::LoadFixtureContent();
+  SaveCheckResult result = CheckSaveFile(*content, dir / "KestrowanSave");
+  ASSERT_EQ(result.Problems.size(), 1u);
+  EXPECT_NE(result.Problems[0].find("it is a folder, not a file"), std::string::npos) << result.Problems[0];
+  EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"KestrowanSave"});
+}
+
 }  // namespace
 }  // namespace kw

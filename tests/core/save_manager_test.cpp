@@ -285,41 +285,51 @@ TEST_F(SaveManagerTest, ASandboxSlotRecordTakesTheLevelAsItStands) {
   EXPECT_NE(record.Date.Year(), 1);
 }
 
-TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndTheGameCarriesOn) {
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedRaisedAndHeldUntilASaveSucceeds) {
   std::filesystem::create_directories(save->SavePath() / "in-the-way");
+  int failures = 0;
+  ScopedConnection failed = save->OnSaveFailed.Subscribe([&] { ++failures; });
   LogCapture log;
-  save->Save();
+  EXPECT_FALSE(save->Save());
   EXPECT_TRUE(log.Contains("Cannot save file at ")) << log.Text();
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(save->LastSaveFailed());
+  std::filesystem::remove_all(save->SavePath());
+  EXPECT_TRUE(save->Save());
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(save->LastSaveFailed());
 }
 
-TEST_F(SaveManagerTest, AFileThatFailedToLoadIsKeptOnceBesideItBeforeASaveReplacesIt) {
+TEST_F(SaveManagerTest, AFileThatFailedToLoadIsKeptBesideItAsSoonAsTheLoadFails) {
   const std::string broken = R"({"SpecialCurrencyAmount": 900, "Campaigns": [{"LevelsCompleted": 6, "Units": [{)";
   WriteSave(broken);
-  save->Load();
-  EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));  // loading alone writes nothing
-  game->SetSpecialCurrencyAmount(3);
   LogCapture log;
-  save->Save();
+  save->Load();
+  // Kept already, so a crash before the next save still leaves it.
+  EXPECT_TRUE(save->LoadFailed());
+  EXPECT_TRUE(save->BrokenFileKept());
   EXPECT_EQ(save->BrokenPath(), harness.DataDir() / "KestrowanSave.broken");
   EXPECT_EQ(ReadText(save->BrokenPath()), broken);
   EXPECT_TRUE(log.Contains(save->BrokenPath().string())) << log.Text();
-  EXPECT_EQ(SaveFile::Decode(ReadText(save->SavePath())).SpecialCurrencyAmount, 3);
-
-  // Once: later saves replace the file and leave the kept one alone.
+  game->SetSpecialCurrencyAmount(3);
   std::filesystem::remove(save->BrokenPath());
   save->Save();
-  EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));
+  EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));  // not kept a second time
+  EXPECT_EQ(SaveFile::Decode(ReadText(save->SavePath())).SpecialCurrencyAmount, 3);
 
   // A file that loaded is never kept.
   save->Load();
+  EXPECT_FALSE(save->LoadFailed());
   save->Save();
   EXPECT_FALSE(std::filesystem::exists(save->BrokenPath()));
 }
 
 TEST_F(SaveManagerTest, ASaveThatCannotKeepTheBrokenFileLeavesItAsItIs) {
   WriteSave("{ not json");
-  save->Load();
   std::filesystem::create_directories(save->BrokenPath() / "in-the-way");
+  save->Load();
+  EXPECT_TRUE(save->LoadFailed());
+  EXPECT_FALSE(save->BrokenFileKept());
   game->SetSpecialCurrencyAmount(3);
   LogCapture log;
   save->Save();
@@ -327,6 +337,7 @@ TEST_F(SaveManagerTest, ASaveThatCannotKeepTheBrokenFileLeavesItAsItIs) {
   EXPECT_EQ(ReadText(save->SavePath()), "{ not json");
   std::filesystem::remove_all(save->BrokenPath());
   save->Save();  // tried again at the next save
+  EXPECT_TRUE(save->BrokenFileKept());
   EXPECT_EQ(ReadText(save->BrokenPath()), "{ not json");
   EXPECT_EQ(SaveFile::Decode(ReadText(save->SavePath())).SpecialCurrencyAmount, 3);
 }

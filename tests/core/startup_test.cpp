@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "audio/audio_manager.h"
-#include "content/game_content.h"
+#include "battle/game_content.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
 #include "core/save_manager.h"
@@ -179,12 +181,47 @@ TEST_F(StartupTest, TheTitlesArtIsPaintedBehindTheLoadingScreenAtTheCanvasScale)
   h.engine().System<RenderSystem>().SetDevice(nullptr);
 
   // Painted for the canvas (a third of the reference height here), not for the world's camera.
-  const Sprite front = MenuSprite(menu_art::TitleFront);
+  const Sprite front = TitleSprite(menu_art::TitleFront);
   ASSERT_TRUE(front);
   const SpriteSlot* slot = front.Resolve();
   ASSERT_NE(slot, nullptr);
   EXPECT_NEAR(slot->rect.width, front.size.width * 360.0 / 1080.0, 1.0);
   EXPECT_NEAR(slot->rect.height, front.size.height * 360.0 / 1080.0, 1.0);
+}
+
+}  // namespace
+}  // namespace kw
+
+namespace kw {
+namespace {
+
+// The spread of grey levels over a strip of the screen, 0..1: about 0 on a plain fill.
+double GreySpread(const SdlSurfaceDevice& screen, int width, int top, int bottom) {
+  double sum = 0, sumSquares = 0;
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Color32 c = screen.PixelAt(x, y);
+      const double grey = (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0;
+      sum += grey;
+      sumSquares += grey * grey;
+      ++n;
+    }
+  const double mean = sum / n;
+  return std::sqrt(std::max(0.0, sumSquares / n - mean * mean));
+}
+
+// A first start shows the terms over the title's picture, not over a bare screen, whatever loads
+// below it.
+TEST_F(StartupTest, TheTermsPromptOfAFirstStartStandsOverTheTitlesPicture) {
+  SdlSurfaceDevice screen({640, 360});
+  h.engine().System<RenderSystem>().SetDevice(&screen);
+  Start();
+  ASSERT_TRUE(h.RunUntil([] { return SceneManager::ActiveSceneName() == "Tutorial"; }, 3));
+  h.Step();
+  ASSERT_TRUE(GameManager::Instance->TermsOfServicePopup()->ActiveSelf());
+  EXPECT_GT(GreySpread(screen, 640, 0, 360 / 8), 0.03) << "above the prompt's panel";
+  h.engine().System<RenderSystem>().SetDevice(nullptr);
 }
 
 }  // namespace

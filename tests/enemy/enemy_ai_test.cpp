@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
-#include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
-#include "battle/support_attack_ui.h"
 #include "content/support_attack_data.h"
 #include "enemy/enemy_support_attack_warning_ui.h"
 #include "platform/core/engine.h"
@@ -16,6 +14,8 @@
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
+#include "support/draggable.h"
+#include "support/support_attack_ui.h"
 
 namespace kw {
 
@@ -101,17 +101,18 @@ struct EnemyAITest : BattleFixture {
 
 TEST_F(EnemyAITest, CountsTheEnemyUnitsOnTheMapAtTheStartButNoWaveUnits) {
   testLevel.AIDifficulty = Temperament::Defensive;
-  // Three units at once at the start (no spawn rate), then a minute: 3 a minute.
+  // Three units at the start (no spawn rate: a physics step apart), then a minute: 3 a minute.
   testLevel.TimeBeforeFirstWave = 0;
   testLevel.Waves = {Wave{{{&RiflemanData(false), 3}}, 0, 60}};
   OpenTestField({}, [this] {
     for (float y : {-1.5f, -0.5f, 0.5f, 1.5f}) Rifleman(false, 15, y);
     Rifleman(true, -15);
   });
+  h.RunFor(0.1);
   int enemies = 0;
   for (UnitController* u : FindObjectsOfType<UnitController>()) enemies += !u->IsPlayer;
   ASSERT_EQ(enemies, 7) << "the first wave has come";
-  // Sent once the spawn bands were known, at the end of the first frame: each at its own height.
+  // Sent once the spawn bands were known, from the end of the first frame: each at its own height.
   std::vector<float> heights;
   for (UnitController* u : FindObjectsOfType<UnitController>())
     if (!u->IsPlayer && u->transform().Position().x > 19) heights.push_back(u->transform().Position().y);

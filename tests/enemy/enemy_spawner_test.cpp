@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "battle/template_names.h"
 #include "combat/health.h"
-#include "content/template_names.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
@@ -132,6 +132,22 @@ TEST_F(EnemySpawnerTest, AWaveThatSendsNobodyOnlyWaitsItsTime) {
   RecordFor(15);
   ExpectTimes({5, 12});
   EXPECT_EQ(arrivals.size(), 2u);
+}
+
+// A wave with no interval comes one man a physics step, not all in one frame: a thousand men
+// in one frame stall the battle.
+TEST_F(EnemySpawnerTest, AWaveWithNoIntervalIsSpreadOverTheFollowingSteps) {
+  Open(1, {Riflemen(40, 0, 100)});
+  RecordFor(3);
+  ASSERT_EQ(arrivals.size(), 40u);
+  std::vector<double> expected;
+  for (int i = 0; i < 40; ++i) expected.push_back(1 + i * Time::FixedDeltaTime());
+  ExpectTimes(expected);
+  size_t most = 0;
+  for (const Arrival& a : arrivals)
+    most = std::max<size_t>(most, std::count_if(arrivals.begin(), arrivals.end(),
+                                                [&](const Arrival& b) { return b.time == a.time; }));
+  EXPECT_LE(most, 1u) << "men in one frame";
 }
 
 TEST_F(EnemySpawnerTest, AUnitTheGameDoesNotBuildYetIsSkippedWithOneWarning) {

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "battle/battle_fixture.h"
-#include "battle/draggable.h"
 #include "battle/level_manager_ui.h"
 #include "harness/screenshots.h"
 #include "platform/render/render_system.h"
+#include "support/draggable.h"
 #include "units/unit_controller.h"
 
 namespace kw::test {

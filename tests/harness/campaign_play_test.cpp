@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/draggable.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager.h"
@@ -17,13 +16,14 @@
 #include "battle/level_textbox_ui.h"
 #include "battle/trench.h"
 #include "battle/trench_ui.h"
+#include "combat/damage.h"
+#include "combat/health.h"
 #include "combat/trigger_layer_filter.h"
 #include "menus/menu_test_support.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform_utility.h"
-#include "combat/damage.h"
-#include "combat/health.h"
+#include "support/draggable.h"
 #include "units/soldier_controller.h"
 #include "world/camera_controller.h"
 

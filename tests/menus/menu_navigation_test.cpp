@@ -2,6 +2,7 @@
 // by Escape, with exactly one menu shown at every step.
 #include "menus/army_menu_ui.h"
 #include "menus/level_selection_menu_ui.h"
+#include "menus/main_menu_ui.h"
 #include "menus/menu_shells_ui.h"
 #include "menus/settings_menu_ui.h"
 #include "menus/unit_country_container_ui.h"
@@ -107,7 +108,7 @@ TEST_F(MenuNavigationTest, EscapeGoesBackOneMenuAndStopsAtTheTitle) {
   ClickAndExpect("Campaign Kingdom of Aldmark", "LevelSelectionMenu");
   ClickAndExpect("Army", "ArmyMenu");
   ClickAndExpect("Unit Machine-Gunner", "UpgradeMenu");
-  const char* const backs[] = {"ArmyMenu", "LevelSelectionMenu", "CampaignSelectionMenu", "TitleMenu", "TitleMenu"};
+  const char* const backs[] = {"ArmyMenu", "LevelSelectionMenu", "CampaignSelectionMenu", "TitleMenu"};
   for (const char* expected : backs) {
     PressEscape();
     EXPECT_EQ(Shown(), expected);
@@ -115,6 +116,34 @@ TEST_F(MenuNavigationTest, EscapeGoesBackOneMenuAndStopsAtTheTitle) {
   ClickAndExpect("Settings", "SettingsMenu");
   PressEscape();
   EXPECT_EQ(Shown(), "TitleMenu");
+}
+
+// Escape on the title asks, as a phone's back button does; the question holds the menu under it.
+TEST_F(MenuNavigationTest, EscapeOnTheTitleAsksWhetherToQuit) {
+  OpenMainMenu();
+  auto& title = *OpenMenu()->GetComponent<MainMenuUI>();
+  ASSERT_NE(title.QuitQuestion(), nullptr);
+  EXPECT_FALSE(title.QuitQuestion()->ActiveSelf());
+  PressEscape();
+  EXPECT_TRUE(title.QuitQuestion()->ActiveSelf());
+  EXPECT_EQ(Shown(), "TitleMenu");
+  ASSERT_TRUE(Click("Settings"));  // under the question's veil: not reached
+  h.Step(2);
+  EXPECT_EQ(Shown(), "TitleMenu");
+  PressEscape();
+  EXPECT_FALSE(title.QuitQuestion()->ActiveSelf()) << "a second Escape takes it back";
+
+  PressEscape();
+  ASSERT_TRUE(Click("StayInGame"));
+  EXPECT_FALSE(title.QuitQuestion()->ActiveSelf());
+  EXPECT_FALSE(Application::QuitRequested());
+  ClickAndExpect("Settings", "SettingsMenu");
+  ClickAndExpect("Back", "TitleMenu");
+
+  PressEscape();
+  ASSERT_TRUE(Click("ConfirmQuit"));
+  EXPECT_TRUE(Application::QuitRequested());
+  Application::ClearQuitRequest();
 }
 
 TEST_F(MenuNavigationTest, SettingsSwitchTheSoundAndReplayTheTutorial) {

@@ -30,6 +30,9 @@ TEST_P(MenuScreenshots, EveryMenu) {
   OpenMainMenu();
   h.RunFor(1);
   Shot("title");
+  PressEscape();
+  Shot("quit-question");
+  PressEscape();
   ASSERT_TRUE(Click("Campaign"));
   Shot("campaigns");
   ASSERT_TRUE(Click("Campaign Kingdom of Aldmark"));

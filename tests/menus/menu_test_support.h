@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "battle/game_content.h"
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "content/chapter_data.h"
-#include "content/game_content.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
 #include "core/game_run.h"

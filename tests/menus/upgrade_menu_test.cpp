@@ -1,7 +1,6 @@
 // Buying upgrades: a level bought and saved, a purchase refused, a track at its top; the labels
 // that show a track; the army list's names, badges and where it scrolls to.
 #include "menus/army_menu_ui.h"
-#include "menus/menu_art.h"
 #include "menus/menu_test_support.h"
 #include "menus/select_unit_button_ui.h"
 #include "menus/unit_country_container_ui.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "ui/icons.h"
 
 namespace kw::test {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(UpgradeMenuTest, ALevelIsBoughtAndSavedARefusalChangesNothingAndTheTopSay
   Upgrade().OnClickUpgrade(1);
   EXPECT_EQ(rifleman.HealthDB().CurrentUpgradeIndex, 1);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), 12 - healthPrice);
-  EXPECT_EQ(Track(1).UpgradeBar->Sprite(), MenuSprite(menu_art::UpgradeBar(1)));
+  EXPECT_EQ(Track(1).UpgradeBar->Sprite(), IconSprite(icons::UpgradeBar(1)));
   EXPECT_EQ(Saved(0, 0).HealthUpgradeIndex, 1);
   EXPECT_EQ(ReadSave().SpecialCurrencyAmount, 12 - healthPrice);
 

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "content/game_content.h"
+#include "battle/game_content.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
 #include "platform/core/scene_manager.h"
+#include "platform/device/device_services.h"
+#include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
+#include "scenes/terms_prompt.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 namespace {
@@ -97,6 +102,55 @@ TEST_F(SceneFlowTest, ThePromptBlocksTheScreenBelowIt) {
   ASSERT_TRUE(ClickButton("Back to the main menu"));
   h.Step(3);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+}
+
+// Escape takes a placeholder screen's way back, as on every screen, but not from under the terms.
+TEST_F(SceneFlowTest, EscapeLeavesAPlaceholderScreenButNotFromUnderTheTermsPrompt) {
+  auto escape = [this] {
+    h.engine().Input().QueueKey(Key::Escape);
+    h.Step(3);
+  };
+  h.LoadScene(StartupSceneName);
+  ASSERT_TRUE(WaitForScene("Tutorial"));
+  escape();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+  ASSERT_TRUE(ClickButton("Accept"));
+  for (const char* scene : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
+    SceneManager::LoadScene(scene);
+    ASSERT_TRUE(WaitForScene(scene));
+    escape();
+    EXPECT_TRUE(WaitForScene("MainMenu")) << scene;
+  }
+}
+
+// A machine with no browser: every link is refused by the system.
+struct NoBrowser : DeviceServices {
+  std::string Platform() const override { return "Linux"; }
+  int SystemMemoryMB() const override { return 8000; }
+  bool OpenUrl(const std::string&) override { return false; }
+};
+
+// The shown link toast's message, or "" when none shows.
+std::string LinkToastMessage() {
+  for (ToastUI* toast : FindObjectsOfType<ToastUI>())
+    if (toast->gameObject().Name() == "LinkToast") return toast->gameObject().GetComponentInChildren<ui::Text>()->GetText();
+  return "";
+}
+
+TEST_F(SceneFlowTest, ALinkNoBrowserOpensIsNamedInAToastOnThePromptAndInTheSettings) {
+  DeviceServices::Install(std::make_unique<NoBrowser>());
+  h.LoadScene(StartupSceneName);
+  ASSERT_TRUE(WaitForScene("Tutorial"));
+  EXPECT_EQ(LinkToastMessage(), "");
+  ASSERT_TRUE(ClickButton("TermsLink"));
+  EXPECT_NE(LinkToastMessage().find(TermsOfServiceLink), std::string::npos) << LinkToastMessage();
+  ASSERT_TRUE(ClickButton("Accept"));
+  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  ASSERT_TRUE(WaitForScene("MainMenu"));
+  ASSERT_TRUE(ClickButton("Settings"));
+  ASSERT_TRUE(ClickButton("Privacy policy"));
+  EXPECT_NE(LinkToastMessage().find(PrivacyPolicyLink), std::string::npos) << LinkToastMessage();
+  DeviceServices::Install(nullptr);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/game_content.h"
 #include "content/campaign_data.h"
-#include "content/game_content.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
 #include "platform/core/scene_manager.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_templates.h"
-#include "content/game_content.h"
-#include "content/template_names.h"
+#include "battle/game_content.h"
 #include "harness/game_harness.h"
 #include "units/art/soldier_art.h"
 #include "units/unit_templates.h"
@@ -14,7 +13,6 @@ namespace {
 
 TEST(SoldierClipsTest, EveryCountrysClipsOfEveryKindCarryWhatItsControllerNeeds) {
   for (const std::string& kind : SoldierArtKinds()) {
-    if (!IsSoldierKind(kind)) continue;
     for (const std::string& country : SoldierArtCountries()) {
       auto clips = SoldierAnimations(country, kind);
       ASSERT_TRUE(clips) << country << " " << kind;

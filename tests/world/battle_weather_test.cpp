@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_report.h"
-#include "battle/level_manager.h"
+#include "battle/game_content.h"
 #include "battle/level_button_unit_ui.h"
+#include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
 #include "content/campaign_level_data.h"
-#include "content/game_content.h"
 #include "core/game_manager.h"
 #include "core/game_run.h"
 #include "harness/game_harness.h"

@@ -21,7 +21,6 @@ constexpr float kPi = 3.14159265f;
 
 const Color kEarth = Color::Hex(0x5E4A32);
 const Color kClod = Color::Hex(0x3E3022);
-const Color kSmoke = Color::Hex(0x3C3834);
 const Color kFire = Color::Hex(0xFF9A1E);
 const Color kFireRed = Color::Hex(0xD8481A);
 const Color kFireYellow = Color::Hex(0xFFE27A);
@@ -39,63 +38,136 @@ void Lump(Painter& p, Vector2 c, float r, Color color, ArtRandom& rng, int corne
   p.FillPolygon(pts, color);
 }
 
-// One frame of a blast whose ground point is g (canvas pixels, y down) and radius r.
+// A soft glow: ellipses from the rim inwards, each a little brighter, so the middle burns white.
+void Glow(Painter& p, Vector2 c, Vector2 radii, Color rim, Color core, int steps = 6) {
+  for (int i = 0; i < steps; ++i) {
+    const float k = static_cast<float>(i) / (steps - 1);
+    p.FillEllipse(c, radii * (1 - 0.8f * k), Color::Lerp(rim, core, k));
+  }
+}
+void Glow(Painter& p, Vector2 c, float radius, Color rim, Color core, int steps = 6) {
+  Glow(p, c, Vector2{radius, radius}, rim, core, steps);
+}
+
+// The ring of dust and air the blast pushes out along the ground, seen at the field's slant.
+void ShockRing(Painter& p, Vector2 g, float r, float spread, float alpha) {
+  const Vector2 radii{r * spread, r * spread * 0.2f};
+  p.StrokeEllipse(g, radii, Color::Hex(0x8A7A62, alpha * 0.6f), r * 0.1f);
+  p.StrokeEllipse(g, radii, Color::Hex(0xFFF2D0, alpha), r * 0.04f);
+}
+
+// Earth thrown up: tapering jets fanned out from the crater, clods at their tips.
+void EarthJets(Painter& p, Vector2 g, float r, float length, float alpha, ArtRandom& rng) {
+  for (int i = 0; i < 7; ++i) {
+    const float a = kPi * (0.5f + rng.Range(-0.38f, 0.38f));
+    const float len = r * length * rng.Range(0.7f, 1.15f);
+    const Vector2 dir{std::cos(a), -std::sin(a)}, side{-dir.y, dir.x};
+    const float w = r * rng.Range(0.07f, 0.11f);
+    const Vector2 tip = g + dir * len;
+    const Vector2 jet[] = {g + side * w, g + dir * (len * 0.6f) + side * (w * 0.7f), tip, g + dir * (len * 0.6f) - side * (w * 0.7f),
+                           g - side * w};
+    p.FillPolygon(jet, kEarth.WithAlpha(alpha));
+    Lump(p, tip, w * 0.9f, kClod.WithAlpha(alpha), rng, 5);
+  }
+}
+
+// One frame of a blast whose ground point is g (canvas pixels, y down) and radius r: a white
+// flash, a fireball that reddens and goes out into smoke, earth thrown up and out, and a ring
+// pushed along the ground. Bright against dark so that it reads as a blast when small.
 void Blast(Painter& p, Vector2 g, float r, int frame, uint32_t seed) {
   if (frame >= kBlastFrames - 1) return;
   const float t = static_cast<float>(frame) / (kBlastFrames - 2);  // 0..1
-  ArtRandom rng(seed);
-  // Smoke first, behind the fire: it gathers over the blast, rises and thins.
+  const Vector2 heart = g + Vector2{0, -r * 0.3f};
+  // The ring runs out along the ground and fades.
+  if (frame <= 3) ShockRing(p, g, r, 0.45f + 0.17f * frame, 1.0f - 0.22f * frame);
+  // Smoke behind the fire: it gathers over the blast, rises, greys and thins.
   if (frame >= 2) {
-    const float rise = r * (0.35f + 0.7f * t);
-    const float size = r * (0.25f + 0.35f * t);
-    const float alpha = frame <= 4 ? 0.85f : 0.85f * (1 - (t - 0.35f) / 0.75f);
+    const float rise = r * (0.3f + 0.65f * t);
+    const float size = r * (0.24f + 0.3f * t);
+    const float alpha = frame <= 4 ? 0.92f : 0.92f * (1 - (t - 0.4f) / 0.7f);
     ArtRandom puffs(seed + 1);
-    for (int i = 0; i < 6; ++i) {
-      const Vector2 c = g + Vector2{puffs.Range(-0.45f, 0.45f) * r * (0.6f + t), -rise + puffs.Range(-0.25f, 0.25f) * r};
-      Puff(p, c, size * puffs.Range(0.7f, 1.1f), Color::Lerp(kSmoke, Color::Hex(0x6E6456), t).WithAlpha(alpha));
+    for (int i = 0; i < 7; ++i) {
+      const Vector2 c = g + Vector2{puffs.Range(-0.42f, 0.42f) * r * (0.6f + 0.6f * t), -rise + puffs.Range(-0.25f, 0.25f) * r};
+      const Color smoke = Color::Lerp(Color::Hex(0x2A2826), Color::Hex(0x6E6A66), t);
+      Puff(p, c, size * puffs.Range(0.75f, 1.1f), smoke.WithAlpha(alpha));
     }
-    // Dust rolling out along the ground.
-    Puff(p, g + Vector2{-r * (0.3f + 0.4f * t), -r * 0.06f}, r * (0.15f + 0.15f * t),
-         Color::Hex(0x7E6A4C, alpha * 0.7f));
-    Puff(p, g + Vector2{r * (0.3f + 0.4f * t), -r * 0.06f}, r * (0.15f + 0.15f * t), Color::Hex(0x7E6A4C, alpha * 0.7f));
+    // Dust rolling out along the ground behind the ring.
+    const Color dust = Color::Hex(0x8A7A62, alpha * 0.6f);
+    Puff(p, g + Vector2{-r * (0.35f + 0.35f * t), -r * 0.05f}, r * (0.14f + 0.12f * t), dust);
+    Puff(p, g + Vector2{r * (0.35f + 0.35f * t), -r * 0.05f}, r * (0.14f + 0.12f * t), dust);
   }
-  // The column of earth thrown up.
-  if (frame >= 1 && frame <= 5) {
-    const float h = r * (0.5f + 0.5f * std::min(1.0f, frame / 3.0f));
-    const float w = r * (0.14f + 0.09f * frame);
-    const float a = frame <= 3 ? 1.0f : 0.7f - 0.25f * (frame - 4);
-    const Vector2 col[] = {g + Vector2{-w * 0.6f, 0}, g + Vector2{-w * 1.4f, -h}, g + Vector2{w * 1.4f, -h},
-                           g + Vector2{w * 0.6f, 0}};
-    p.FillPolygon(col, kEarth.WithAlpha(a));
-    ArtRandom top(seed + 2);
-    for (int i = 0; i < 4; ++i) Lump(p, g + Vector2{top.Range(-1.2f, 1.2f) * w, -h}, w * 0.7f, kEarth.WithAlpha(a), top);
+  // Earth thrown up from the crater, then falling back.
+  if (frame >= 1 && frame <= 4) {
+    ArtRandom jets(seed + 2);
+    EarthJets(p, g, r, 0.55f + 0.2f * std::min(frame, 3), frame <= 2 ? 1.0f : 0.75f - 0.2f * (frame - 3), jets);
   }
-  // Fire: a white flash, then a fireball that swells, reddens and goes out into the smoke.
+  // Fire: a white flash with a glow round it, then a fireball that swells, reddens, and goes
+  // out as the smoke takes it.
   if (frame == 0) {
-    Puff(p, g + Vector2{0, -r * 0.2f}, r * 0.55f, kFireYellow.WithAlpha(0.9f));
-    p.FillCircle(g + Vector2{0, -r * 0.18f}, r * 0.24f, Color::Hex(0xFFFBE8));
-  } else if (frame <= 4) {
-    const float k = 0.45f + 0.14f * frame;
-    ArtRandom balls(seed + 3);
-    for (int layer = 0; layer < 3; ++layer) {
-      const Color c = layer == 0 ? (frame >= 3 ? Color::Hex(0x8A2A14) : kFireRed) : layer == 1 ? kFire : kFireYellow;
-      const float lk = (1.0f - 0.3f * layer) * (frame >= 3 ? 1.0f - 0.25f * (frame - 2) * layer : 1.0f);
-      for (int i = 0; i < 6; ++i) {
-        const Vector2 c0 = g + Vector2{balls.Range(-0.3f, 0.3f) * r * k, -r * k * balls.Range(0.3f, 0.8f)};
-        p.FillCircle(c0, r * k * 0.5f * lk * balls.Range(0.8f, 1.1f), c);
-      }
+    // Flattened below, where the ground stops it.
+    Glow(p, heart, Vector2{0.95f, 0.52f} * r, Color::Hex(0xFFB030, 0.35f), Color::Hex(0xFFF6C8, 0.9f));
+    p.FillCircle(heart, r * 0.36f, Color::Hex(0xFFFDF2));
+    for (int i = 0; i < 8; ++i) {
+      const float a = 2 * kPi * (i + 0.5f) / 8;
+      const Vector2 d{std::cos(a), std::sin(a) * (std::sin(a) < 0 ? 0.8f : 0.26f)}, side{-d.y, d.x};
+      const Vector2 ray[] = {heart + side * (r * 0.09f), heart + d * (r * 0.92f), heart - side * (r * 0.09f)};
+      p.FillPolygon(ray, Color::Hex(0xFFF4C0, 0.8f));
     }
+  } else if (frame <= 3) {
+    // Billows of fire, each with a dark rim, a hot body and a bright side towards the light;
+    // they cool from yellow to red to embers as the smoke closes over them.
+    struct Heat {
+      uint32_t rim, body, core;
+    };
+    static constexpr Heat kHeat[] = {
+        {0xE8601A, 0xFFA62A, 0xFFEE9A}, {0xB8381A, 0xFF8C1E, 0xFFCF55}, {0x7A2A16, 0xD8501A, 0xFF9A2A}};
+    const Heat& heat = kHeat[frame - 1];
+    const float k = r * (0.5f + 0.09f * frame);
+    const Vector2 c = heart + Vector2{0, -r * 0.07f * frame};
+    ArtRandom balls(seed + 3);
+    Vector2 at[9];
+    float size[9];
+    for (int i = 0; i < 9; ++i) {
+      const float a = 2 * kPi * i / 9 + balls.Range(-0.3f, 0.3f);
+      at[i] = c + Vector2{std::cos(a) * 0.5f, std::sin(a) * 0.42f - 0.1f} * k;
+      size[i] = k * balls.Range(0.38f, 0.52f);
+    }
+    for (int i = 0; i < 9; ++i) p.FillCircle(at[i], size[i], Color::Hex(heat.rim));
+    p.FillCircle(c, k * 0.62f, Color::Hex(heat.rim));
+    for (int i = 0; i < 9; ++i) p.FillCircle(at[i] + Vector2{-0.06f, -0.08f} * size[i], size[i] * 0.78f, Color::Hex(heat.body));
+    p.FillCircle(c, k * 0.5f, Color::Hex(heat.body));
+    for (int i = 0; i < 9; ++i)
+      if (at[i].y < c.y) p.FillCircle(at[i] + Vector2{-0.15f, -0.15f} * size[i], size[i] * 0.45f, Color::Hex(heat.core));
+    Glow(p, c, k * 0.42f, Color::Hex(heat.body), Color::Hex(heat.core), 4);
+    if (frame <= 2) p.FillCircle(c, k * (frame == 1 ? 0.24f : 0.12f), Color::Hex(0xFFFBE8));
+    // The smoke closing over the top of the ball.
+    if (frame == 3) {
+      ArtRandom cap(seed + 5);
+      for (int i = 0; i < 5; ++i)
+        Puff(p, c + Vector2{cap.Range(-0.55f, 0.55f) * k, -k * cap.Range(0.35f, 0.75f)}, k * cap.Range(0.32f, 0.45f),
+             Color::Hex(0x2A2624, 0.85f));
+    }
+  } else if (frame == 4) {
+    // Embers glowing low in the smoke.
+    ArtRandom embers(seed + 6);
+    for (int i = 0; i < 4; ++i)
+      Glow(p, heart + Vector2{embers.Range(-0.3f, 0.3f), embers.Range(-0.1f, 0.25f)} * r, r * embers.Range(0.06f, 0.1f),
+           Color::Hex(0xB83A18, 0.8f), Color::Hex(0xFF9A2A), 3);
   }
-  // Clods flung out on arcs, falling back as the smoke rises.
+  // Clods flung out on arcs from the fireball's edge, falling back as the smoke rises.
   if (frame >= 1 && frame <= 7) {
     ArtRandom clods(seed + 4);
     const float time = frame / 8.0f;
     for (int i = 0; i < 12; ++i) {
       const float a = clods.Range(0.2f, kPi - 0.2f);
       const float v = clods.Range(0.8f, 1.6f) * r;
-      const Vector2 pos = g + Vector2{std::cos(a) * v * time * 1.3f, -(std::sin(a) * v * time * 1.6f - 1.9f * r * time * time)};
-      if (pos.y > g.y + 2) continue;
-      Lump(p, pos, clods.Range(2.0f, 4.5f) * r / 58, kClod, clods, 5);
+      const Vector2 from = g + Vector2{std::cos(a), -std::sin(a)} * (r * 0.35f);
+      const Vector2 pos =
+          from + Vector2{std::cos(a) * v * time * 1.3f, -(std::sin(a) * v * time * 1.6f - 1.9f * r * time * time)};
+      const float lump = clods.Range(2.0f, 4.5f) * r / 58;
+      // None in front of the fire while it burns: dark specks on it read as mud, not a blast.
+      if (pos.y > g.y + 2 || (frame <= 3 && (pos - heart).Magnitude() < r * 0.85f)) continue;
+      Lump(p, pos, lump, kClod, clods, 5);
     }
   }
 }

@@ -15,6 +15,37 @@ float Wrap360(float deg) {
   if (r >= 360.0f - 1e-4f) r = 0;
   return std::fabs(r) < 1e-4f ? 0.0f : r;
 }
+
+struct Rotation3 {
+  float r[3][3];
+};
+
+// The rotation part of a matrix: its columns normalised, so scale drops out.
+Rotation3 RotationOf(const Matrix3x4& w) {
+  Rotation3 out;
+  for (int j = 0; j < 3; ++j) {
+    float len = std::sqrt(w.m[0][j] * w.m[0][j] + w.m[1][j] * w.m[1][j] + w.m[2][j] * w.m[2][j]);
+    if (len < 1e-8f) len = 1;
+    for (int i = 0; i < 3; ++i) out.r[i][j] = w.m[i][j] / len;
+  }
+  return out;
+}
+
+// Angles of a rotation in the order Matrix3x4::TRS composes them (0..360).
+Vector3 EulerFromRotation(const Rotation3& rot) {
+  const auto& col = rot.r;
+  const float sx = std::clamp(-col[1][2], -1.0f, 1.0f);
+  const float x = std::asin(sx);
+  float y, z;
+  if (std::fabs(sx) < 0.9999f) {
+    y = std::atan2(col[0][2], col[2][2]);
+    z = std::atan2(col[1][0], col[1][1]);
+  } else {
+    y = std::atan2(-col[2][0], col[0][0]);
+    z = 0;
+  }
+  return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
+}
 }  // namespace
 
 void Transform::MarkDirty(uint8_t changes) {
@@ -85,25 +116,7 @@ void Transform::SetLocalEulerAngles(Vector3 e) {
 
 Vector3 Transform::EulerAngles() const {
   if (!_parent) return _localEuler;
-  const Matrix3x4& w = WorldMatrix();
-  // Normalise the columns to take scale out before reading the angles.
-  float col[3][3];
-  for (int j = 0; j < 3; ++j) {
-    float len = std::sqrt(w.m[0][j] * w.m[0][j] + w.m[1][j] * w.m[1][j] + w.m[2][j] * w.m[2][j]);
-    if (len < 1e-8f) len = 1;
-    for (int i = 0; i < 3; ++i) col[i][j] = w.m[i][j] / len;
-  }
-  const float sx = std::clamp(-col[1][2], -1.0f, 1.0f);
-  const float x = std::asin(sx);
-  float y, z;
-  if (std::fabs(sx) < 0.9999f) {
-    y = std::atan2(col[0][2], col[2][2]);
-    z = std::atan2(col[1][0], col[1][1]);
-  } else {
-    y = std::atan2(-col[2][0], col[0][0]);
-    z = 0;
-  }
-  return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
+  return EulerFromRotation(RotationOf(WorldMatrix()));
 }
 
 void Transform::SetEulerAngles(Vector3 e) {
@@ -111,9 +124,15 @@ void Transform::SetEulerAngles(Vector3 e) {
     SetLocalEulerAngles(e);
     return;
   }
-  // Subtract the parent's angles; exact for the mirror-and-turn rotations the game uses.
-  Vector3 pe = _parent->EulerAngles();
-  SetLocalEulerAngles({Wrap360(e.x - pe.x), Wrap360(e.y - pe.y), Wrap360(e.z - pe.z)});
+  // local = parent's world rotation⁻¹ × the rotation asked for. Subtracting angles is wrong as
+  // soon as a mirror sits above: a mirror turns a z-turn the other way.
+  const Rotation3 parent = RotationOf(_parent->WorldMatrix());
+  const Rotation3 asked = RotationOf(Matrix3x4::TRS({}, e, {1, 1, 1}));
+  Rotation3 local;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      local.r[i][j] = parent.r[0][i] * asked.r[0][j] + parent.r[1][i] * asked.r[1][j] + parent.r[2][i] * asked.r[2][j];
+  SetLocalEulerAngles(EulerFromRotation(local));
 }
 
 void Transform::SetLocalScale(Vector3 s) {

@@ -50,6 +50,8 @@ class Transform {
   void SetLocalEulerAngles(Vector3 e);
   // World angles: the local ones when there is no parent, otherwise decomposed (0..360).
   Vector3 EulerAngles() const;
+  // Sets the world rotation under any parent, mirrored and turned ones included; a parent scaled
+  // unevenly or by a negative factor skews what it holds, and that skew stays.
   void SetEulerAngles(Vector3 e);
 
   Vector3 LocalScale() const { return _localScale; }

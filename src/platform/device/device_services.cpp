@@ -7,15 +7,80 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#if defined(__unix__) && !defined(__ANDROID__)
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#define KW_OPEN_WITH_XDG 1
+extern char** environ;
+#endif
 
 namespace kw {
 
 namespace {
+
+#ifdef KW_OPEN_WITH_XDG
+// SDL hands the address to xdg-open from a grandchild it does not wait for, so it answers
+// "opened" even when there is no xdg-open or no browser. We start xdg-open ourselves and give
+// it a moment: a launcher that is missing or gives up at once is a link not opened. One still
+// running then (a browser started in its place) counts as opened and is reaped later.
+class XdgOpener {
+ public:
+  bool Open(const std::string& url) {
+    ReapFinished();
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    if (const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ); error != 0) {
+      spdlog::warn("could not start xdg-open: {}", std::strerror(error));
+      return false;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + kVerdictWait;
+    do {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        spdlog::warn("xdg-open gave up (status {})", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < giveUp);
+    _running.push_back(pid);
+    return true;
+  }
+
+ private:
+  static constexpr auto kVerdictWait = std::chrono::milliseconds(400);
+  void ReapFinished() {
+    std::erase_if(_running, [](pid_t pid) {
+      int status = 0;
+      return waitpid(pid, &status, WNOHANG) != 0;
+    });
+  }
+  std::vector<pid_t> _running;
+};
+#endif
+
 class SdlDevice final : public DeviceServices {
  public:
   std::string Platform() const override { return SDL_GetPlatform(); }
   int SystemMemoryMB() const override { return SDL_GetSystemRAM(); }
-  bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  bool OpenUrl(const std::string& url) override {
+#ifdef KW_OPEN_WITH_XDG
+    return _xdg.Open(url);
+#else
+    return SDL_OpenURL(url.c_str()) == 0;
+#endif
+  }
+
+ private:
+#ifdef KW_OPEN_WITH_XDG
+  XdgOpener _xdg;
+#endif
 };
 
 std::unique_ptr<DeviceServices>& Slot() {
@@ -50,7 +115,9 @@ bool OpenLink(const std::string& url) {
     spdlog::warn("refused to open a link that is not an http or https address");
     return false;
   }
-  return DeviceServices::Current().OpenUrl(url);
+  if (DeviceServices::Current().OpenUrl(url)) return true;
+  spdlog::warn("could not open the link {}: no browser took it", url);
+  return false;
 }
 
 }  // namespace kw

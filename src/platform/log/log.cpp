@@ -13,8 +13,14 @@ void InitLogging(const std::string& program, const std::string& dataDir, bool to
   if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
   if (!dataDir.empty()) {
     try {
-      auto path = (std::filesystem::path(dataDir) / (program + ".log")).string();
-      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+      const std::filesystem::path path = std::filesystem::path(dataDir) / (program + ".log");
+      // The last run's log is what tells why it crashed: it moves aside rather than being cut.
+      std::error_code ec;
+      if (std::filesystem::exists(path, ec)) {
+        std::filesystem::rename(path, path.string() + ".1", ec);
+        if (ec) fprintf(stderr, "%s: cannot keep the previous log: %s\n", program.c_str(), ec.message().c_str());
+      }
+      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true));
     } catch (const spdlog::spdlog_ex& e) {
       fprintf(stderr, "%s: cannot open the log file: %s\n", program.c_str(), e.what());
     }

@@ -10,7 +10,7 @@
 namespace kw {
 
 // Sets up the default logger, named after the program; the file sink is added when a data dir
-// is given.
+// is given. The previous run's log is kept beside it as <program>.log.1.
 void InitLogging(const std::string& program, const std::string& dataDir, bool toStderr = true);
 
 // Collects what is logged while it lives; for tests.

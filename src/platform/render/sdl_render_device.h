@@ -99,6 +99,16 @@ class SdlWindowDevice final : public SdlRenderDevice {
   ~SdlWindowDevice() override;
   SDL_Window* Window() const { return _window; }
 
+  // The window's size on the screen as the windowing system has it, which is not always what
+  // SDL was asked for: a fullscreen request that no window manager grants leaves the window as
+  // it was while SDL takes the display's size. Empty where the system cannot be asked.
+  std::optional<PixelSize> ShownSize() const;
+  // Switches to fullscreen on the desktop or back, then makes the drawing size follow what the
+  // screen shows: a switch that changes nothing there was not granted, so SDL's size is put
+  // back to the shown one (and fullscreen dropped). True when the window is fullscreen after.
+  bool SetFullscreen(bool on);
+  bool Fullscreen() const;
+
  private:
   SdlWindowDevice() = default;
   SDL_Window* _window = nullptr;

@@ -52,12 +52,20 @@ void Storage::SetDataDir(const std::filesystem::path& dir) {
   PlayerPrefs::Reload();
 }
 
-std::optional<std::string> Storage::ReadAllText(const std::filesystem::path& path) {
+std::optional<std::string> Storage::ReadAllText(const std::filesystem::path& path, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  std::error_code ec;
+  // A folder opens like a file here and then reads as nothing at all.
+  if (std::filesystem::is_directory(path, ec)) return fail("it is a folder, not a file");
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return fail(errno ? std::strerror(errno) : "it cannot be opened");
   std::ostringstream ss;
   ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return fail("reading it failed");
   return ss.str();
 }
 

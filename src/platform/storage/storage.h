@@ -15,8 +15,8 @@ class Storage {
   // The name of that folder; set before the first DataDir().
   static void SetAppName(const std::string& name);
 
-  // Empty when the file cannot be read.
-  static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+  // Empty when the file cannot be read (a folder cannot), with *why saying so when given.
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* why = nullptr);
   // Writes a temporary file beside the target, flushes it to disk and renames it over the
   // target, so a failed or interrupted write leaves the old file as it was. Logs and returns
   // false on failure.

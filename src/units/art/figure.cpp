@@ -8,7 +8,7 @@ namespace kw::art {
 
 namespace {
 constexpr float kDeg = 3.14159265f / 180.0f;
-const Color kInk = Color(0.07f, 0.06f, 0.05f, 1);
+const Color kInk = OutlineInk;
 }  // namespace
 
 Vector2 Rotated(Vector2 v, float degrees) {

@@ -16,6 +16,10 @@
 
 namespace kw::art {
 
+// The ink of the silhouette's edge, which carries every outline (helmets included) against the
+// ground.
+inline constexpr Color OutlineInk{0.07f, 0.06f, 0.05f, 1};
+
 // A rotation, uniform scale and translation: p' = R(angle) * s * p + t.
 struct Xf {
   float angle = 0;  // degrees, counter-clockwise (y up)

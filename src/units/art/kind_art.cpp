@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "units/unit_kinds.h"
+
 namespace kw::art {
 
 int KindArt::AddFrame(FrameBuild build) {
@@ -76,13 +78,9 @@ void AddShadow(Figure& f, const Figure& body) {
 }
 
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out) {
-  if (kind == "rifleman") out = RiflemanArt(look);
-  else if (kind == "assault") out = AssaultArt(look);
-  else if (kind == "machinegunner") out = MachinegunnerArt(look);
-  else if (kind == "sentry") out = SentryArt(look);
-  else if (kind == "flamethrower") out = FlamethrowerArt(look);
-  else if (kind == "field_gun_crew") out = FieldGunCrewArt(look);
-  else return false;
+  const SoldierKind* row = FindSoldierKind(kind);
+  if (!row) return false;
+  out = row->art(look);
   return true;
 }
 

@@ -79,7 +79,7 @@ struct CrewMember {
 void AddDeathClips(KindArt& art, const Look& look, const std::vector<CrewMember>& crew, const FrameBuild& prop = {});
 void AddDeathClips(KindArt& art, const Look& look, const SoldierParts& parts, const Pose& stand);
 
-// The kinds, each describing its clips for one look.
+// The kinds, each describing its clips for one look (their rows in unit_kinds.h name them).
 KindArt RiflemanArt(const Look& look);
 KindArt AssaultArt(const Look& look);
 KindArt MachinegunnerArt(const Look& look);
@@ -87,7 +87,7 @@ KindArt SentryArt(const Look& look);
 KindArt FlamethrowerArt(const Look& look);
 KindArt FieldGunCrewArt(const Look& look);
 
-// The art of a kind by its content name ("rifleman", ...); false for an unknown kind.
+// The art of a kind by its row's name ("rifleman", ...); false for a name no row holds.
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out);
 
 }  // namespace kw::art

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "content/template_names.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "units/art/kind_art.h"
+#include "units/unit_kinds.h"
 
 namespace kw {
 
@@ -88,7 +88,11 @@ SoldierArtPoints SoldierPoints(std::string_view kind) {
 }
 
 const std::vector<std::string>& SoldierArtKinds() {
-  static const std::vector<std::string> kinds(SoldierKinds.begin(), SoldierKinds.end());
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> names;
+    for (const SoldierKind& kind : SoldierKinds()) names.emplace_back(kind.name);
+    return names;
+  }();
   return kinds;
 }
 

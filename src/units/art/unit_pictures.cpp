@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <map>
 
-#include "content/template_names.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
 #include "units/art/vehicle_figures.h"
+#include "units/unit_kinds.h"
 
 namespace kw {
 

@@ -231,6 +231,13 @@ TEST_F(LifecycleTest, InstantiateKeepsTheTemplateRotationUnlessGivenOneInWorldSp
   ObjectTemplate facingLeft = [](GameObject& go) { go.transform().SetLocalEulerAngles({0, 180, 0}); };
   GameObject& mirrored = CreateObject("mirrored");
   mirrored.transform().SetLocalEulerAngles({0, 180, 0});
+  GameObject& mirroredAndTurned = CreateObject("mirrored and turned");
+  mirroredAndTurned.transform().SetLocalEulerAngles({0, 180, 30});
+  mirroredAndTurned.transform().SetLocalScale({2, 2, 1});
+  GameObject& turned = CreateObject("turned");
+  turned.transform().SetLocalEulerAngles({0, 0, 30});
+  GameObject& turnedUnderAMirror = CreateObject("turned under a mirror", &mirrored.transform());
+  turnedUnderAMirror.transform().SetLocalEulerAngles({0, 0, 30});
   struct Case {
     const char* name;
     std::optional<Vector3> rotation;
@@ -244,6 +251,11 @@ TEST_F(LifecycleTest, InstantiateKeepsTheTemplateRotationUnlessGivenOneInWorldSp
       {"a turn", Vector3{0, 0, 30}, nullptr, {0, 0, 30}},
       {"a zero rotation under a mirrored parent", Vector3{0, 0, 0}, &mirrored.transform(), {0, 0, 0}},
       {"a mirror under a mirrored parent", Vector3{0, 180, 0}, &mirrored.transform(), {0, 180, 0}},
+      {"a turn under a mirrored, turned and scaled parent", Vector3{0, 0, 45}, &mirroredAndTurned.transform(), {0, 0, 45}},
+      {"a mirrored turn under a mirrored, turned and scaled parent", Vector3{0, 180, 45},
+       &mirroredAndTurned.transform(), {0, 180, 45}},
+      {"a turn under a turned child of a mirror", Vector3{0, 0, 45}, &turnedUnderAMirror.transform(), {0, 0, 45}},
+      {"a mirrored turn under a turned parent", Vector3{0, 180, 20}, &turned.transform(), {0, 180, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,7 +264,14 @@ TEST_F(LifecycleTest, InstantiateKeepsTheTemplateRotationUnlessGivenOneInWorldSp
     EXPECT_NEAR(e.x, c.worldEuler.x, 1e-3f);
     EXPECT_NEAR(std::fmod(e.y + 360, 360), c.worldEuler.y, 1e-3f);
     EXPECT_NEAR(e.z, c.worldEuler.z, 1e-3f);
-    EXPECT_EQ(go.transform().Position(), Vector3(2, 0, 0));
+    const Matrix3x4 asked = Matrix3x4::TRS({}, c.worldEuler, {1, 1, 1});
+    for (Vector3 axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}}) {
+      const Vector3 want = asked.MultiplyVector(axis), got = go.transform().TransformDirection(axis);
+      EXPECT_NEAR(got.x, want.x, 1e-4f);
+      EXPECT_NEAR(got.y, want.y, 1e-4f);
+    }
+    EXPECT_NEAR(go.transform().Position().x, 2, 1e-5f);
+    EXPECT_NEAR(go.transform().Position().y, 0, 1e-5f);
   }
 }
 

@@ -1,5 +1,6 @@
 // The accelerated window renderer draws what the software one does. Needs a display (run the
 // suite under xvfb-run to include it); skipped without one.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/sdl_render_device.h"
@@ -58,6 +59,28 @@ TEST(WindowDevice, MirroredSpriteGrayscaleAndFlashMatchTheSoftwareRenderer) {
   EXPECT_NEAR(b.Pixel(165, 50).b, 255, 2);
   EXPECT_NEAR(b.Pixel(165, 50).r, 128, 2);
   window->EndFrame();
+}
+
+// Without a window manager (as under Xvfb) a fullscreen request changes nothing on the screen,
+// while SDL takes the display's size: the picture must still be drawn for the window shown.
+TEST(WindowDevice, TheDrawingSizeFollowsTheShownWindowWhenFullscreenIsNotGranted) {
+  std::string error;
+  auto window = SdlWindowDevice::Open("test", {320, 180}, false, &error);
+  if (!window) GTEST_SKIP() << "no window: " << error;
+  const std::optional<PixelSize> start = window->ShownSize();
+  if (!start) GTEST_SKIP() << "the windowing system cannot be asked for the window's size";
+  ASSERT_EQ(*start, (PixelSize{320, 180}));
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    const bool fullscreen = window->SetFullscreen(!window->Fullscreen());
+    SDL_PumpEvents();
+    const std::optional<PixelSize> shown = window->ShownSize();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(window->OutputSize(), *shown);
+    if (*shown == *start) {
+      EXPECT_FALSE(fullscreen);  // not granted, and not claimed either
+    }
+  }
 }
 
 }  // namespace
