@@ -236,12 +236,12 @@ void BM_StartupInProcess(benchmark::State& state) {
 
   for (auto _ : state) {
     const auto launch = Clock::now();
+    GameRun run;  // before the content, which names its templates in it
     auto loaded = LoadGameContent();
     if (!loaded) {
       state.SkipWithError(loaded.Error.c_str());
       break;
     }
-    GameRun run;
     run.SetContent(std::move(loaded.Catalog));
     GameManager::RegisterLayers();
     RegisterGameScenes(*run.Content());
