@@ -58,8 +58,30 @@ void PausePopupUI::OnClickToggleSound() {
   ShowAudioIcons();
 }
 
-void PausePopupUI::OnClickBackToLevelSelection() {
-  if (LevelManager::Instance) LevelManager::Instance->BackToLevelSelection();
+void PausePopupUI::OnDisable() { OnClickCancelLeave(); }
+
+void PausePopupUI::OnClickBackToLevelSelection() { AskToLeave(LeaveTo::LevelSelection); }
+
+void PausePopupUI::OnClickCreative() { AskToLeave(LeaveTo::Sandbox); }
+
+void PausePopupUI::AskToLeave(LeaveTo where) {
+  _leaveTo = where;
+  if (_parts.leaveConfirm) _parts.leaveConfirm->SetActive(true);
+  else OnClickConfirmLeave();
+}
+
+bool PausePopupUI::IsLeaveConfirmOpen() const { return _parts.leaveConfirm && _parts.leaveConfirm->ActiveSelf(); }
+
+void PausePopupUI::OnClickConfirmLeave() {
+  if (_leaveTo == LeaveTo::Sandbox) {
+    if (GameManager::Instance) GameManager::Instance->LoadSandboxScene();
+  } else if (LevelManager::Instance) {
+    LevelManager::Instance->BackToLevelSelection();
+  }
+}
+
+void PausePopupUI::OnClickCancelLeave() {
+  if (_parts.leaveConfirm) _parts.leaveConfirm->SetActive(false);
 }
 
 void PauseKeyUI::Update() {
@@ -67,14 +89,11 @@ void PauseKeyUI::Update() {
   PausePopupUI* popup = _pausePopup.Get();
   if (!popup || (AdManager::Instance && AdManager::Instance->IsShowingAd())) return;
   if (popup->gameObject().ActiveSelf()) {
-    popup->OnClickResume();
+    if (popup->IsLeaveConfirmOpen()) popup->OnClickCancelLeave();
+    else popup->OnClickResume();
     return;
   }
   if (auto* ui = FindObjectOfType<LevelManagerUI>()) ui->OnClickPause();
-}
-
-void PausePopupUI::OnClickCreative() {
-  if (GameManager::Instance) GameManager::Instance->LoadSandboxScene();
 }
 
 }  // namespace kw

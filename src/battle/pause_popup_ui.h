@@ -30,6 +30,7 @@ class PausePopupUI : public Component {
     GameObject* sandboxButton = nullptr;  // back to the editor
     GameObject* audioEnabledIcon = nullptr;
     GameObject* audioDisabledIcon = nullptr;
+    GameObject* leaveConfirm = nullptr;  // "leave the battle?", over the pop-up
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
@@ -37,21 +38,31 @@ class PausePopupUI : public Component {
   void OnClickResume();
   void OnClickRestart();
   void OnClickToggleSound();
+  // Both ways out of the battle ask first; the answer's handlers follow.
   void OnClickBackToLevelSelection();
   void OnClickCreative();
+  bool IsLeaveConfirmOpen() const;
+  void OnClickConfirmLeave();
+  // No (or Escape): back to the pause pop-up, still paused.
+  void OnClickCancelLeave();
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  enum class LeaveTo { LevelSelection, Sandbox };
   void ShowAudioIcons();
+  void AskToLeave(LeaveTo where);
 
   Parts _parts;
+  LeaveTo _leaveTo = LeaveTo::LevelSelection;
 };
 
 // Escape in a battle, as a desktop player expects: it opens the pause pop-up the way the pause
 // button does (refused, as the button is, once the level has ended or while the briefing or an
-// advert is up), and closes it again as its resume button does. On the battle's canvas.
+// advert is up), and closes it again as its resume button does, or, while the pop-up asks
+// whether to leave, takes the question back. On the battle's canvas.
 class PauseKeyUI : public Component {
  public:
   void SetPausePopup(PausePopupUI& popup) { _pausePopup = popup; }

@@ -1,5 +1,6 @@
 // The pause pop-up's panel: the campaign on the band, the level under it, a wide resume button
-// and a row of restart, the sound switch and the way out.
+// and a row of restart, the sound switch and the way out; over it, hidden, the small question
+// the way out asks.
 #include "battle/pause_popup_ui.h"
 #include "battle/popup_ui_parts.h"
 #include "ui/icons.h"
@@ -16,6 +17,23 @@ using namespace popup_ui;
 using Sound = AudioManager::SoundUI::Sound;
 
 constexpr Vector2 PanelSize{1160, 720};
+constexpr Vector2 ConfirmSize{860, 480};
+
+// Its own dim over the pause panel, so the buttons under it take no tap while it asks.
+GameObject& BuildLeaveConfirm(Transform& root, Ref<PausePopupUI> self) {
+  ui::Image& dim = CreateBlocker("LeaveConfirm", root);
+  Panel ask = CreatePanel("LeavePanel", dim.transform(), ConfirmSize, "Leave the battle?", BandDark);
+  Transform& panel = ask.panel.transform();
+  ui::Text& note = CreateLabel("Note", panel, "This battle will be lost.", 46, InkSoft, ui::TextAnchor::MiddleCenter,
+                               {ConfirmSize.x - 80, 90});
+  note.rectTransform().Place({0.5f, 1}, {ConfirmSize.x - 80, 90}, {0, -TitleBandHeight - 40}, Vector2{0.5f, 1});
+  ui::RectTransform& row = CreateButtonRow(panel, ConfirmSize.x - 100, 48, 48);
+  CreateButton("CancelLeave", row.transform(), "No", {300, ButtonHeight}, Olive, Sound::StandardClick,
+               [self] { if (self) self->OnClickCancelLeave(); });
+  CreateButton("ConfirmLeave", row.transform(), "Yes", {300, ButtonHeight}, Rust, Sound::BackClick,
+               [self] { if (self) self->OnClickConfirmLeave(); });
+  return dim.gameObject();
+}
 
 }  // namespace
 
@@ -49,6 +67,7 @@ PausePopupUI& BuildPausePopupUI(Transform& canvas) {
                                       Sound::BackClick, [self] { if (self) self->OnClickCreative(); })
                              .gameObject();
   parts.sandboxButton->SetActive(false);
+  parts.leaveConfirm = &BuildLeaveConfirm(root.transform(), self);
   popup.SetParts(parts);
   canvas.gameObject().AddComponent<PauseKeyUI>().SetPausePopup(popup);
   return popup;

@@ -1,5 +1,6 @@
 #include "battle/trench.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,8 +49,54 @@ void Trench::_triggerLayerFilter_TriggerEntered(GameObject& other) {
   }
   soldier->SetTrench(this);
   const float gap = std::fabs(soldier->transform().Position().x - _collider->Bounds().center.x);
-  if (gap > SoldierController::TrenchCentreBand) soldier->StartEnterTrench();
-  else TrenchEntered(*soldier);
+  if (gap > SoldierController::TrenchCentreBand) {
+    soldier->StartEnterTrench();
+    const Vector3 end = soldier->TrenchEnterExitEndPosition();
+    soldier->SetTrenchSpotX(SpreadSpotX(*soldier, end.x, end.y));
+    _arriving.emplace_back(*soldier);
+  } else {
+    TrenchEntered(*soldier);
+  }
+}
+
+float Trench::SpreadSpotX(const SoldierController& soldier, float drawnX, float y) {
+  // How far two men must be apart, across and in height, for both heads to show.
+  constexpr float ClearX = 2 * SoldierController::TrenchCentreBand, ClearY = 0.45f;
+  std::erase_if(_arriving, [&](const Ref<SoldierController>& s) {
+    return !s || s.Get() == &soldier || s->Trench() != this || s->CurrentState() != SoldierController::STATE_ENTER_TRENCH;
+  });
+  std::vector<Vector2> others;
+  for (const SoldierController* s : SoldiersInTrench) {
+    const Vector3 p = s->transform().Position();
+    others.push_back({p.x, p.y});
+  }
+  for (const Ref<SoldierController>& s : _arriving) {
+    const Vector3 p = s->TrenchEnterExitEndPosition();
+    others.push_back({p.x, p.y});
+  }
+  // Clearness of a spot: 1 when no one is near, less the closer the nearest man.
+  auto clearness = [&](float x) {
+    float least = 1;
+    for (const Vector2& o : others) {
+      const float dx = (x - o.x) / ClearX, dy = (y - o.y) / ClearY;
+      least = std::min(least, std::sqrt(dx * dx + dy * dy));
+    }
+    return least;
+  };
+  // The band's two edges first, the side he drew nearer first, then its middle, then between:
+  // a later spot has to be clearer to win.
+  const float c = _collider->Bounds().center.x, band = SoldierController::TrenchCentreBand;
+  const float side = drawnX < c ? -1.0f : 1.0f;
+  const float spots[] = {c + side * band, c - side * band, c, c + side * band / 2, c - side * band / 2};
+  float best = spots[0], bestClearness = -1;
+  for (float x : spots) {
+    const float clear = clearness(x);
+    if (clear > bestClearness + 1e-4f) {
+      best = x;
+      bestClearness = clear;
+    }
+  }
+  return best;
 }
 
 void Trench::TrenchEntered(SoldierController& soldier) {

@@ -5,13 +5,20 @@
 // player soldiers pass through. It also keeps the player soldiers that left it to attack and are
 // still out on the field, so they can be called back.
 //
+// Spots: a soldier walking in comes to rest within the band about the centre line, on the spot
+// of the band that keeps him clearest of the men already there or on their way, so that men who
+// come down the same lane stand side by side rather than on one another: the band's edges
+// first (the side of the spot he drew at random), then its middle, then between.
+//
 // Taking hands: a soldier settling in a trench takes it for his side unless soldiers of the
 // holding side still sit in it; then the trench changes hands once the last of them has died
 // or left. An empty trench keeps its owner.
 #include <cstdint>
+#include <vector>
 
 #include "battle/observable_collection.h"
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "platform/event/event.h"
 
 namespace kw {
@@ -63,12 +70,16 @@ class Trench : public Component {
   void ReviewOwnership();
   void Settle(SoldierController& soldier);
   bool HoldersRemain() const;
+  // The x in the band for a soldier walking in to (drawnX, y).
+  float SpreadSpotX(const SoldierController& soldier, float drawnX, float y);
 
   Ownership _currentOwnership = Ownership::NONE;
   TriggerLayerFilter* _triggerLayerFilter = nullptr;
   kw::Collider2D* _collider = nullptr;
   ScopedConnection _onTriggerEntered;
   ScopedConnection _onSoldiersChanged;
+  // Soldiers sent walking in, until they settle; pruned as spots are chosen.
+  std::vector<Ref<SoldierController>> _arriving;
 };
 
 const char* ToString(Trench::Ownership ownership);

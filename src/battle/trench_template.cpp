@@ -5,6 +5,7 @@
 
 #include "battle/level_manager_ui.h"
 #include "battle/trench.h"
+#include "battle/trench_garrison_ui.h"
 #include "battle/trench_ui.h"
 #include "combat/trigger_layer_filter.h"
 #include "core/game_manager.h"
@@ -122,6 +123,7 @@ void BuildTrenchTemplate(GameObject& root) {
   sr.SetSortingOrder(terrain::order::GroundShade + 5);
   ditch.AddComponent<TrenchDitch>();
   BuildTrenchUI(root.transform(), LevelManagerUI::UnitButtonCount);
+  BuildTrenchGarrisonUI(root.transform());
 }
 
 }  // namespace kw

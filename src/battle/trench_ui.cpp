@@ -1,5 +1,7 @@
 #include "battle/trench_ui.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio/audio_manager.h"
@@ -8,10 +10,12 @@
 #include "content/level_data.h"
 #include "content/unit_data.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "units/art/soldier_art.h"
 #include "units/soldier_controller.h"
@@ -34,6 +38,11 @@ void TrenchAttackButtonUI::SetAmountLabelText(int amount) {
   if (AmountLabel) AmountLabel->SetText(std::to_string(amount));
 }
 
+void TrenchAttackButtonUI::SetAvailable(bool available) {
+  if (auto* button = GetComponent<ui::Button>()) button->SetInteractable(available);
+  if (Icon) Icon->SetMaterial(available ? Material::Default() : Material::Grayscale());
+}
+
 void TrenchUI::Awake() { _trench = gameObject().GetComponentInParent<kw::Trench>(); }
 
 void TrenchUI::Start() {
@@ -53,6 +62,65 @@ void TrenchUI::Start() {
       [this](CollectionChange, SoldierController*) { _soldiersInBattlefield_CollectionChanged(); });
 }
 
+void TrenchUI::LateUpdate() { KeepInsideTheView(); }
+
+void TrenchUI::KeepInsideTheView() {
+  const Camera* camera = Camera::Main();
+  if (!camera || !_trench) return;
+  const Vector3 p = transform().Position();
+  const float trenchX = _trench->transform().Position().x;
+  // Spans about the panel's x: widened by each part given.
+  struct Span {
+    float lo = INFINITY, hi = -INFINITY;
+    bool Empty() const { return lo > hi; }
+  };
+  auto widen = [&](Span& span, const Component* part) {
+    const auto* rect = part ? part->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    Vector2 corners[4];
+    rect->GetWorldCorners(corners);
+    for (const Vector2& c : corners) {
+      span.lo = std::min(span.lo, c.x - p.x);
+      span.hi = std::max(span.hi, c.x - p.x);
+    }
+  };
+  const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+  const float viewLeft = camera->transform().Position().x - halfWidth, viewRight = viewLeft + 2 * halfWidth;
+  // Inside the view, the left edge first when it cannot be both.
+  auto inView = [&](float x, const Span& span) { return std::max(std::min(x, viewRight - span.hi), viewLeft - span.lo); };
+  // ... and still over the point it belongs to.
+  auto fit = [&](float x, const Span& span, float anchorX) {
+    return std::clamp(inView(x, span), anchorX - span.hi, anchorX - span.lo);
+  };
+  // Kept inside by every order's place, shown or not, the panel moves with the view only, not
+  // when a button comes or goes under the finger; what shows keeps it over its trench.
+  Span places, shown;
+  for (const ui::Button* b : {RetreatFromTrenchButton, ToggleLockButton, ToggleAttackMenuButton, AttackButton,
+                              RetreatFromBattlefieldButton}) {
+    if (b == RetreatFromTrenchButton && IsLeftmostTrench) continue;  // never offered there
+    widen(places, b);
+    if (b && b->gameObject().ActiveSelf()) widen(shown, b);
+  }
+  float x = trenchX;
+  if (!places.Empty()) x = inView(x, places);
+  if (!shown.Empty()) x = fit(x, shown, trenchX);
+  if (x != p.x) transform().SetPosition({x, p.y, p.z});
+
+  // The open menu's row slides on its own, within reach of the toggle under it.
+  auto* menu = TrenchAttackMenu ? TrenchAttackMenu->GetComponent<ui::RectTransform>() : nullptr;
+  if (!menu || !IsAttackMenuOpen()) return;
+  const float scale = transform().LossyScale().x;
+  const float shiftNow = menu->AnchoredPositionX() * scale;
+  Span entries;
+  for (const TrenchAttackButtonUI* entry : TrenchAttackMenuButtons)
+    if (entry->gameObject().ActiveSelf()) widen(entries, entry);
+  if (entries.Empty() || scale == 0) return;
+  entries.lo -= shiftNow;
+  entries.hi -= shiftNow;
+  const float shift = fit(x, entries, x) - x;
+  if (shift != shiftNow) menu->SetAnchoredPositionX(shift / scale);
+}
+
 bool TrenchUI::HeldByPlayer() const { return _trench && _trench->CurrentOwnership() == Trench::Ownership::PLAYER; }
 
 bool TrenchUI::IsAttackMenuOpen() const { return TrenchAttackMenu && TrenchAttackMenu->ActiveSelf(); }
@@ -69,6 +137,8 @@ void TrenchUI::HideAll() {
 
 void TrenchUI::CloseAttackMenu() {
   if (TrenchAttackMenu) TrenchAttackMenu->SetActive(false);
+  if (auto* row = TrenchAttackMenu ? TrenchAttackMenu->GetComponent<ui::RectTransform>() : nullptr)
+    row->SetAnchoredPositionX(0);
   for (TrenchAttackButtonUI* entry : TrenchAttackMenuButtons) entry->gameObject().SetActive(false);
 }
 
@@ -107,14 +177,38 @@ void TrenchUI::_soldiersInBattlefield_CollectionChanged() {
 }
 
 void TrenchUI::RefreshAttackMenu() {
+  const bool opening = !IsAttackMenuOpen();
+  if (opening) {
+    _entriesAtOpening = 0;
+    for (size_t i = 0; i < TrenchAttackMenuButtons.size(); ++i)
+      for (const SoldierController* soldier : _trench->SoldiersInTrench)
+        if (soldier->TrenchAttackMenuIndex == static_cast<int>(i)) {
+          ++_entriesAtOpening;
+          break;
+        }
+    _nextEntryPlace = 0;
+  }
   for (size_t i = 0; i < TrenchAttackMenuButtons.size(); ++i) {
     int count = 0;
     for (const SoldierController* soldier : _trench->SoldiersInTrench)
       if (soldier->TrenchAttackMenuIndex == static_cast<int>(i)) ++count;
     TrenchAttackButtonUI& entry = *TrenchAttackMenuButtons[i];
-    entry.gameObject().SetActive(count > 0);
-    if (count > 0) entry.SetAmountLabelText(count);
+    const bool shown = !opening && entry.gameObject().ActiveSelf();
+    if (count == 0 && !shown) {
+      entry.gameObject().SetActive(false);
+      continue;
+    }
+    if (!shown) PlaceAttackMenuEntry(entry);
+    entry.SetAmountLabelText(count);
+    entry.SetAvailable(count > 0);
   }
+}
+
+void TrenchUI::PlaceAttackMenuEntry(TrenchAttackButtonUI& entry) {
+  const float place = static_cast<float>(_nextEntryPlace++) - static_cast<float>(_entriesAtOpening - 1) / 2;
+  auto* rect = entry.GetComponent<ui::RectTransform>();
+  if (rect) rect->SetAnchoredPosition({place * AttackMenuEntryPitch, rect->AnchoredPosition().y});
+  entry.gameObject().SetActive(true);
 }
 
 void TrenchUI::OnClickToggleAttackMenu() {

@@ -9,8 +9,15 @@
 //                              trench), recall while attackers are out; the menu's non-empty
 //                              entries while it is open
 //
+// The menu lays its entries out when it opens and keeps them in place while it stays open, so a
+// finger that taps twice lands on the same type: an entry that empties stays, greyed and deaf,
+// and a type that arrives takes the next place on the right. Closing it forgets the places.
+//
 // The lock first shows when the trench changes hands to the player, so a trench that is the
 // player's from the start offers no lock until it has been lost and taken back.
+//
+// Near a screen edge the panel slides along so that what it shows stays inside the view, but
+// never so far that it leaves its trench: one whose trench goes off the screen goes with it.
 //
 // The panel follows the trench's ownership and its two soldier lists from its first frame; the
 // builder (BuildTrenchUI) makes it under the trench object and fills the references.
@@ -44,6 +51,8 @@ class TrenchAttackButtonUI : public Component {
 
   void SetIcon(const Sprite& icon);
   void SetAmountLabelText(int amount);
+  // Greyed and deaf to taps while none of its soldiers are left in the trench.
+  void SetAvailable(bool available);
 };
 
 class TrenchUI : public Component {
@@ -63,6 +72,8 @@ class TrenchUI : public Component {
   Sprite ExpandedSprite, RetractedSprite;
   GameObject* TrenchAttackMenu = nullptr;
   std::vector<TrenchAttackButtonUI*> TrenchAttackMenuButtons;
+  // Centre to centre of two neighbouring entries, in canvas units.
+  float AttackMenuEntryPitch = 0;
   ui::Button* AttackButton = nullptr;
   ui::Button* RetreatFromBattlefieldButton = nullptr;
 
@@ -79,18 +90,26 @@ class TrenchUI : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  // After the camera has moved (its controller comes first in the scene).
+  void LateUpdate() override;
 
  private:
   void _trench_OnOwnershipChanged();
   void _soldiersInTrench_CollectionChanged();
   void _soldiersInBattlefield_CollectionChanged();
   void RefreshAttackMenu();
+  void KeepInsideTheView();
+  // Shows entry i at the next free place of the open menu.
+  void PlaceAttackMenuEntry(TrenchAttackButtonUI& entry);
   void CloseAttackMenu();
   // Every button, the menu and its entries hidden.
   void HideAll();
   bool HeldByPlayer() const;
 
   kw::Trench* _trench = nullptr;  // an ancestor: lives as long as the panel
+  // Places of the open menu: how many it opened with (they centre on the panel) and the next.
+  int _entriesAtOpening = 0;
+  int _nextEntryPlace = 0;
   ScopedConnection _onOwnershipChanged;
   ScopedConnection _onSoldiersInTrenchChanged;
   ScopedConnection _onSoldiersInBattlefieldChanged;

@@ -1,8 +1,8 @@
 // The trench panel's look: a row of order buttons along the bottom and the attack menu's entries
 // in a row above it. Each order has a place of its own, the menu toggle and attack either side of
 // the trench's middle: the buttons show and hide as the battle goes, and one that moved each time
-// its neighbour came or went would take taps meant for another. The menu's entries close up
-// around hidden ones. The canvas has 100 units to a world unit, so a 100-unit button is as tall
+// its neighbour came or went would take taps meant for another. The menu's entries are placed
+// by the panel when the menu opens (TrenchUI), side by side about the middle. The canvas has 100 units to a world unit, so a 100-unit button is as tall
 // as a soldier: 72 pixels at 720p.
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "battle/battle_hud_art.h"
 #include "battle/trench_ui.h"
 #include "platform/core/engine.h"
-#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/palette.h"
 
@@ -27,15 +26,6 @@ const Color AttackColor = palette::Olive;
 const Color RetreatColor = palette::Rust;
 const Color LockColor = palette::Steel;
 const Color EntryColor = palette::ParchmentDeep;
-
-ui::RectTransform& Row(const std::string& name, Transform& parent, float height, float y) {
-  ui::RectTransform& row = ui::CreateRect(name, parent, {Width, height});
-  row.Place({0.5f, 0}, {Width, height}, {0, y}, Vector2{0.5f, 0});
-  auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  layout.SetSpacing(Spacing);
-  layout.SetChildAlignment(ui::TextAnchor::MiddleCenter);
-  return row;
-}
 
 struct OrderButton {
   ui::Button& button;
@@ -107,10 +97,13 @@ TrenchUI& BuildTrenchUI(Transform& trench, int entryCount) {
   (void)recall.button.OnClick().AddListener([handler] { handler->OnClickRetreatFromBattlefield(); });
   panel.RetreatFromBattlefieldButton = &recall.button;
 
-  ui::RectTransform& entries = Row("TrenchAttackMenu", canvasObject.transform(), EntrySize.y, ButtonSize.y + Spacing);
+  ui::RectTransform& entries = ui::CreateRect("TrenchAttackMenu", canvasObject.transform(), {Width, EntrySize.y});
+  entries.Place({0.5f, 0}, {Width, EntrySize.y}, {0, ButtonSize.y + Spacing}, Vector2{0.5f, 0});
   panel.TrenchAttackMenu = &entries.gameObject();
+  panel.AttackMenuEntryPitch = EntrySize.x + Spacing;
   for (int i = 0; i < entryCount; ++i) {
     ui::Button& entry = ui::CreateButton("Entry" + std::to_string(i), entries.transform(), "", EntrySize, EntryColor);
+    entry.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, EntrySize, {}, Vector2{0.5f, 0.5f});
     entry.gameObject().AddComponent<ButtonOnClickSoundUI>().SetSound(Sound::TrenchAttackUnitClick);
     ui::Image& icon = ui::CreateImage("Icon", entry.transform(), {}, Color::white(), {88, 88});
     icon.rectTransform().Place({0.5f, 1}, {88, 88}, {0, -2}, Vector2{0.5f, 1});

@@ -70,6 +70,10 @@ class SoldierController : public UnitController {
 
   // Called by a trench whose trigger the body entered more than the band away from its centre.
   void StartEnterTrench();
+  // Where the trench transit walks to; while walking in, the trench may move the spot along the
+  // band (to one his neighbours leave free).
+  Vector3 TrenchEnterExitEndPosition() const { return trenchEnterExitEndPosition; }
+  void SetTrenchSpotX(float x) { trenchEnterExitEndPosition.x = x; }
   // Called by the trench when the soldier settles in it: the in-trench bonuses, then idle.
   void EnteredTrench();
   // Called for an attack or retreat order, a locked trench, and by the enemy's orders.

@@ -78,6 +78,41 @@ TEST_P(BattleHudScreenshots, ACampaignBattle) {
   Shot("battle-spent");
 }
 
+// A trench filled with 31 men bought one after another, as a player holding the line does.
+TEST_P(BattleHudScreenshots, AFullTrench) {
+  OpenLevel("aldmark:1");
+  StopEnemyWaves();
+  TrenchUI* rear = PanelAt(-8);
+  for (int i = 0; i < 31; ++i) {
+    Spawner().SpawnUnit(RiflemanData(true));
+    h.RunFor(0.3);
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return rear->Trench()->SoldiersInTrench.Count() >= 31; }, 60));
+  h.RunFor(1);
+  PanTo(-4);
+  Shot("trench-full");
+}
+
+// A trench at the field's left end, where the view stops: its panel and open menu stay on the
+// screen, and the menu's emptied entry waits greyed in its place.
+TEST_P(BattleHudScreenshots, AMenuAtTheScreensEdge) {
+  testBarUnits = {&RiflemanData(true), content->FindUnit("aldmark_machinegunner")};
+  OpenTestField({{-19.4f, Trench::Ownership::NONE}, {-10, Trench::Ownership::NONE}});
+  StopEnemyWaves();
+  TrenchUI* edge = PanelAt(-19.4f);
+  Spawner().SpawnUnit(*testBarUnits[0]);
+  Spawner().SpawnUnit(*testBarUnits[1]);
+  h.RunFor(0.4);
+  Spawner().SpawnUnit(*testBarUnits[0]);
+  ASSERT_TRUE(h.RunUntil([&] { return edge->Trench()->SoldiersInTrench.Count() >= 3; }, 20));
+  h.RunFor(0.5);
+  ASSERT_TRUE(Tap(*edge->ToggleAttackMenuButton));
+  Shot("trench-menu-edge");
+  ASSERT_TRUE(Tap(*edge->TrenchAttackMenuButtons[1]->GetComponent<ui::Button>()));
+  h.RunFor(0.5);
+  Shot("trench-menu-emptied");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleHudScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
                                            PixelSize{1440, 1080}),

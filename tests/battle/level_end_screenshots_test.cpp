@@ -32,6 +32,9 @@ TEST_P(LevelEndScreenshots, EveryPopup) {
   h.RunFor(3);
   PressEscape();
   Shot("pause");
+  ASSERT_TRUE(Click("Leave"));
+  Shot("pause-leave");
+  PressEscape();
   PressEscape();
   LevelManager::Instance->EnemyUnitsKilled = 14;
   LevelManager::Instance->PlayerUnitsLost = 5;

@@ -290,11 +290,54 @@ TEST_F(LevelPopupTest, RestartAndLeaveFromThePausePutTimeAndAudioBack) {
     PressEscape();
     ASSERT_TRUE(Paused());
     ASSERT_TRUE(Click(button));
+    if (std::string(button) == "Leave") {
+      ASSERT_TRUE(Click("ConfirmLeave"));
+    }
     h.Step(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), scene);
     EXPECT_TRUE(Running());
     EXPECT_LT(Time::TimeSinceLevelLoad(), 0.1);
   }
+}
+
+// A battle is not thrown away by one slip of the finger: the way out asks first, and No or
+// Escape go back to the pause pop-up, the battle still paused.
+TEST_F(LevelPopupTest, LeavingFromThePauseAsksFirst) {
+  OpenLevel("aldmark:1");
+  PressEscape();
+  PausePopupUI& pause = Pause();
+  ASSERT_TRUE(Click("Leave"));
+  h.Step(2);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::LevelSceneName);
+  EXPECT_TRUE(pause.IsLeaveConfirmOpen());
+  EXPECT_TRUE(Paused());
+  // The pause pop-up's buttons lie under the question.
+  ASSERT_TRUE(Click("Resume"));
+  EXPECT_TRUE(Paused());
+  EXPECT_TRUE(pause.IsLeaveConfirmOpen());
+
+  ASSERT_TRUE(Click("CancelLeave"));
+  EXPECT_FALSE(pause.IsLeaveConfirmOpen());
+  EXPECT_TRUE(Open(pause));
+  EXPECT_TRUE(Paused());
+
+  ASSERT_TRUE(Click("Leave"));
+  PressEscape();
+  EXPECT_FALSE(pause.IsLeaveConfirmOpen());
+  EXPECT_TRUE(Open(pause)) << "Escape takes back the question, not the pause";
+  EXPECT_TRUE(Paused());
+  // Closed and opened again, the pause pop-up does not come back with the question.
+  ASSERT_TRUE(Click("Leave"));
+  pause.OnClickResume();
+  PressEscape();
+  ASSERT_TRUE(Open(pause));
+  EXPECT_FALSE(pause.IsLeaveConfirmOpen());
+
+  ASSERT_TRUE(Click("Leave"));
+  ASSERT_TRUE(Click("ConfirmLeave"));
+  h.Step(2);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
+  EXPECT_TRUE(Running());
 }
 
 TEST_F(LevelPopupTest, TheSoundSwitchFlipsTheStoredChoiceAndItsIcon) {
@@ -341,6 +384,11 @@ TEST_F(LevelPopupTest, ASandboxBattleNamesItselfAndLeadsBackToTheEditor) {
   EXPECT_FALSE(pause.levelLabel->RichText()) << "the player's name is shown as typed";
   EXPECT_FALSE(Shown(pause.homeButton));
   EXPECT_TRUE(Shown(pause.sandboxButton));
+  // Back to the editor asks first too.
+  ASSERT_TRUE(Click("Sandbox"));
+  EXPECT_TRUE(Pause().IsLeaveConfirmOpen());
+  ASSERT_TRUE(Click("CancelLeave"));
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::LevelSceneName);
   ASSERT_TRUE(Click("Resume"));
 
   ReachEnd(true);

@@ -1,12 +1,17 @@
 // The trench panels driven through the pointer on a small field: what each shows for its
 // trench's state, and the orders they give.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battle/battle_fixture.h"
 #include "battle/battle_hud_art.h"
+#include "battle/trench_garrison_ui.h"
 #include "battle/trench_ui.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "world/camera_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/button.h"
@@ -97,7 +102,7 @@ TEST_F(TrenchPanelTest, TheMenuCountsEachBarPositionAndSendsOutOnlyItsSoldiers) 
   EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, 2, -1, -1, -1, -1}));
 
   ASSERT_TRUE(Tap(*panel.TrenchAttackMenuButtons[2]->GetComponent<ui::Button>()));
-  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(Entries(panel), (std::vector<int>{2, -1, 0, -1, -1, -1, -1}));
   EXPECT_FALSE(TrenchAt(FrontX).SoldiersInTrench.Contains(&gunner));
   EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&a));
   EXPECT_TRUE(TrenchAt(FrontX).SoldiersInTrench.Contains(&b));
@@ -109,6 +114,51 @@ TEST_F(TrenchPanelTest, TheMenuCountsEachBarPositionAndSendsOutOnlyItsSoldiers) 
   EXPECT_FALSE(panel.IsAttackMenuOpen());
   EXPECT_EQ(panel.AttackMenuIconImage->Sprite(), HudSprite(hud_art::MenuExpand));
   EXPECT_EQ(Orders(panel), (Shows{false, true, false, false, true}));
+}
+
+// A second tap at the same place must not land on another type: while the menu is open its
+// entries stay where they opened, an emptied one greyed and deaf until the menu closes.
+TEST_F(TrenchPanelTest, MenuEntriesKeepTheirPlacesWhileTheMenuIsOpen) {
+  TrenchUI& panel = Panel(FrontX);
+  Occupant(FrontX, 0);
+  Occupant(FrontX, 2);
+  Occupant(FrontX, 2);
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  auto button = [&](int i) { return panel.TrenchAttackMenuButtons[static_cast<size_t>(i)]->GetComponent<ui::Button>(); };
+  auto centre = [&](int i) { return ui::ScreenRectOf(*button(i)->GetComponent<ui::RectTransform>()).center(); };
+  const Vector2 first = centre(0), second = centre(2);
+
+  ASSERT_TRUE(Tap(*button(0)));
+  EXPECT_EQ(Entries(panel), (std::vector<int>{0, -1, 2, -1, -1, -1, -1}));
+  EXPECT_FALSE(button(0)->Interactable());
+  EXPECT_EQ(panel.TrenchAttackMenuButtons[0]->Icon->Material(), Material::Grayscale());
+  EXPECT_NEAR(centre(0).x, first.x, 0.5f);
+  EXPECT_NEAR(centre(2).x, second.x, 0.5f);
+  // The same spot again: nobody leaves.
+  h.Click(first);
+  h.Step();
+  EXPECT_EQ(TrenchAt(FrontX).SoldiersInTrench.Count(), 2u);
+
+  // A type new to the trench joins beside them without moving them, and one that comes back
+  // wakes its entry where it was.
+  Occupant(FrontX, 1);
+  Occupant(FrontX, 0);
+  h.Step();
+  EXPECT_EQ(Entries(panel), (std::vector<int>{1, 1, 2, -1, -1, -1, -1}));
+  EXPECT_TRUE(button(0)->Interactable());
+  EXPECT_EQ(panel.TrenchAttackMenuButtons[0]->Icon->Material(), Material::Default());
+  EXPECT_NEAR(centre(0).x, first.x, 0.5f);
+  EXPECT_NEAR(centre(2).x, second.x, 0.5f);
+  const float pitch = second.x - first.x;
+  EXPECT_GE(std::fabs(centre(1).x - first.x), pitch * 0.99f);
+  EXPECT_GE(std::fabs(centre(1).x - second.x), pitch * 0.99f);
+
+  // Closed and opened again, the menu lays out afresh, in bar order.
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  ASSERT_FALSE(panel.IsAttackMenuOpen());
+  ASSERT_TRUE(Tap(*panel.ToggleAttackMenuButton));
+  EXPECT_LT(centre(0).x, centre(1).x);
+  EXPECT_LT(centre(1).x, centre(2).x);
 }
 
 TEST_F(TrenchPanelTest, AttackSendsEveryoneOutAndRecallBringsThemBack) {
@@ -233,6 +283,104 @@ TEST_F(TrenchPanelTest, AFingerOnAPanelButtonNeverPansTheField) {
   h.Release();
   h.Step(3);
   EXPECT_GT(camera.transform().Position().x, startX + 1);
+}
+
+// How many men hold a trench shows on it, for either side, in letters a phone can read.
+TEST_F(TrenchPanelTest, EachTrenchShowsHowManyHoldIt) {
+  auto badge = [&](float x) { return Panel(x).Trench()->gameObject().GetComponentInChildren<TrenchGarrisonUI>(true); };
+  ASSERT_NE(badge(FrontX), nullptr);
+  ASSERT_NE(badge(RearX), nullptr);
+  EXPECT_FALSE(badge(FrontX)->IsShown()) << "nobody in it";
+  Occupant(FrontX);
+  SoldierController& second = Occupant(FrontX);
+  EXPECT_TRUE(badge(FrontX)->IsShown());
+  EXPECT_EQ(badge(FrontX)->CountLabel->GetText(), "2");
+  // At 640 x 360 the figures stand at least 12 pixels tall.
+  const float perUnit = 360.0f / 10;
+  EXPECT_GE(badge(FrontX)->CountLabel->FontSize() * badge(FrontX)->transform().LossyScale().y * perUnit, 12);
+  Kill(second);
+  h.Step();
+  EXPECT_EQ(badge(FrontX)->CountLabel->GetText(), "1");
+  ASSERT_TRUE(Tap(*Panel(FrontX).AttackButton));
+  EXPECT_FALSE(badge(FrontX)->IsShown());
+
+  // The enemy's garrison is counted too, in its own colour.
+  Rifleman(false, RearX + 0.6f, 0.5f);
+  ASSERT_TRUE(h.RunUntil([&] { return TrenchAt(RearX).SoldiersInTrench.Count() == 1; }, 5));
+  EXPECT_TRUE(badge(RearX)->IsShown());
+  EXPECT_EQ(badge(RearX)->CountLabel->GetText(), "1");
+  EXPECT_NE(badge(RearX)->CountLabel->GetColor(), badge(FrontX)->CountLabel->GetColor());
+}
+
+// Trenches near the ends of the field, where the view stops: their panels would reach past the
+// screen's edge.
+class TrenchPanelAtTheEdgeTest : public BattleFixture {
+ protected:
+  static constexpr float LeftX = -19.5f, RightX = 19.4f;
+  void SetUp() override {
+    BattleFixture::SetUp();
+    OpenTestField({{LeftX, Trench::Ownership::PLAYER}, {RightX, Trench::Ownership::NONE}});
+  }
+  TrenchUI& Panel(float x) {
+    for (TrenchUI* p : FindObjectsOfType<TrenchUI>())
+      if (p->Trench()->transform().Position().x == x) return *p;
+    ADD_FAILURE() << "no panel at " << x;
+    return *FindObjectsOfType<TrenchUI>().front();
+  }
+  void Occupy(float x) {
+    SoldierController& s = Rifleman(true, x - 0.6f, 0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return Panel(x).Trench()->SoldiersInTrench.Contains(&s); }, 5));
+    h.Step();
+  }
+  // The screen span of what the panel shows.
+  std::pair<float, float> ShownSpan(TrenchUI& panel) {
+    float lo = 1e9f, hi = -1e9f;
+    for (ui::Button* b : panel.gameObject().GetComponentsInChildren<ui::Button>()) {
+      const Rect r = ui::ScreenRectOf(*b->GetComponent<ui::RectTransform>());
+      lo = std::min(lo, r.x);
+      hi = std::max(hi, r.x + r.width);
+    }
+    return {lo, hi};
+  }
+  void ExpectInsideTheScreen(TrenchUI& panel) {
+    const auto [lo, hi] = ShownSpan(panel);
+    const float width = static_cast<float>(h.engine().System<RenderSystem>().OutputSize().width);
+    EXPECT_GE(lo, -0.5f);
+    EXPECT_LE(hi, width + 0.5f);
+    // Still over its own trench.
+    const float trenchX = Camera::Main()->WorldToScreenPoint(panel.Trench()->transform().Position()).x;
+    EXPECT_LE(lo, trenchX + 0.5f);
+    EXPECT_GE(hi, trenchX - 0.5f);
+  }
+  void LookAt(float cameraX) {
+    Transform& camera = Camera::Main()->transform();
+    camera.SetPosition({cameraX, camera.Position().y, camera.Position().z});
+    h.Step();
+  }
+};
+
+TEST_F(TrenchPanelAtTheEdgeTest, APanelAtTheScreensEdgeIsKeptInsideIt) {
+  Occupy(LeftX);
+  {
+    SCOPED_TRACE("left end");
+    ExpectInsideTheScreen(Panel(LeftX));
+  }
+  Occupy(RightX);
+  LookAt(CameraController::Instance->MaxCameraPositionX());
+  ASSERT_TRUE(Tap(*Panel(RightX).ToggleAttackMenuButton));
+  {
+    SCOPED_TRACE("right end, menu open");
+    ExpectInsideTheScreen(Panel(RightX));
+  }
+  // Panned so the trench leaves the view, its panel goes with it rather than waiting at the edge.
+  LookAt(RightX - 10);
+  {
+    SCOPED_TRACE("trench at the edge");
+    const auto [lo, hi] = ShownSpan(Panel(RightX));
+    const float trenchX = Camera::Main()->WorldToScreenPoint({RightX, 0, 0}).x;
+    EXPECT_LE(lo, trenchX + 0.5f);
+    EXPECT_GE(hi, trenchX - 0.5f);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,30 @@ TEST_F(TrenchTest, SoldiersSettleWithinTheBandOfTheCentreFromWhereverTheyCome) {
   }
 }
 
+// Men who come down the same lane would stand on one another's spot: each takes the side of the
+// band his neighbours left free, so every head shows, and still within the band.
+TEST_F(TrenchTest, MenArrivingAtTheSameHeightSpreadAcrossTheBand) {
+  Trench& trench = OpenWithTrench(Ownership::PLAYER);
+  std::vector<SoldierController*> men;
+  for (float y : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 3.0f}) {
+    for (int twice = 0; twice < 2; ++twice) {
+      men.push_back(&Rifleman(true, -2.0f - 0.7f * static_cast<float>(twice), y));
+      Sturdy(*men.back());
+    }
+  }
+  ASSERT_TRUE(h.RunUntil([&] { return trench.SoldiersInTrench.Count() == men.size(); }, 30));
+  for (size_t a = 0; a < men.size(); ++a) {
+    const Vector3 pa = men[a]->transform().Position();
+    EXPECT_LE(std::fabs(pa.x), SoldierController::TrenchCentreBand + 1e-4f);
+    for (size_t b = a + 1; b < men.size(); ++b) {
+      const Vector3 pb = men[b]->transform().Position();
+      if (std::fabs(pa.y - pb.y) < 0.4f) {
+        EXPECT_GE(std::fabs(pa.x - pb.x), 0.3f) << "men " << a << " and " << b << " at y " << pa.y;
+      }
+    }
+  }
+}
+
 TEST_F(TrenchTest, TheInTrenchBonusesComeOnAndOffWithTheSoldier) {
   Trench& trench = OpenWithTrench(Ownership::PLAYER);
   SoldierController& s = Rifleman(true, -2);

@@ -1,5 +1,6 @@
 // The unit bar played through the pointer on a real campaign level: buying, the greyed buttons,
 // the unit limit, the money pop-ups, and the pop-ups that end or pause the level.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,33 @@ TEST_F(UnitBarTest, EachMoneyChangePopsASignedAmountThatGoesAway) {
   EXPECT_TRUE(MoneyTexts().empty());
 }
 
+// Changes that come together (a purchase on a tick, quick taps) each stay readable: no two
+// texts share a line while both can still be read.
+TEST_F(UnitBarTest, MoneyTextsThatComeTogetherStackInsteadOfOverprinting) {
+  auto overprinted = [] {
+    std::vector<Rect> rects;
+    for (MoneyEffectText* m : FindObjectsOfType<MoneyEffectText>()) {
+      const ui::Text& text = *m->GetComponent<ui::Text>();
+      if (!m->gameObject().IsDestroying() && text.Alpha() >= MoneyEffectText::ReadableAlpha)
+        rects.push_back(ui::ScreenRectOf(text.rectTransform()));
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+      for (size_t b = a + 1; b < rects.size(); ++b)
+        if (std::fabs(rects[a].center().y - rects[b].center().y) < rects[a].height - 1) return true;
+    return false;
+  };
+  for (int i = 0; i < 3; ++i) LevelManager::Instance->SetCurrentMoney(Money() - 10);
+  h.Step();
+  EXPECT_EQ(MoneyTexts().size(), 3u);
+  EXPECT_FALSE(overprinted());
+  // Then a steady stream, each while the last ones still rise or linger at the top.
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame % 11 == 0) LevelManager::Instance->SetCurrentMoney(Money() + 5);
+    h.Step();
+    ASSERT_FALSE(overprinted()) << "frame " << frame;
+  }
+}
+
 TEST_F(UnitBarTest, PauseHoldsTheBattleAndTheBarUntilResumed) {
   ASSERT_TRUE(Tap(*Find("Pause").GetComponent<ui::Button>()));
   EXPECT_TRUE(LevelUI().PauseMenu->ActiveSelf());
@@ -173,6 +201,7 @@ TEST_F(UnitBarTest, PauseHoldsTheBattleAndTheBarUntilResumed) {
 TEST_F(UnitBarTest, LeavingFromThePauseRestoresTime) {
   ASSERT_TRUE(Tap(*Find("Pause").GetComponent<ui::Button>()));
   ASSERT_TRUE(Tap(*Find("Leave").GetComponent<ui::Button>()));
+  ASSERT_TRUE(Tap(*Find("ConfirmLeave").GetComponent<ui::Button>()));
   h.Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::MainMenuSceneName);
   EXPECT_EQ(Time::TimeScale(), 1);

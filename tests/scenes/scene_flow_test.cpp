@@ -77,6 +77,7 @@ TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
   }  // the level's briefing, a tap a page
   ASSERT_TRUE(ClickButton("Pause"));
   ASSERT_TRUE(ClickButton("Leave"));
+  ASSERT_TRUE(ClickButton("ConfirmLeave"));
   ASSERT_TRUE(WaitForScene("MainMenu"));
   // Back where the level was chosen; then the way to the editor.
   ASSERT_TRUE(ClickButton("Back"));
