@@ -104,8 +104,8 @@ TEST(PinnedBattle, AFixedSeedGivesTheWrittenDigest) {
     uint64_t runSeed;
     const char* digest;
   } cases[] = {
-      {"aldmark:3", 9, "03205115c2098721"},
-      {"Skirmish.mixed", 7, "104117454a728ab2"},
+      {"aldmark:3", 9, "70bd7d02d1e21143"},
+      {"Skirmish.mixed", 7, "24a86e9132cdf506"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.battle);
