@@ -32,6 +32,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/core/scene_manager.h"
+#include "core/game_run.h"
 #include "platform/random/random.h"
 #include "scenes/game_scenes.h"
 #include "scenes/skirmish_director.h"
@@ -43,14 +44,15 @@ namespace {
 
 constexpr double FrameTime = 1.0 / 60.0;
 
-ContentCatalog& Content() {
-  static std::unique_ptr<ContentCatalog> content = [] {
-    auto loaded = LoadGameContent();
+// One run for the whole program, as the game has.
+GameRun& Run() {
+  static GameRun run(1);
+  if (!run.Content()) {
+    run.SetContent(LoadGameContent().Catalog);
     GameManager::RegisterLayers();
-    RegisterGameScenes(*loaded.Catalog);
-    return std::move(loaded.Catalog);
-  }();
-  return *content;
+    RegisterGameScenes(*run.Content());
+  }
+  return run;
 }
 
 // The units a side fields in turn: its own country's of each kind, another's where it has none.
@@ -68,8 +70,9 @@ const Army Mixed{{"aldmark_rifleman", "aldmark_assault", "aldmark_rifleman", "al
 struct Battle {
   Engine engine;
   Battle(int perSide, const Army& army) {
-    ContentCatalog& content = Content();
-    Random::InitState(1);
+    ContentCatalog& content = *Run().Content();
+    Run().SetNextBattleSeed(1);
+    RandomStream random(1);
     engine.Scenes().LoadNow(engine, SkirmishSceneName);
     auto* director = FindObjectOfType<SkirmishDirector>();
     director->SpawnInterval = 0;
@@ -81,8 +84,8 @@ struct Battle {
       for (bool player : {true, false}) {
         const auto& units = player ? army.player : army.enemy;
         UnitData& unit = *content.FindUnit(units[static_cast<size_t>(i) % units.size()]);
-        GameObject& o = Instantiate(unit.UnitPrefab(), {(player ? -1.0f : 1.0f) * Random::Range(1.2f, 5.0f),
-                                                        Random::Range(minY, maxY), 0});
+        GameObject& o = Instantiate(unit.UnitPrefab(), {(player ? -1.0f : 1.0f) * random.Range(1.2f, 5.0f),
+                                                        random.Range(minY, maxY), 0});
         o.GetComponent<SoldierController>()->IsPlayer = player;
       }
     }
@@ -90,8 +93,8 @@ struct Battle {
     for (SoldierController* s : FindObjectsOfType<SoldierController>()) s->Health->SetStartHealth(1e12f);
     if (&army == &Mixed) {
       // Wire and mines between the trenches and out to both ends, once the soldiers can take them.
-      for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, Random::Range(minY, maxY - 1), 0});
-      for (int i = 0; i < 60; ++i) Instantiate(MineTemplateName, {Random::Range(-19.0f, 19.0f), Random::Range(minY, maxY), 0});
+      for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, random.Range(minY, maxY - 1), 0});
+      for (int i = 0; i < 60; ++i) Instantiate(MineTemplateName, {random.Range(-19.0f, 19.0f), random.Range(minY, maxY), 0});
     }
     for (int i = 0; i < 180; ++i) engine.Tick(FrameTime);  // into the fight
   }
@@ -104,12 +107,12 @@ struct BareSoldier {
 };
 
 std::vector<BareSoldier> BareArmies(int perSide) {
-  Random::InitState(1);
+  RandomStream random(1);
   std::vector<BareSoldier> soldiers;
   for (int i = 0; i < 2 * perSide; ++i) {
     const bool player = i % 2 == 0;
-    soldiers.push_back({(player ? -1.0f : 1.0f) * Random::Range(1.2f, 5.0f), Random::Range(-2.7f, 3.75f),
-                        Random::Range(0.45f, 0.65f), Random::Range(5.25f, 5.75f), player, false});
+    soldiers.push_back({(player ? -1.0f : 1.0f) * random.Range(1.2f, 5.0f), random.Range(-2.7f, 3.75f),
+                        random.Range(0.45f, 0.65f), random.Range(5.25f, 5.75f), player, false});
   }
   return soldiers;
 }

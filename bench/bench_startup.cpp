@@ -42,6 +42,7 @@
 #include "combat/art/effects_art.h"
 #include "core/bootstrapper.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/render_system.h"
@@ -235,14 +236,15 @@ void BM_StartupInProcess(benchmark::State& state) {
 
   for (auto _ : state) {
     const auto launch = Clock::now();
+    GameRun run;  // before the content, which names its templates in it
     auto loaded = LoadGameContent();
     if (!loaded) {
       state.SkipWithError(loaded.Error.c_str());
       break;
     }
-    std::unique_ptr<ContentCatalog> content = std::move(loaded.Catalog);
+    run.SetContent(std::move(loaded.Catalog));
     GameManager::RegisterLayers();
-    RegisterGameScenes(*content);
+    RegisterGameScenes(*run.Content());
     DefineBattleArt();
     const auto defined = Clock::now();
 

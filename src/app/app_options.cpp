@@ -45,7 +45,11 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--data-dir", o.dataDir, "Directory for the save file, preferences and log")
       ->check(Takes("a folder", IsNonEmpty))
       ->option_text("DIR");
-  app.add_option("--seed", o.seed, "Seed of the random source")
+  app.add_option("--seed", o.seed, "Seed of the run: each battle's seed is drawn from it")
+      ->check(Takes("a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
+                    IsWholeNumber<uint64_t>))
+      ->option_text("N");
+  app.add_option("--battle-seed", o.battleSeed, "Seed of the first battle, as a --report names it (\"seed\")")
       ->check(Takes("a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()),
                     IsWholeNumber<uint64_t>))
       ->option_text("N");

@@ -9,6 +9,7 @@ namespace kw {
 struct AppOptions {
   std::string dataDir;
   std::optional<uint64_t> seed;
+  std::optional<uint64_t> battleSeed;  // --battle-seed N: the first battle's seed, as a report gives it
   bool headless = false;
   int frames = 0;  // headless: frames to run (0: until the game quits)
   std::string scene;

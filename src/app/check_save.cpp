@@ -4,6 +4,7 @@
 
 #include "app/app_modes.h"
 #include "battle/game_content.h"
+#include "core/game_run.h"
 #include "core/save_check.h"
 #include "platform/log/log.h"
 
@@ -11,6 +12,7 @@ namespace kw {
 
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir) {
   InitLogging("kestrowan", "", true);
+  GameRun run;  // loading the content names its templates
   auto content = LoadGameContent(assetsDir);
   if (!content) {
     std::fprintf(stderr, "kestrowan: invalid content: %s\n", content.Error.c_str());

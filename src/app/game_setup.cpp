@@ -22,24 +22,24 @@ std::filesystem::path GameAssetsDir(const std::string& requested) {
   return FindAssetsDir(requested, executableDir);
 }
 
-ContentCatalog* SetUpGame(const std::filesystem::path& assetsDir) {
-  static std::unique_ptr<ContentCatalog> content;
-  if (content) return content.get();
+ContentCatalog* SetUpGame(GameRun& run, const std::filesystem::path& assetsDir) {
+  if (run.Content()) return run.Content();
   auto loaded = LoadGameContent(assetsDir);
   if (!loaded) {
     std::fprintf(stderr, "kestrowan: invalid content: %s\n", loaded.Error.c_str());
     return nullptr;
   }
-  content = std::move(loaded.Catalog);
+  run.SetContent(std::move(loaded.Catalog));
+  ContentCatalog& content = *run.Content();
   GameManager::RegisterLayers();
-  RegisterGameScenes(*content);
-  // The templates are built from the content, so they are checked once they exist.
-  if (std::string fault = CheckBattleTemplates(*content, ContentLoader::FolderLabel(assetsDir)); !fault.empty()) {
+  RegisterGameScenes(content);
+  // The templates are built from the content, so they are checked once they exist. On a fault
+  // the run still holds both, and they go together when it ends.
+  if (std::string fault = CheckBattleTemplates(content, ContentLoader::FolderLabel(assetsDir)); !fault.empty()) {
     std::fprintf(stderr, "kestrowan: invalid content: %s\n", fault.c_str());
-    content.reset();
     return nullptr;
   }
-  return content.get();
+  return &content;
 }
 
 }  // namespace kw

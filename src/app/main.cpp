@@ -15,7 +15,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/log/log.h"
-#include "platform/random/random.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level_launch.h"
@@ -56,10 +55,11 @@ int main(int argc, char** argv) {
     kw::Storage::SetDataDir(options.dataDir);
   }
   kw::InitLogging("kestrowan", kw::Storage::DataDir().string());
-  if (options.seed) kw::Random::InitState(*options.seed);
+  kw::GameRun run(options.seed.value_or(kw::RandomStreams::DefaultSeed));
+  if (options.battleSeed) run.SetNextBattleSeed(*options.battleSeed);
   if (!options.exportSoundsDir.empty()) return kw::ExportSounds(kw::GameSounds(), options.exportSoundsDir) ? 0 : 1;
   kw::HouseAdService::Defaults().fill = !options.noAds;
-  kw::ContentCatalog* content = kw::SetUpGame(assetsDir);
+  kw::ContentCatalog* content = kw::SetUpGame(run, assetsDir);
   if (!content) return 1;
   if (!options.level.empty()) {
     kw::LevelLaunchRequest launch;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     kw::RegisterLevelLaunchScene(*content, launch);
     options.scene = kw::LevelLaunchSceneName;
   }
-  kw::LevelManagerUI::SkipBriefing = options.skipBriefing;
+  run.SetSkipBriefing(options.skipBriefing);
   kw::RegisterHouseAdScenes(*content);
   kw::RegisterShowcaseScene();
   kw::RegisterArtGalleryScenes();

@@ -14,6 +14,7 @@
 #include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/random/random.h"
 #include "units/soldier_controller.h"
 
 namespace kw {
@@ -93,6 +94,8 @@ nlohmann::ordered_json RunReport(const Engine& engine) {
   // False while the last save could not be written: the run's progress is not on disk.
   if (SaveManager::Instance) report["saved"] = !SaveManager::Instance->LastSaveFailed();
   if (!level) return report;
+  // With --battle-seed, this battle replays on its own.
+  if (const auto* streams = engine.FindSystem<RandomStreams>()) report["seed"] = streams->Seed();
   report["outcome"] = OutcomeName(level->GetOutcome());
   report["money"] = level->CurrentMoney();
   report["unitsLost"] = level->PlayerUnitsLost;

@@ -1,9 +1,9 @@
 #pragma once
 // The record of a run that --report writes at exit: the scene, frames and game time, whether
-// the progress is saved (false while the last save failed), and for a
-// battle its level, outcome, money, losses, kills, the living of each side and a digest of the
-// battle's state (every unit's position, health, state and side, every trench's owner and lock,
-// in creation order). Battles are deterministic, so two runs with one seed, set-up and inputs
+// the progress is saved (false while the last save failed), and for a battle its level, the
+// seed its random streams started from (--battle-seed replays it), outcome, money, losses,
+// kills, the living of each side and a digest of the battle's state (every unit's position,
+// health, state and side, every trench's owner and lock, in creation order). Battles are deterministic, so two runs with one seed, set-up and inputs
 // give one digest; replays and balance checks compare them.
 #include <cstdint>
 #include <filesystem>

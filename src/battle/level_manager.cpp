@@ -184,7 +184,7 @@ int LevelManager::TrenchAttackMenuIndexOf(const UnitData* unit) const {
 }
 
 float LevelManager::RandomSpawnY(bool soldier) const {
-  return Random::Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
+  return LogicRandom().Range(_unitSpawnPointMinY, soldier ? _soldierSpawnPointMaxY : _vehicleSpawnPointMaxY);
 }
 
 int LevelManager::WinReward() const {

@@ -13,6 +13,7 @@
 #include "content/campaign_level_data.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -60,7 +61,7 @@ void LevelManagerUI::SetupUI() {
   if (LevelMoneyLabel) LevelMoneyLabel->SetText(std::to_string(level->CurrentMoney()));
 
   auto* campaignLevel = level->CampaignLevelData();
-  if (campaignLevel && campaignLevel->TextboxEnabled() && !SkipBriefing && !level->TestMode() && LevelTextbox)
+  if (campaignLevel && campaignLevel->TextboxEnabled() && !(GameRun::Current() && GameRun::Current()->SkipBriefing()) && !level->TestMode() && LevelTextbox)
     LevelTextbox->SetupUI(*campaignLevel);
 }
 

@@ -30,7 +30,6 @@ class Text;
 class LevelManagerUI : public Component {
  public:
   // Levels open without their briefing (headless runs, benchmarks).
-  static inline bool SkipBriefing = false;
   // Unit buttons on the bar: room for every unit a campaign has. Trench menus have as many entries.
   static constexpr int UnitButtonCount = 7;
 

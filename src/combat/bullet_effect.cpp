@@ -39,13 +39,13 @@ void BulletEffect::OnDestroy() {
 }
 
 void BulletEffect::_shooting_OnShotFired(bool shouldHitTarget) {
-  if (Random::Range(0, 101) > _bulletTraceProbability) return;
+  if (CosmeticRandom().Range(0, 101) > _bulletTraceProbability) return;
   if (!_weaponEndPoint || _bulletTracePrefab.empty()) return;
   GameObject& trace = Instantiate(_bulletTracePrefab, _weaponEndPoint->Position(), {}, &transform());
   const Vector2 start = trace.transform().Position();
   const Vector2 target = _range->LastKnownTargetPosition();
-  const Vector2 aim = shouldHitTarget ? Vector2{target.x, Random::Range(target.y, target.y + 0.875f)}
-                                      : MyExtensions::RandomPositionNearTarget(target, {0.75f, 0.5f});
+  const Vector2 aim = shouldHitTarget ? Vector2{target.x, CosmeticRandom().Range(target.y, target.y + 0.875f)}
+                                      : MyExtensions::RandomPositionNearTarget(target, {0.75f, 0.5f}, CosmeticRandom());
   const Vector3 angles = trace.transform().EulerAngles();
   trace.transform().SetEulerAngles({angles.x, angles.y, TraceAngle(start, aim)});
   const Vector2 end = TraceEndPoint(start, aim);

@@ -52,7 +52,7 @@ Routine Explosion::SwitchOff() {
 
 void Explosion::ShowCrater() {
   if (_craters.empty()) return;
-  _shownCrater = Random::Range(0, static_cast<int>(_craters.size()));
+  _shownCrater = CosmeticRandom().Range(0, static_cast<int>(_craters.size()));
   _craters[static_cast<size_t>(_shownCrater)]->SetActive(true);
 }
 

@@ -36,7 +36,7 @@ void Grenade::Throw(float direction, Vector2 targetPosition) {
 
 Routine Grenade::Fuse() {
   _fuseBurning = true;
-  co_await Wait(Random::Range(MinFuseSeconds, MaxFuseSeconds));
+  co_await Wait(LogicRandom().Range(MinFuseSeconds, MaxFuseSeconds));
   const Vector3 p = transform().Position();
   SpawnExplosion(_explosionPrefab, {p.x, p.y}, LayerMasks);
   Destroy(gameObject());

@@ -10,7 +10,7 @@ namespace kw {
 
 bool RollHit(float accuracy) {
   if (accuracy >= 100) return true;
-  return accuracy >= static_cast<float>(Random::Range(0, 100));
+  return accuracy >= static_cast<float>(LogicRandom().Range(0, 100));
 }
 
 bool Range::IsTargetInRange() {

@@ -166,13 +166,13 @@ Ref<GameObject> EnemyAI::PlaceSupportAttackMarker(const Trench& target) {
   }
   const auto& attacks = level.LevelData->EnemySupportAttacks;
   const SupportAttackData& attack =
-      *attacks[static_cast<size_t>(Random::Range(0, static_cast<int>(attacks.size())))];
+      *attacks[static_cast<size_t>(LogicRandom().Range(0, static_cast<int>(attacks.size())))];
   const float x = target.transform().Position().x;
   // Whether the marker keeps to one height is its Draggable's to say, so the copy is made first.
   GameObject& marker = Instantiate(attack.SupportAttackPrefab(), {x, LockedMarkerY, 0}, Vector3{});
   SetSupportAttackSide(marker, false);
   const Draggable* draggable = marker.GetComponent<Draggable>();
-  if (!draggable || !draggable->LockedOnYAxis()) marker.transform().SetPosition({x, Random::Range(0.0f, MarkerMaxY), 0});
+  if (!draggable || !draggable->LockedOnYAxis()) marker.transform().SetPosition({x, LogicRandom().Range(0.0f, MarkerMaxY), 0});
   if (const SupportAttackUI* look = marker.GetComponent<SupportAttackUI>()) {
     if (SpriteRenderer* area = look->ImpactAreaImage()) area->SetColor(EnemyImpactAreaColor);
     if (SpriteRenderer* icon = look->EnemySupportAttackWarningIcon()) icon->gameObject().SetActive(true);

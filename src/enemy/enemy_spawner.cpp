@@ -97,7 +97,7 @@ bool EnemySpawner::IsPlaceholder(const UnitData& unit) const {
 }
 
 void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
-  const int index = Random::Range(0, static_cast<int>(unitsToSpawn.size()));
+  const int index = LogicRandom().Range(0, static_cast<int>(unitsToSpawn.size()));
   const UnitData& unit = *unitsToSpawn[static_cast<size_t>(index)];
   unitsToSpawn.erase(unitsToSpawn.begin() + index);
   if (IsPlaceholder(unit)) return;

@@ -5,13 +5,18 @@
 #include "battle/player_spawner.h"
 #include "combat/range_manager.h"
 #include "combat/trigger_layer_filter.h"
+#include "content/campaign_data.h"
+#include "content/campaign_level_data.h"
+#include "content/content_catalog.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_spawner.h"
 #include "enemy/enemy_support_attack_warning_ui.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
+#include "platform/core/scene_manager.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
@@ -34,9 +39,24 @@ TriggerLayerFilter& BuildWinLine(const char* name, int layer) {
   return filter;
 }
 
+// The scene's name, and for a campaign battle its campaign, number and mode: what the battle's
+// seed is drawn for.
+std::string BattleName() {
+  std::string name = SceneManager::ActiveSceneName();
+  const GameManager* game = GameManager::Instance;
+  if (name != GameManager::LevelSceneName || !game) return name;
+  if (dynamic_cast<SandboxLevelData*>(game->SelectedLevel)) return name + "/sandbox";
+  const auto* level = dynamic_cast<const CampaignLevelData*>(game->SelectedLevel);
+  if (!level || !game->SelectedCampaign) return name;
+  return name + "/" + game->Content().CampaignId(game->SelectedCampaign) + ":" +
+         std::to_string(game->SelectedCampaign->GetLevelNumber(level)) + (level->IsHardMode ? ":hard" : "");
+}
+
 }  // namespace
 
 BattleScene BuildBattleScene() {
+  // Before anything of the battle draws a number.
+  StartBattleRandom(BattleName());
   // A blast or a flame would otherwise pair with every body around it in each physics step, for
   // contacts nobody listens to.
   for (int layer = 0; layer < Layers::Count; ++layer) Physics2D::IgnoreLayerCollision(GameManager::DamageAreaLayer, layer);

@@ -22,6 +22,9 @@ struct BattleScene {
   EnemyAI& enemyAI;
   EnemySpawner& enemySpawner;
 };
+// It starts the battle's random streams afresh (StartBattleRandom), so a builder that places
+// units calls it before anything of the battle draws a number: units draw when they wake, after
+// the build.
 BattleScene BuildBattleScene();
 
 // The battle of GameManager.SelectedLevel (a campaign level or the sandbox's).

@@ -24,7 +24,7 @@ std::vector<GameObject*> ArtilleryStrike::Explosions() const {
 void ArtilleryStrike::StartAttack() { StartRoutine(Attack()); }
 
 Routine ArtilleryStrike::Attack() {
-  if (_randomizeExplodeOrder) MyExtensions::Shuffle(_explosions);
+  if (_randomizeExplodeOrder) MyExtensions::Shuffle(_explosions, LogicRandom());
   const double start = Time::Now();
   const size_t count = _explosions.size();
   auto impactAt = [&](size_t i) { return _timeBeforeAttackStarts + static_cast<double>(i) * _timeBetweenExplosions; };
@@ -54,7 +54,7 @@ void ArtilleryStrike::Aim(Shell& s, float fallSeconds) {
   if (!explosion) return;
   Transform& t = explosion->transform();
   const Vector3 p = t.Position();
-  const Vector3 target{Random::Range(p.x - _offset.x, p.x + _offset.x), Random::Range(p.y - _offset.y, p.y + _offset.y), 0};
+  const Vector3 target{LogicRandom().Range(p.x - _offset.x, p.x + _offset.x), LogicRandom().Range(p.y - _offset.y, p.y + _offset.y), 0};
   t.SetPosition(target);
   GameObject* shell = s.shell.Get();
   if (!shell || fallSeconds <= 0) return;

@@ -38,7 +38,7 @@ void GasAttack::StartMovingAround() {
   _gasEffectSpeed.clear();
   for (Transform* puff : _gasEffects) {
     const Vector3 p = puff->Position();
-    const Vector2 end{Random::Range(p.x - DriftRange, p.x + DriftRange), Random::Range(p.y - DriftRange, p.y + DriftRange)};
+    const Vector2 end{LogicRandom().Range(p.x - DriftRange, p.x + DriftRange), LogicRandom().Range(p.y - DriftRange, p.y + DriftRange)};
     const float distance = Vector2::Distance({p.x, p.y}, end);
     _gasEffectsEndPosition.push_back(end);
     _gasEffectSpeed.push_back(driftSeconds > 0 ? distance / driftSeconds : 0);

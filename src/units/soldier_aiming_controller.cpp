@@ -13,7 +13,7 @@ void SoldierAimingController::Awake() {
 
 void SoldierAimingController::OnAim() {
   if (!(Health->CurrentHealth > 0)) return;
-  const float seconds = Random::Range(0.75f * _approxAimDuration, 1.25f * _approxAimDuration);
+  const float seconds = LogicRandom().Range(0.75f * _approxAimDuration, 1.25f * _approxAimDuration);
   if (animator) animator->SetSpeed(0);  // the clip holds the aim: the rifle shouldered, the gun laid
   _aimCoroutine = StartRoutine(AimPause(seconds));
 }

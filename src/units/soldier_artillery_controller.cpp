@@ -54,7 +54,7 @@ Routine SoldierArtilleryController::Shell() {
   co_await Wait(_waitBeforeExplodeDuration);
   if (_cannonExplosionPrefab.empty()) co_return;
   const Vector2 at = MyExtensions::RandomPositionNearTarget(range->LastKnownTargetPosition(),
-                                                            {_explosionOffsetX, _explosionOffsetY});
+                                                            {_explosionOffsetX, _explosionOffsetY}, LogicRandom());
   SpawnExplosion(_cannonExplosionPrefab, at, OpposingBlastLayers(IsPlayer), damage->CurrentDamage);
 }
 

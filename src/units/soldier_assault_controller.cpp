@@ -55,14 +55,14 @@ void SoldierAssaultController::EnterAttackState(int state) {
 Routine SoldierAssaultController::GrenadeCooldown() {
   // Runs on through state changes and death: it only says when the next grenade is ready.
   _canThrowGrenade = false;
-  co_await Wait(Random::Range(MinGrenadeCooldown, MaxGrenadeCooldown));
+  co_await Wait(LogicRandom().Range(MinGrenadeCooldown, MaxGrenadeCooldown));
   _canThrowGrenade = true;
 }
 
 void SoldierAssaultController::OnThrow() {
   if (_grenadePrefab.empty() || !_grenadeSpawnPoint) return;
   const Vector3 hand = _grenadeSpawnPoint->Position();
-  const Vector2 target = MyExtensions::RandomPositionNearTarget(range->LastKnownTargetPosition(), GrenadeScatter);
+  const Vector2 target = MyExtensions::RandomPositionNearTarget(range->LastKnownTargetPosition(), GrenadeScatter, LogicRandom());
   ThrowGrenade(_grenadePrefab, {hand.x, hand.y}, OpposingBlastLayers(IsPlayer), range->Direction.x, target);
 }
 

@@ -84,7 +84,12 @@ void SoldierController::ChangeState(int newState) {
 void SoldierController::PlayLooping(const char* state) {
   // The state's name rather than its clip's: the same test whatever the art calls its clips.
   if (!animator || animator->CurrentStateName() == state) return;
-  animator->Play(state, 0, Random::Range(0.0f, 1.0f));
+  // Where a walk starts is only seen, unless its clip times events (the flamethrower's flame
+  // follows his steps): then it is part of the fight.
+  const AnimatorController* clips = animator->Controller().get();
+  const AnimatorController::State* found = clips ? clips->FindState(state) : nullptr;
+  const bool timesEvents = found && found->clip && !found->clip->events.empty();
+  animator->Play(state, 0, (timesEvents ? LogicRandom() : CosmeticRandom()).Range(0.0f, 1.0f));
 }
 
 void SoldierController::TrenchTransit() {
@@ -108,7 +113,7 @@ void SoldierController::StartEnterTrench() {
   const Vector3 p = transform().Position();
   const float c = Trench() ? Trench()->Collider()->Bounds().center.x : p.x;
   // A random spot within the band about the centre line, whichever side he comes from.
-  const float endX = Random::Range(c - TrenchCentreBand, c + TrenchCentreBand);
+  const float endX = LogicRandom().Range(c - TrenchCentreBand, c + TrenchCentreBand);
   trenchEnterExitEndPosition = {endX, p.y - 0.5f, 0};
   ChangeState(STATE_ENTER_TRENCH);
   PlayLooping(MoveAnimation);

@@ -8,7 +8,7 @@
 
 namespace kw {
 
-int RandomMagazineSize() { return Random::Range(20, 31); }
+int RandomMagazineSize() { return LogicRandom().Range(20, 31); }
 
 void SoldierMagazineController::Awake() {
   SoldierController::Awake();

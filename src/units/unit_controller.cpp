@@ -56,8 +56,8 @@ void UnitController::Start() {
     Health->SetStartHealth(unitData->HealthDB().Values()[static_cast<size_t>(i.health)]);
     damage->CurrentDamage = unitData->DamageDB().Values()[static_cast<size_t>(i.damage)];
     range->Accuracy = unitData->AccuracyDB().Values()[static_cast<size_t>(i.accuracy)];
-    movement->Speed = Random::Range(unitData->Speed() - 0.1f, unitData->Speed() + 0.1f);
-    range->Distance = Random::Range(unitData->RangeDistance() - 0.25f, unitData->RangeDistance() + 0.25f);
+    movement->Speed = LogicRandom().Range(unitData->Speed() - 0.1f, unitData->Speed() + 0.1f);
+    range->Distance = LogicRandom().Range(unitData->RangeDistance() - 0.25f, unitData->RangeDistance() + 0.25f);
   }
 
   _onDeath = Health->OnDeath.Subscribe([this](Damage::Type type) { _health_OnDeath(type); });

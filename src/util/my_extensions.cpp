@@ -25,9 +25,9 @@ Vector2 MyExtensions::ScreenSizeToWorldSpace(const Camera& camera) {
 
 bool MyExtensions::TouchesScreenSpaceUI() { return ui::TouchesScreenSpaceUI(UILayerMask); }
 
-Vector2 MyExtensions::RandomPositionNearTarget(Vector2 targetPosition, Vector2 maxOffset) {
-  const float x = Random::Range(targetPosition.x - maxOffset.x, targetPosition.x + maxOffset.x);
-  float y = Random::Range(targetPosition.y - maxOffset.y, targetPosition.y + maxOffset.y);
+Vector2 MyExtensions::RandomPositionNearTarget(Vector2 targetPosition, Vector2 maxOffset, RandomStream& random) {
+  const float x = random.Range(targetPosition.x - maxOffset.x, targetPosition.x + maxOffset.x);
+  float y = random.Range(targetPosition.y - maxOffset.y, targetPosition.y + maxOffset.y);
   std::optional<VerticalBounds> bounds;
   if (GameManager::IsCurrentScene(GameManager::TutorialSceneName)) bounds = TutorialBounds;
   else if (LevelBounds) bounds = LevelBounds();

@@ -1,7 +1,8 @@
 #pragma once
 // Small functions shared across the game: layer tests, clip look-ups, a random point near a
 // target kept inside the level's vertical bounds, the camera's view size, the pointer over the
-// interface, an in-place shuffle. Random draws come from the game's seeded source.
+// interface, an in-place shuffle. Random draws come from the stream the caller names: the
+// battle's logic stream for what changes the fight, its cosmetic one for what is only seen.
 #include <optional>
 #include <span>
 #include <string>
@@ -48,20 +49,20 @@ class MyExtensions {
   static bool TouchesScreenSpaceUI();
   // x uniformly within maxOffset.x of the target; y likewise, then clamped into the vertical
   // bounds (the tutorial's in the "Tutorial" scene, else the level's; unclamped without a level).
-  static Vector2 RandomPositionNearTarget(Vector2 targetPosition, Vector2 maxOffset);
+  static Vector2 RandomPositionNearTarget(Vector2 targetPosition, Vector2 maxOffset, RandomStream& random);
 
   // Fisher-Yates, front to back.
   template <class T>
-  static void Shuffle(std::span<T> array) {
+  static void Shuffle(std::span<T> array, RandomStream& random) {
     const int length = static_cast<int>(array.size());
     for (int i = 0; i < length; ++i) {
-      const int j = Random::Range(i, length);
+      const int j = random.Range(i, length);
       std::swap(array[static_cast<size_t>(i)], array[static_cast<size_t>(j)]);
     }
   }
   template <class T>
-  static void Shuffle(std::vector<T>& array) {
-    Shuffle(std::span<T>(array));
+  static void Shuffle(std::vector<T>& array, RandomStream& random) {
+    Shuffle(std::span<T>(array), random);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/particles/particle_system.h"
+#include "platform/random/random.h"
 #include "platform/render/screen_grade_volume.h"
 #include "world/parallax_layers.h"
 #include "world/terrain_layout.h"
@@ -60,7 +61,7 @@ ParallaxLayer FarFieldHaze(Color color, float bottom, float top) {
 ParticleSystem& Particles(GameObject& go, const ParticleSettings& s, uint32_t seed, bool square) {
   ParticleSystem& ps = go.AddComponent<ParticleSystem>();
   ps.SetSettings(s);
-  ps.SetSeed(seed);
+  ps.SetSeed(seed ^ CosmeticRandom().NextU32());  // each battle its own rain
   ps.SetSortingOrder(terrain::order::WeatherParticles);
   if (square) ps.SetSquareParticles();
   return ps;

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/particles/particle_system.h"
+#include "platform/random/random.h"
 #include "platform/render/screen_grade_volume.h"
 #include "world/parallax_layers.h"
 
@@ -35,12 +36,7 @@ void SetActive(Component* component, bool active) {
 
 }  // namespace
 
-float WeatherSystem::NextValue() {
-  _randomState ^= _randomState << 13;
-  _randomState ^= _randomState >> 17;
-  _randomState ^= _randomState << 5;
-  return (_randomState >> 8) * (1.0f / 16777215.0f);  // [0, 1], both ends
-}
+float WeatherSystem::NextValue() { return CosmeticRandom().Value(); }
 
 void WeatherSystem::SwitchSky(WEATHER weather, bool on) {
   const int i = static_cast<int>(weather);

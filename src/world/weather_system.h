@@ -2,7 +2,7 @@
 // The battlefield's weather: a whole-picture grade, particles (rain, snow, snowstorm), overlays
 // (fog, snowstorm, sandstorm), a sky dressing, a looping sound, and for thunderstorms lightning
 // with thunder. It is only seen and heard: nothing in the battle reads it, and its random draws
-// come from a stream of its own, never from the game's seeded source.
+// come from the battle's cosmetic stream, never from its logic stream.
 //
 // To change the weather, unset the current one and then set the next; setting one over another
 // leaves both running. Its callers hold the current weather; the system does not.
@@ -73,7 +73,6 @@ class WeatherSystem final : public Component {
 
   Content _content;
   RoutineHandle _thunderCoroutine;
-  uint32_t _randomState = 0x2545F491u;
 };
 
 // Builds the weather of a battle scene on an object "WeatherSystem" under parent, with its

@@ -7,16 +7,18 @@
 
 #include "audio/game_sounds.h"
 #include "audio/sound_recipes.h"
+#include "platform/core/engine.h"
 #include "platform/random/random.h"
 
 namespace kw {
 namespace {
 
 TEST(GameSounds, MadeAheadWhileAskedForTheSoundsAreTheBanksOwnAndTheGameRandomSourceIsUntouched) {
-  Random::InitState(77);
+  Engine engine;
+  LogicRandom().Seed(77);
   std::vector<float> expected;
-  for (int i = 0; i < 4; ++i) expected.push_back(Random::Value());
-  Random::InitState(77);
+  for (int i = 0; i < 4; ++i) expected.push_back(LogicRandom().Value());
+  LogicRandom().Seed(77);
 
   MakeGameSoundsAhead();
   MakeGameSoundsAhead();  // once only
@@ -46,7 +48,7 @@ TEST(GameSounds, MadeAheadWhileAskedForTheSoundsAreTheBanksOwnAndTheGameRandomSo
   }
 
   std::vector<float> after;
-  for (int i = 0; i < 4; ++i) after.push_back(Random::Value());
+  for (int i = 0; i < 4; ++i) after.push_back(LogicRandom().Value());
   EXPECT_EQ(after, expected);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/game_run.h"
 #include "content/assets_location.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,7 @@ TEST(BadContentTest, AMisspeltKindOrVariantStopsTheLoadNamingTheFileAndPath) {
 }
 
 TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
+  GameRun run;
   auto loaded = LoadGameContent();
   ASSERT_TRUE(loaded) << loaded.Error;
   struct Case {

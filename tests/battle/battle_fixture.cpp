@@ -28,13 +28,12 @@ std::string BattleContentDir() { return FixturesDir() + "/content/battle"; }
 void BattleFixture::SetUp() {
   auto loaded = LoadGameContent(BattleContentDir());
   ASSERT_TRUE(loaded) << loaded.Error;
-  content = std::move(loaded.Catalog);
+  run.SetContent(std::move(loaded.Catalog));
+  content = run.Content();
   GameManager::RegisterLayers();
   RegisterGameScenes(*content);
-  LevelManagerUI::SkipBriefing = true;
+  run.SetSkipBriefing(true);
 }
-
-void BattleFixture::TearDown() { LevelManagerUI::SkipBriefing = false; }
 
 void BattleFixture::OpenLevel(const std::string& launch) {
   LevelLaunchRequest request;

@@ -16,6 +16,7 @@
 #include "combat/health.h"
 #include "content/campaign_level_data.h"
 #include "content/content_catalog.h"
+#include "core/game_run.h"
 #include "harness/game_harness.h"
 #include "units/soldier_controller.h"
 
@@ -34,11 +35,9 @@ std::string BattleContentDir();
 
 class BattleFixture : public ::testing::Test {
  protected:
-  explicit BattleFixture(uint64_t seed = 1) : h(seed) {}
+  explicit BattleFixture(uint64_t seed = 1) : run(seed), h(seed) {}
+  // Briefings are skipped in this run; a test that wants one sets run.SetSkipBriefing(false).
   void SetUp() override;
-  // Puts back the briefing, which SetUp skips for every battle, so later suites in the same
-  // process see the game's default.
-  void TearDown() override;
 
   // Opens a campaign level the way --level does ("aldmark:1", "aldmark:2:hard") and runs until
   // its battle is on. Briefings are skipped.
@@ -85,8 +84,10 @@ class BattleFixture : public ::testing::Test {
   // Whether the test field's enemy AI gives orders (off: the test moves the enemy itself).
   bool testFieldEnemyAI = false;
 
+  // The test's own run: its content, templates and scenes go with the test.
+  GameRun run;
   GameHarness h;
-  std::unique_ptr<ContentCatalog> content;
+  ContentCatalog* content = nullptr;
   CampaignLevelData testLevel;
   std::vector<UnitData*> testBarUnits;
   std::vector<SupportAttackData*> testBarSupportAttacks;

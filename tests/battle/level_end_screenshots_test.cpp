@@ -23,7 +23,7 @@ class LevelEndScreenshots : public LevelPopupTest, public ::testing::WithParamIn
 };
 
 TEST_P(LevelEndScreenshots, EveryPopup) {
-  LevelManagerUI::SkipBriefing = false;
+  run.SetSkipBriefing(false);
   OpenLevel("aldmark:1");
   Shot("briefing");
   for (int page = 0; page < 3; ++page) ASSERT_TRUE(Click("Briefing"));

@@ -404,7 +404,7 @@ TEST_F(LevelPopupTest, ASandboxBattleNamesItselfAndLeadsBackToTheEditor) {
 }
 
 TEST_F(LevelPopupTest, TheBriefingHoldsTheBattleUntilItsLastPageIsTapped) {
-  LevelManagerUI::SkipBriefing = false;
+  run.SetSkipBriefing(false);
   OpenLevel("aldmark:1");
   LevelTextboxUI& briefing = Briefing();
   const auto& pages = LevelManager::Instance->CampaignLevelData()->TextboxMessages();
@@ -450,7 +450,7 @@ class NarrowScreenPopupTest : public LevelPopupTest, public ::testing::WithParam
 };
 
 TEST_P(NarrowScreenPopupTest, TheBriefingAndThePopupsFit) {
-  LevelManagerUI::SkipBriefing = false;
+  run.SetSkipBriefing(false);
   OpenLevel("aldmark:1");
   ExpectOnScreen(Briefing().gameObject());
   for (int tap = 0; tap < 4; ++tap) ASSERT_TRUE(Click("Briefing"));

@@ -9,6 +9,7 @@
 #include "combat/range_manager.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "harness/game_harness.h"
 #include "scenes/game_scenes.h"
 #include "scenes/skirmish_scene.h"
@@ -21,12 +22,15 @@ struct SkirmishRun {
   int lost = 0, killed = 0;
 };
 
+// As `--scene <scene> --seed <seed>` runs it.
 SkirmishRun RunSkirmish(uint64_t seed, double seconds, const std::string& scene = SkirmishSceneName) {
-  GameHarness h(seed);
+  GameRun run(seed);
+  GameHarness h;
   auto loaded = LoadGameContent();
   EXPECT_TRUE(loaded) << loaded.Error;
+  run.SetContent(std::move(loaded.Catalog));
   GameManager::RegisterLayers();
-  RegisterGameScenes(*loaded.Catalog);
+  RegisterGameScenes(*run.Content());
   h.LoadScene(scene);
   h.RunFor(seconds);
   return {BattleDigest(), LevelManager::Instance->PlayerUnitsLost, LevelManager::Instance->EnemyUnitsKilled};
@@ -60,7 +64,7 @@ TEST(RunReportTest, BattleKeysOnlyWhereThereIsABattle) {
   auto battle = RunReport(h.engine());
   keys.clear();
   for (auto& [key, value] : battle.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "level", "frames", "gameTime", "outcome", "money", "unitsLost",
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "level", "frames", "gameTime", "seed", "outcome", "money", "unitsLost",
                                             "unitsKilled", "alive", "digest"}));
   EXPECT_EQ(battle["scene"], "Skirmish");
   EXPECT_EQ(battle["outcome"], "running");
@@ -69,6 +73,7 @@ TEST(RunReportTest, BattleKeysOnlyWhereThereIsABattle) {
 }
 
 TEST(SkirmishTest, TheMixedSkirmishFieldsEveryKindAndOneSeedGivesOneBattle) {
+  GameRun run;
   auto loaded = LoadGameContent();
   ASSERT_TRUE(loaded) << loaded.Error;
   SkirmishSetting setting;

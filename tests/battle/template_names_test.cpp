@@ -1,3 +1,4 @@
+#include "core/game_run.h"
 #include "harness/fixtures_dir.h"
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace kw {
 namespace {
 
 TEST(TemplateNamesTest, TheShippedContentLoadsWithEveryTemplateAtHand) {
+  GameRun run;
   auto result = LoadGameContent();
   ASSERT_TRUE(result) << result.Error;
   RegisterBattleTemplates(*result.Catalog);

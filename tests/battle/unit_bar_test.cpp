@@ -280,7 +280,7 @@ TEST_F(LevelEndTest, BothEndsReachedAtOnceOpenOnlyTheFirstOutcome) {
 class BriefingTest : public BattleFixture {};
 
 TEST_F(BriefingTest, ACampaignLevelOpensOnItsBriefingWhichHoldsTheBattleUntilRead) {
-  LevelManagerUI::SkipBriefing = false;
+  run.SetSkipBriefing(false);
   OpenLevel("aldmark:1");
   LevelTextboxUI& briefing = *LevelUI().LevelTextbox;
   ASSERT_TRUE(briefing.gameObject().ActiveSelf());

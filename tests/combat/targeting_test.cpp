@@ -98,12 +98,14 @@ TEST_F(TargetingTest, ATargetDestroyedWithoutDyingLeavesTheRegistry) {
 }
 
 TEST(HitRoll, AccuracyAgainstAnIntegerDraw) {
-  Random::InitState(7);
-  const uint32_t next = Random::NextU32();
-  Random::InitState(7);
+  Engine engine;
+  RandomStream& logic = LogicRandom();
+  logic.Seed(7);
+  const uint32_t next = logic.NextU32();
+  logic.Seed(7);
   EXPECT_TRUE(RollHit(100));
   EXPECT_TRUE(RollHit(150));
-  EXPECT_EQ(Random::NextU32(), next) << "a sure hit draws nothing";
+  EXPECT_EQ(logic.NextU32(), next) << "a sure hit draws nothing";
   int hits995 = 0, hits0 = 0, hitsNegative = 0, hits50 = 0;
   for (int i = 0; i < 20000; ++i) {
     hits995 += RollHit(99.5f);

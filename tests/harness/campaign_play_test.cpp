@@ -58,7 +58,7 @@ class PointerPlayerTest : public MainMenuTest {
 
   // Campaign card, level 1, normal mode, Play: the way a player opens it.
   void OpenFirstLevelThroughTheMenus(const CampaignData& campaign) {
-    LevelManagerUI::SkipBriefing = false;
+    run.SetSkipBriefing(false);
     OpenMainMenu();
     OpenFirstLevelFromTheTitle(campaign);
   }
@@ -258,7 +258,7 @@ TEST_F(PointerPlayerTest, AnUpgradeBoughtInTheArmyArmsTheNextBattlesSoldiers) {
   save.SpecialCurrencyAmount = 10;
   save.Campaigns.push_back({"Kingdom of Aldmark", 1, {}, {}});
   WriteSave(save);
-  LevelManagerUI::SkipBriefing = false;
+  run.SetSkipBriefing(false);
   OpenMainMenu();
   ASSERT_TRUE(Click("Army"));
   h.Step(2);

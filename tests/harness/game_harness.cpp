@@ -15,12 +15,14 @@ GameHarness::GameHarness(uint64_t seed) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "kestrowan-test-XXXXXX").string();
   if (char* made = ::mkdtemp(tmpl.data())) _dataDir = made;
   Storage::SetDataDir(_dataDir);
-  Random::InitState(seed);
+  if (!Registries::Current()) _registries = std::make_unique<Registries>();
   _engine = std::make_unique<Engine>();
+  _engine->System<RandomStreams>().Reseed(seed);
 }
 
 GameHarness::~GameHarness() {
   _engine.reset();
+  _registries.reset();
   std::error_code ec;
   std::filesystem::remove_all(_dataDir, ec);
   PlayerPrefs::Reload();

@@ -1,6 +1,7 @@
 #pragma once
 // Runs real scenes with the null back-ends at a fixed 1/60 s frame, with a scripted pointer and a
-// fresh temporary data dir for every test.
+// fresh temporary data dir for every test. Without a run alive (GameRun, or the engine tests'
+// own Registries) it keeps the test's registries itself, so no scene or template outlives it.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/core/registries.h"
 
 namespace kw {
 
@@ -41,6 +43,7 @@ class GameHarness {
 
  private:
   std::filesystem::path _dataDir;
+  std::unique_ptr<Registries> _registries;
   std::unique_ptr<Engine> _engine;
   Vector2 _pointer;
 };

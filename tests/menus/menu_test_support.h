@@ -13,6 +13,7 @@
 #include "content/chapter_data.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "core/save_file.h"
 #include "core/save_manager.h"
 #include "harness/game_harness.h"
@@ -95,6 +96,7 @@ class MainMenuTest : public ::testing::Test {
     h.Step(2);
   }
 
+  GameRun run;
   GameHarness h;
   std::unique_ptr<ContentCatalog> content;
 };

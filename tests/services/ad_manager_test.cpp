@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_run.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
 #include "platform/audio/audio_listener.h"
@@ -186,6 +187,7 @@ TEST(AdManager, AnAdvertWatchedFromAPausedScreenLeavesItPaused) {
 }
 
 TEST(AdManager, ShowingStopsTheBattleCameraOutsideTheMainMenuOnly) {
+  GameRun run;
   SceneManager::RegisterScene(GameManager::MainMenuSceneName, [] {});
   for (bool inMenu : {false, true}) {
     SCOPED_TRACE(inMenu ? "main menu" : "level");

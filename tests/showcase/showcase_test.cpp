@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/game_run.h"
 #include "harness/game_harness.h"
 #include "platform/anim/animator.h"
 #include "platform/particles/particle_system.h"
@@ -18,6 +19,7 @@ namespace kw {
 namespace {
 
 TEST(Showcase, HoldsEveryPieceAndRuns) {
+  GameRun run;
   RegisterShowcaseScene();
   GameHarness harness;
   harness.LoadScene("Showcase");
@@ -44,6 +46,7 @@ TEST(Showcase, HoldsEveryPieceAndRuns) {
 }
 
 TEST(Showcase, ScreenshotIsWrittenAndNotBlank) {
+  GameRun run;
   RegisterShowcaseScene();
   auto path = std::filesystem::temp_directory_path() / "kw_showcase_test.png";
   std::string error;

@@ -5,7 +5,6 @@
 
 #include "battle/battle_fixture.h"
 #include "platform/core/ref.h"
-#include "platform/random/random.h"
 #include "units/soldier_assault_controller.h"
 #include "units/soldier_flamethrower_controller.h"
 #include "units/soldier_machinegunner_controller.h"
@@ -17,7 +16,7 @@ struct KindsFightTest : BattleFixture {
   // One player soldier of the unit at -6 against riflemen: in the enemy's trench at 2 when
   // entrenched, else walking in from 8. True when the attacker is alive and the riflemen dead.
   bool Wins(const std::string& unitId, int riflemen, bool entrenched, uint64_t seed) {
-    Random::InitState(seed);
+    run.SetNextBattleSeed(seed);
     OpenTestField(entrenched ? std::vector<std::pair<float, Trench::Ownership>>{{2, Trench::Ownership::ENEMY}}
                              : std::vector<std::pair<float, Trench::Ownership>>{});
     Ref<SoldierController> attacker = &Soldier(unitId, true, -6);
@@ -39,15 +38,15 @@ TEST_F(KindsFightTest, EachKindBeatsRiflemenThatARiflemanInItsPlaceCannot) {
     const char* unit;
     int riflemen;
     bool entrenched;
-    int atLeast;  // wins of ten
+    int atLeast;  // wins of forty, each a battle seed of its own
   } cases[] = {
-      {"aldmark_assault", 2, true, 4},        {"verenne_flamethrower", 2, true, 3},
-      {"aldmark_sentry", 2, false, 5},        {"aldmark_machinegunner", 2, false, 7},
-      {"aldmark_field_gun_crew", 3, true, 9},
+      {"aldmark_assault", 2, true, 8},        {"verenne_flamethrower", 2, true, 8},
+      {"aldmark_sentry", 2, false, 12},       {"aldmark_machinegunner", 2, false, 24},
+      {"aldmark_field_gun_crew", 3, true, 36},
   };
   for (const auto& c : cases) {
     int wins = 0, riflemanWins = 0;
-    for (uint64_t seed = 1; seed <= 10; ++seed) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
       wins += Wins(c.unit, c.riflemen, c.entrenched, seed);
       riflemanWins += Wins("aldmark_rifleman", c.riflemen, c.entrenched, seed);
     }

@@ -7,7 +7,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/ref.h"
-#include "platform/random/random.h"
 #include "platform/time/time.h"
 #include "units/soldier_machinegunner_controller.h"
 
@@ -20,7 +19,7 @@ struct MachinegunnerTest : BattleFixture {
   // The defender settled in the player's trench at 0, a rush of riflemen coming from the right;
   // true when the defender is alive once the rush is over.
   bool Holds(const std::string& defender, int riflemen, uint64_t seed) {
-    Random::InitState(seed);
+    run.SetNextBattleSeed(seed);
     OpenTestField({{0, Trench::Ownership::PLAYER}});
     Ref<SoldierController> d = &Soldier(defender, true, -0.1f);
     std::vector<Ref<SoldierController>> rush;

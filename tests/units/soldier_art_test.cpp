@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_run.h"
 #include "platform/render/image.h"
 #include "platform/sprite/sprite_atlas.h"
 #include "showcase/art_gallery_scene.h"
@@ -183,6 +184,7 @@ TEST(SoldierArt, BurstsOutlastAMagazineAndTimedClipsTakeTime) {
 }
 
 TEST(SoldierArt, PaintsACountryAndKindOnFirstUseAndNeverAgain) {
+  GameRun run;
   const int before = PaintedSoldierFrames();
   RegisterArtGalleryScenes();
   SoldierPoints("rifleman");

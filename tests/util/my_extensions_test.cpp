@@ -41,6 +41,7 @@ class RandomPositionTest : public ::testing::Test {
  protected:
   void TearDown() override { MyExtensions::LevelBounds = nullptr; }
   GameHarness harness;
+  RandomStream random{3};
 };
 
 TEST_F(RandomPositionTest, YIsClampedIntoTheLevelsBoundsAndXIsNot) {
@@ -48,7 +49,7 @@ TEST_F(RandomPositionTest, YIsClampedIntoTheLevelsBoundsAndXIsNot) {
   float minX = 1e9f, maxX = -1e9f;
   bool sawClampedTop = false;
   for (int i = 0; i < 400; ++i) {
-    Vector2 p = MyExtensions::RandomPositionNearTarget({0, 10}, {1, 1});
+    Vector2 p = MyExtensions::RandomPositionNearTarget({0, 10}, {1, 1}, random);
     ASSERT_LE(p.y, 9.5f);
     ASSERT_GE(p.y, 9.0f);
     ASSERT_GE(p.x, -1.0f);
@@ -60,7 +61,7 @@ TEST_F(RandomPositionTest, YIsClampedIntoTheLevelsBoundsAndXIsNot) {
   EXPECT_LT(minX, -0.9f);
   EXPECT_GT(maxX, 0.9f);
   EXPECT_TRUE(sawClampedTop);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(MyExtensions::RandomPositionNearTarget({4, -8}, {0, 1}).y, -3.0f);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(MyExtensions::RandomPositionNearTarget({4, -8}, {0, 1}, random).y, -3.0f);
 }
 
 TEST_F(RandomPositionTest, TheTutorialUsesItsOwnBoundsAndNoLevelMeansNoClamp) {
@@ -69,33 +70,33 @@ TEST_F(RandomPositionTest, TheTutorialUsesItsOwnBoundsAndNoLevelMeansNoClamp) {
   harness.LoadScene(GameManager::TutorialSceneName);
   bool above = false;
   for (int i = 0; i < 200; ++i) {
-    Vector2 p = MyExtensions::RandomPositionNearTarget({0, 10}, {1, 1});
+    Vector2 p = MyExtensions::RandomPositionNearTarget({0, 10}, {1, 1}, random);
     EXPECT_LE(p.y, 11.0f);
     above |= p.y > 9.5f;
   }
   EXPECT_TRUE(above);  // the level's 9.5 does not apply here
-  EXPECT_EQ(MyExtensions::RandomPositionNearTarget({0, 30}, {0, 0}).y, 20.0f);
-  EXPECT_EQ(MyExtensions::RandomPositionNearTarget({0, -30}, {0, 0}).y, -20.0f);
+  EXPECT_EQ(MyExtensions::RandomPositionNearTarget({0, 30}, {0, 0}, random).y, 20.0f);
+  EXPECT_EQ(MyExtensions::RandomPositionNearTarget({0, -30}, {0, 0}, random).y, -20.0f);
 
   SceneManager::RegisterScene("Elsewhere", [] {});
   harness.LoadScene("Elsewhere");
   MyExtensions::LevelBounds = nullptr;
-  EXPECT_EQ(MyExtensions::RandomPositionNearTarget({0, 30}, {0, 0}).y, 30.0f);
+  EXPECT_EQ(MyExtensions::RandomPositionNearTarget({0, 30}, {0, 0}, random).y, 30.0f);
 }
 
 TEST_F(RandomPositionTest, ShuffleKeepsTheElementsAndFollowsTheSeed) {
   std::vector<int> empty;
-  MyExtensions::Shuffle(empty);
+  MyExtensions::Shuffle(empty, random);
   EXPECT_TRUE(empty.empty());
   std::vector<int> one{7};
-  MyExtensions::Shuffle(one);
+  MyExtensions::Shuffle(one, random);
   EXPECT_EQ(one, std::vector<int>{7});
 
   auto shuffled = [](uint64_t seed) {
-    Random::InitState(seed);
+    RandomStream random(seed);
     std::vector<int> v(20);
     std::iota(v.begin(), v.end(), 0);
-    MyExtensions::Shuffle(v);
+    MyExtensions::Shuffle(v, random);
     return v;
   };
   std::vector<int> a = shuffled(5);

@@ -14,6 +14,7 @@
 #include "battle/trench_ui.h"
 #include "content/campaign_level_data.h"
 #include "core/game_manager.h"
+#include "core/game_run.h"
 #include "harness/game_harness.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
@@ -58,6 +59,7 @@ const WeatherCase kWeathers[] = {
 // with the same play: soldiers bought through the bar every few seconds and the field panned to
 // watch them. Empty on a failure to open the level.
 std::string PlayUnder(const WeatherCase& w) {
+  GameRun run;
   GameHarness h(77);
   auto loaded = LoadGameContent();
   EXPECT_TRUE(loaded) << loaded.Error;
@@ -65,11 +67,7 @@ std::string PlayUnder(const WeatherCase& w) {
   ContentCatalog& content = *loaded.Catalog;
   GameManager::RegisterLayers();
   RegisterGameScenes(content);
-  LevelManagerUI::SkipBriefing = true;
-  // Tests that run after this one in the same process expect their levels' briefings.
-  struct BriefingBack {
-    ~BriefingBack() { LevelManagerUI::SkipBriefing = false; }
-  } briefingBack;
+  run.SetSkipBriefing(true);
   LevelLaunchRequest request;
   std::string error;
   EXPECT_TRUE(ParseLevelLaunch(content, "aldmark:1", request, error)) << error;
@@ -120,7 +118,7 @@ std::string PlayUnder(const WeatherCase& w) {
       << "the battle was fought";
   const CameraController& camera = *CameraController::Instance;
   EXPECT_GT(camera.transform().Position().x, camera.MinCameraPositionX()) << "the field was panned";
-  return RunReport(h.engine()).dump() + " next draw " + std::to_string(Random::NextU32());
+  return RunReport(h.engine()).dump() + " next draw " + std::to_string(LogicRandom().NextU32());
 }
 
 // Weather never changes accuracy, speed, damage or spawning.

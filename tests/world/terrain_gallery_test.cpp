@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/game_run.h"
 #include "harness/game_harness.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/render_system.h"
@@ -17,6 +18,7 @@ namespace kw {
 namespace {
 
 TEST(TerrainGallery, EveryTerrainIsPaintedAndDressedUnderEveryWeather) {
+  GameRun run;
   RegisterTerrainGalleryScenes();
   const char* terrains[] = {"Mud", "Grass", "Snow", "Sand", "Swamp", "Beach"};
   const char* weathers[] = {"Cloudy", "Night", "Fog", "Rain", "Thunderstorm", "Snow", "Snowstorm", "Sandstorm"};

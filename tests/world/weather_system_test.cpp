@@ -170,21 +170,21 @@ TEST_F(WeatherSystemTest, ValuesOutsideTheEightDoNothingButUnsetStillStopsTheLoo
   EXPECT_TRUE(C().rainParticleSystem->gameObject().ActiveSelf());
 }
 
-// Weather is only seen and heard: accuracy rolls, spawns and the AI all draw from the game's
-// seeded source, so a weather that drew from it would change the battle.
-TEST_F(WeatherSystemTest, NoWeatherDrawsFromTheGamesRandomSource) {
-  Random::InitState(1234);
+// Weather is only seen and heard: accuracy rolls, spawns and the AI all draw from the battle's
+// logic stream, so a weather that drew from it would change the battle.
+TEST_F(WeatherSystemTest, NoWeatherDrawsFromTheLogicStream) {
+  LogicRandom().Seed(1234);
   std::vector<uint32_t> expected;
-  for (int i = 0; i < 4; ++i) expected.push_back(Random::NextU32());
+  for (int i = 0; i < 4; ++i) expected.push_back(LogicRandom().NextU32());
 
-  Random::InitState(1234);
+  LogicRandom().Seed(1234);
   for (int w = 0; w < WeatherSystem::WeatherCount; ++w) {
     weather->SetWeather(static_cast<WEATHER>(w));
     h.RunFor(w == static_cast<int>(WEATHER::Thunderstorm) ? 40 : 2);
     weather->UnsetWeather(static_cast<WEATHER>(w));
   }
   std::vector<uint32_t> after;
-  for (int i = 0; i < 4; ++i) after.push_back(Random::NextU32());
+  for (int i = 0; i < 4; ++i) after.push_back(LogicRandom().NextU32());
   EXPECT_EQ(after, expected);
 }
 

@@ -319,6 +319,12 @@ void Engine::UnloadSceneObjects() {
   CompactRegistries(true);
 }
 
+void Engine::RestartFixedSteps() {
+  _fixedAccumulator = 0;
+  _time.fixedTime = _time.time;
+  _time.fixedStepFraction = 0;
+}
+
 void Engine::NotifySceneLoaded() {
   for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->OnSceneLoaded();
 }

@@ -130,6 +130,9 @@ class Engine {
 
   // Scene switching, used by SceneManager.
   void UnloadSceneObjects();
+  // A loaded scene's fixed steps fall at the same times after its load whatever ran before, so
+  // a battle plays the same on its own as after another.
+  void RestartFixedSteps();
   void NotifySceneLoaded();
 
  private:

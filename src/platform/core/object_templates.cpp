@@ -1,33 +1,29 @@
 #include "platform/core/object_templates.h"
 
+#include "platform/core/registries.h"
+
 #include <spdlog/spdlog.h>
 
-#include <map>
 
 namespace kw {
 
-namespace {
-std::map<std::string, ObjectTemplate, std::less<>>& Registry() {
-  static std::map<std::string, ObjectTemplate, std::less<>> registry;
-  return registry;
-}
-}  // namespace
-
 void ObjectTemplates::Register(std::string name, ObjectTemplate factory) {
-  Registry()[std::move(name)] = std::move(factory);
+  Registries::Required(name).templates.Register(std::move(name), std::move(factory));
 }
 
-bool ObjectTemplates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool ObjectTemplates::Has(std::string_view name) {
+  const Registries* r = Registries::Current();
+  return r && r->templates.Has(name);
+}
 
 const ObjectTemplate* ObjectTemplates::Find(std::string_view name) {
-  auto it = Registry().find(name);
-  return it == Registry().end() ? nullptr : &it->second;
+  const Registries* r = Registries::Current();
+  return r ? r->templates.Find(name) : nullptr;
 }
 
 std::vector<std::string> ObjectTemplates::Names() {
-  std::vector<std::string> names;
-  for (auto& [name, _] : Registry()) names.push_back(name);
-  return names;
+  const Registries* r = Registries::Current();
+  return r ? r->templates.Names() : std::vector<std::string>{};
 }
 
 GameObject& Instantiate(std::string_view templateName, Vector3 position, std::optional<Vector3> eulerAngles,

@@ -1,6 +1,7 @@
 #pragma once
 // Object templates: named factories that build an object tree, copied into a scene by
-// Instantiate. Content names the template it uses.
+// Instantiate. Content names the template it uses. The names live in the current Registries
+// (platform/core/registries.h), which the run owns.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,29 +1,22 @@
 #include "platform/core/scene_manager.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/registries.h"
 
 namespace kw {
 
-namespace {
-std::unordered_map<std::string, SceneBuilder>& Registry() {
-  static std::unordered_map<std::string, SceneBuilder> registry;
-  return registry;
-}
-}  // namespace
-
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
-  Registry()[std::move(name)] = std::move(builder);
+  Registries::Required(name).scenes.Register(std::move(name), std::move(builder));
 }
-bool SceneManager::HasScene(const std::string& name) { return Registry().count(name) != 0; }
+bool SceneManager::HasScene(const std::string& name) {
+  const Registries* r = Registries::Current();
+  return r && r->scenes.Has(name);
+}
 std::vector<std::string> SceneManager::SceneNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : Registry()) names.push_back(entry.first);
-  std::sort(names.begin(), names.end());
-  return names;
+  const Registries* r = Registries::Current();
+  return r ? r->scenes.Names() : std::vector<std::string>{};
 }
 void SceneManager::LoadScene(const std::string& name) { Engine::Current().Scenes().Request(name); }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -75,8 +68,9 @@ void SceneManagerState::ProcessPendingLoad(Engine& engine) {
 }
 
 void SceneManagerState::LoadNow(Engine& engine, const std::string& name) {
-  auto it = Registry().find(name);
-  if (it == Registry().end()) {
+  const Registries* registries = Registries::Current();
+  const SceneBuilder* found = registries ? registries->scenes.Find(name) : nullptr;
+  if (!found) {
     spdlog::error("scene '{}' is not registered", name);
     return;
   }
@@ -84,7 +78,8 @@ void SceneManagerState::LoadNow(Engine& engine, const std::string& name) {
   engine.UnloadSceneObjects();
   _active = name;
   engine.Clock().timeSinceLevelLoad = 0;
-  SceneBuilder builder = it->second;  // the builder may register scenes itself
+  engine.RestartFixedSteps();
+  SceneBuilder builder = *found;  // the builder may register scenes itself
   engine.BeginBuild();
   builder();
   engine.EndBuild();

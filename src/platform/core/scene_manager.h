@@ -1,5 +1,6 @@
 #pragma once
-// Scenes are builders registered by name; loading one destroys the current scene's objects (but
+// Scenes are builders registered by name in the current Registries (platform/core/registries.h),
+// which the run owns; loading one destroys the current scene's objects (but
 // not those kept with DontDestroyOnLoad) and runs the builder, between frames.
 #include <functional>
 #include <memory>
@@ -12,7 +13,7 @@
 namespace kw {
 
 class Engine;
-using SceneBuilder = std::function<void()>;
+using SceneBuilder = std::function<void()>;  // as in registries.h
 
 // A background scene load. Its progress stops at 0.9 until activation is allowed.
 class AsyncOperation {

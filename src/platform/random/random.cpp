@@ -1,34 +1,41 @@
 #include "platform/random/random.h"
 
-#include <random>
+#include "platform/core/engine.h"
 
 namespace kw {
 
-namespace {
-std::mt19937& Engine() {
-  static std::mt19937 engine(12345u);
-  return engine;
-}
-}  // namespace
-
-void Random::InitState(uint64_t seed) {
+void RandomStream::Seed(uint64_t seed) {
   std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
-  Engine().seed(seq);
+  _engine.seed(seq);
 }
 
-uint32_t Random::NextU32() { return Engine()(); }
-
-float Random::Value() {
+float RandomStream::Value() {
   // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come up.
   return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float RandomStream::Range(float a, float b) { return a + (b - a) * Value(); }
 
-int Random::Range(int a, int b) {
+int RandomStream::Range(int a, int b) {
   if (b <= a) return a;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
   return static_cast<int>(a + static_cast<int64_t>((static_cast<uint64_t>(NextU32()) * span) >> 32));
 }
+
+uint64_t MixSeed(uint64_t seed, uint64_t salt) {
+  uint64_t z = seed + 0x9E3779B97F4A7C15ull * (salt + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+void RandomStreams::Reseed(uint64_t seed) {
+  _seed = seed;
+  _logic.Seed(MixSeed(seed, 1));
+  _cosmetic.Seed(MixSeed(seed, 2));
+}
+
+RandomStream& LogicRandom() { return Engine::Current().System<RandomStreams>().Logic(); }
+RandomStream& CosmeticRandom() { return Engine::Current().System<RandomStreams>().Cosmetic(); }
 
 }  // namespace kw

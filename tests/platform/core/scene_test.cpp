@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/game_harness.h"
+#include "platform/core/object_templates.h"
+#include "platform/core/registries.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input.h"
 
@@ -27,6 +29,24 @@ class Mortal : public Component {
  private:
   int& _destroys;
 };
+
+// What a run registers goes with it: an inner run's scenes and templates are gone when it ends,
+// and the outer run's are as they were.
+TEST(Registries, ScenesAndTemplatesLiveAsLongAsTheirRun) {
+  Registries outer;
+  SceneManager::RegisterScene("Outer", [] {});
+  {
+    Registries inner;
+    EXPECT_FALSE(SceneManager::HasScene("Outer"));
+    SceneManager::RegisterScene("Inner", [] {});
+    ObjectTemplates::Register("inner/thing", [](GameObject&) {});
+    EXPECT_EQ(SceneManager::SceneNames(), std::vector<std::string>{"Inner"});
+    EXPECT_TRUE(ObjectTemplates::Has("inner/thing"));
+  }
+  EXPECT_EQ(Registries::Current(), &outer);
+  EXPECT_EQ(SceneManager::SceneNames(), std::vector<std::string>{"Outer"});
+  EXPECT_FALSE(ObjectTemplates::Has("inner/thing"));
+}
 
 TEST(SceneManager, LoadReplacesTheSceneBetweenFramesAndKeepsPersistentObjects) {
   GameHarness h;

@@ -140,25 +140,42 @@ TEST(Storage, ABadPreferenceReadsAsAbsentAndTheRestStand) {
 }
 
 TEST(Random, RangesAndSeeds) {
-  Random::InitState(42);
-  float a = Random::Range(0.0f, 1.0f);
-  Random::InitState(42);
-  EXPECT_EQ(Random::Range(0.0f, 1.0f), a);
+  RandomStream random(42);
+  float a = random.Range(0.0f, 1.0f);
+  random.Seed(42);
+  EXPECT_EQ(random.Range(0.0f, 1.0f), a);
   bool sawLow = false, sawHigh = false;
   for (int i = 0; i < 2000; ++i) {
-    int v = Random::Range(0, 3);
+    int v = random.Range(0, 3);
     ASSERT_GE(v, 0);
     ASSERT_LT(v, 3);
     sawLow |= v == 0;
     sawHigh |= v == 2;
-    float f = Random::Range(-1.0f, 1.0f);
+    float f = random.Range(-1.0f, 1.0f);
     ASSERT_GE(f, -1.0f);
     ASSERT_LE(f, 1.0f);
   }
   EXPECT_TRUE(sawLow && sawHigh);
-  EXPECT_EQ(Random::Range(5, 5), 5);
-  EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+  EXPECT_EQ(random.Range(5, 5), 5);
+  EXPECT_EQ(random.Range(2.0f, 2.0f), 2.0f);
 }
 
-}  // namespace
+}  
+// The battle's two streams: reseeding gives both their numbers again, and they differ from each
+// other, so drawing from one never moves the other.
+TEST(Random, StreamsReseedTogetherAndStayApart) {
+  RandomStreams streams;
+  streams.Reseed(9);
+  const uint32_t logic = streams.Logic().NextU32();
+  for (int i = 0; i < 5; ++i) streams.Cosmetic().NextU32();
+  const uint32_t logicNext = streams.Logic().NextU32();
+  streams.Reseed(9);
+  EXPECT_EQ(streams.Seed(), 9u);
+  EXPECT_NE(streams.Cosmetic().NextU32(), logic);
+  EXPECT_EQ(streams.Logic().NextU32(), logic);
+  EXPECT_EQ(streams.Logic().NextU32(), logicNext);
+  streams.Reseed(10);
+  EXPECT_NE(streams.Logic().NextU32(), logic);
+}
+// namespace
 }  // namespace kw
