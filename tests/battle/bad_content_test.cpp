@@ -24,7 +24,7 @@ TEST(BadContentTest, ARiflemanOfACountryWithoutArtStopsTheStartUpNamingTheUnit) 
   ASSERT_TRUE(loaded) << loaded.Error;
   RegisterBattleTemplates(*loaded.Catalog);
   EXPECT_EQ(CheckBattleTemplates(*loaded.Catalog, "assets"),
-            "assets/units.json: /units/3/template: no soldier art for \"nowhere\"");
+            "assets/units.json: /units/3/template: no unit art for \"nowhere\"");
 }
 
 // A kind or variant the game has no row for must not start up as some other one.
