@@ -134,7 +134,7 @@ Routine TankController::WaitBeforeExplosionSpawns() {
   co_await Wait(WaitBeforeExplosion);
   if (_cannonExplosionPrefab.empty()) co_return;
   const Vector2 at = MyExtensions::RandomPositionNearTarget(range->LastKnownTargetPosition(), ShellScatter, LogicRandom());
-  SpawnExplosion(_cannonExplosionPrefab, at, OpposingBlastLayers(IsPlayer), damage->CurrentDamage);
+  SpawnExplosion(_cannonExplosionPrefab, at, OpposingBlastLayers(IsPlayer));
 }
 
 Routine TankController::DisableCannonSmokeEffectWhenAnimationFinished() {
