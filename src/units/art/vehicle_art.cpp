@@ -90,7 +90,7 @@ KindArt AssaultVehicleArt(const Look& look) {
 
 KindArt CamelRiderArt(const Look& look) {
   KindArt art;
-  art.canvas = {128, 128};
+  art.canvas = {192, 128};  // room for a rider thrown back off his camel
   ClipBuilder move(art, "Move", 10, true);
   for (int i = 0; i < 6; ++i) move.Show(art.AddFrame(VehicleFrame("camel_rider", look, {.phase = i / 6.0f})));
   move.Done();

@@ -141,12 +141,12 @@ void ArmouredCar(Figure& f, const Look& look, const VehiclePose& p, float detail
     throwing.weaponHidden = true;
     throwing.ground = false;
     throwing.lean = -10 + 30 * t;
-    const float arm = -150 + 240 * t;  // from behind the head over the top to the front
-    throwing.nearHand = Rotated({0, 18}, -arm * 0.5f) + Vector2{0, 30};
+    // The arm from behind the head over the top to the front.
+    throwing.nearHand = Rotated({0, 18}, 80 - 180 * t) + Vector2{0, 30};
     throwing.nearElbowUp = true;
     throwing.held = t < 0.5f ? Pose::Held::StickGrenade : Pose::Held::None;
     Figure man;
-    BuildSoldier(man, look, {Gear{WeaponKind::Rifle, BackItem::None, false, false}, detail}, throwing, {-20, 16});
+    BuildSoldier(man, look, {Gear{WeaponKind::Rifle, BackItem::None, false, false}, detail}, throwing, {-30, 34});
     f.Append(man);
     f.Mark("grenade", man.MarkAt("nearHand"));
   }
@@ -175,13 +175,13 @@ void CamelLeg(Figure& f, Vector2 hip, float phase, float sink, float width, Colo
 
 void CamelRider(Figure& f, const Look& look, float detail, const VehiclePose& p) {
   const Color hide = Color::Hex(0xC29C64), shade = Shade(hide, 0.78f);
+  // Shot, the camel drops to its knees at once and throws its rider back over its rump; gassed or
+  // burnt, it sinks slowly with its rider slumped forward in the saddle.
   const bool over = p.fallKind == VehiclePose::Fall::Over;
-  const float sink = over ? 0.3f * p.fall : p.fall;
+  const float sink = over ? std::min(1.0f, 1.5f * p.fall) : p.fall;
   const float drop = 26 * sink;
   const float bob = std::fabs(std::sin(p.phase * 2 * std::numbers::pi_v<float>)) * 1.5f;
   const float y = -drop + bob;
-  // Over: the camel pitches onto its side, away from the way it faces.
-  if (over && p.fall > 0) f.Push(Xf::Rotate(70 * p.fall, {-28, 0}));
   // Far legs, body and hump, neck and head, near legs.
   CamelLeg(f, {-16, 34 + y}, p.phase + 0.5f, sink, 4.4f, shade, Edge::Silhouette);
   CamelLeg(f, {16, 34 + y}, p.phase, sink, 4.4f, shade, Edge::Silhouette);
@@ -200,21 +200,29 @@ void CamelRider(Figure& f, const Look& look, float detail, const VehiclePose& p)
   Pose seated;
   seated.nearLeg = {72, 70, 0};
   seated.farLeg = {64, 64, 0};
-  seated.lean = 4 + 30 * p.fall;
-  seated.headTilt = 20 * p.fall;
+  seated.lean = over ? 4 - 20 * p.fall : 4 + 30 * p.fall;
+  seated.headTilt = over ? -10 * p.fall : 20 * p.fall;
   seated.eyesShut = p.fall > 0.5f;
+  if (over) {
+    seated.nearLeg = {72 + 40 * p.fall, 70 - 50 * p.fall, 0};
+    seated.farLeg = {64 + 30 * p.fall, 64 - 40 * p.fall, 0};
+  }
   // The rifle from across the saddle to the shoulder, levelled at the enemy.
   seated.weaponAt = {8 + 2 * p.aim, 7 + 13 * p.aim};
   seated.weaponAngle = 48 - 50 * p.aim;
   seated.farShoulder = 10 * p.aim;
   seated.ground = false;
-  BuildSoldier(f, look, {Gear{WeaponKind::Rifle, BackItem::None, false, true}, detail}, seated, {-3, 60 + y});
+  Figure rider;
+  BuildSoldier(rider, look, {Gear{WeaponKind::Rifle, BackItem::None, false, true}, detail}, seated, {-3, 60 + y});
+  if (over && p.fall > 0) {
+    // Back over the rump and down beside the camel's tail.
+    const Vector2 rump{-24, 40 + y};
+    f.Append(rider, Xf::Translate({-4 * p.fall, -14 * p.fall}) * Xf::Rotate(100 * p.fall, rump));
+  } else {
+    f.Append(rider);
+  }
   if (p.fall < 0.5f) f.Limb({f.MarkAt("farHand"), {38, 60 + y - neck}}, 0.7f, Color::Hex(0x3A2A1C), Edge::None);
   if (p.riderFlash) MuzzleFlash(f, f.MarkAt("muzzle"), 5);
-  if (over && p.fall > 0) {
-    f.Pop();
-    f.Ground();
-  }
 }
 
 }  // namespace
