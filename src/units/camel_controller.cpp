@@ -61,7 +61,8 @@ void CamelController::ChangeState(int newState) {
     ApplyRangeDistanceIncrease();
     animator->Play(ShootAnimation);
   } else if (newState == STATE_MOVE && animator->CurrentClipName() != MoveAnimation) {
-    animator->Play(MoveAnimation, 0, LogicRandom().Range(0.0f, 1.0f));
+    // The gait's first frame is only seen: the walk carries no clip events.
+    animator->Play(MoveAnimation, 0, CosmeticRandom().Range(0.0f, 1.0f));
   }
 }
 

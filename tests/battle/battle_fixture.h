@@ -64,7 +64,7 @@ class BattleFixture : public ::testing::Test {
   Controller& Unit(const std::string& unitId, bool isPlayer, float x, float y = 0) {
     return static_cast<Controller&>(PlaceUnit(unitId, isPlayer, x, y));
   }
-  UnitController& PlaceUnit(const std::string& unitId, bool isPlayer, float x, float y);
+  UnitController& PlaceUnit(const std::string& unitId, bool isPlayer, float x, float y = 0);
   // A rifleman that stands still, never fires and is too tough to die; after one frame.
   SoldierController& Dummy(bool isPlayer, float x, float y = 0);
   UnitData& RiflemanData(bool isPlayer) const;
