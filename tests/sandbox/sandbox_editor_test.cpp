@@ -5,9 +5,12 @@
 
 #include "battle/game_content.h"
 #include "battle/level_manager.h"
+#include "combat/mine.h"
 #include "content/sandbox_level_data.h"
 #include "core/game_manager.h"
 #include "harness/game_harness.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/null_audio_backend.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -29,7 +32,7 @@ namespace {
 
 // Catalogue positions of the shipped items.
 constexpr int Trench = 0;
-constexpr int Mine = 2;
+constexpr int MineItem = 2;
 constexpr int ArtilleryCannon = 6;
 constexpr int ArmouredTrain = 7;
 
@@ -100,6 +103,13 @@ struct SandboxEditorTest : ::testing::Test {
     return *held;
   }
   std::vector<SandboxItem*> Items() { return FindObjectsOfType<SandboxItem>(); }
+  // How often the sound (any of its variants) was started since the test began.
+  int Played(const std::string& sound) {
+    auto& device = static_cast<NullAudioBackend&>(h.engine().System<AudioSystem>().Backend());
+    int n = 0;
+    for (const NullAudioBackend::Voice& voice : device.History()) n += voice.clipName.starts_with(sound + "_") ? 1 : 0;
+    return n;
+  }
   // Presses on the world point and holds the pointer still for the seconds.
   void Hold(Vector2 world, double seconds) {
     h.Press(ScreenOf(world));
@@ -119,17 +129,19 @@ struct SandboxEditorTest : ::testing::Test {
 TEST_F(SandboxEditorTest, PullingAnItemUpOutOfTheBarPlacesItUnderTheFinger) {
   OpenEditor();
   const Vector2 target = FieldPoint(1, 1.5f);
-  PullOut(Mine, target);
+  PullOut(MineItem, target);
   SandboxItem* held = Manager().SelectedItem();
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->IsPlayingGreenEffect());
   EXPECT_NEAR(held->transform().Position().x, target.x, 0.05f);
   EXPECT_NEAR(held->transform().Position().y, target.y, 0.05f);
+  EXPECT_EQ(Played("PlaceItem"), 0);
   Release();
+  EXPECT_EQ(Played("PlaceItem"), 1);
   EXPECT_FALSE(Manager().SelectedItem());
   EXPECT_FALSE(held->IsPlayingGreenEffect());
   ASSERT_EQ(Items().size(), 1u);
-  EXPECT_EQ(Items()[0]->ID, Mine);
+  EXPECT_EQ(Items()[0]->ID, MineItem);
 
   // Bound to the ground line, wherever the finger goes.
   SandboxItem& trench = Place(Trench, FieldPoint(-4, 2.5f));
@@ -170,7 +182,7 @@ TEST_F(SandboxEditorTest, ASidewaysSwipeScrollsTheBarAndCreatesNothing) {
 
 TEST_F(SandboxEditorTest, AnItemOverTheBarIsHiddenAndDeletedThereButShownAgainAboveIt) {
   OpenEditor();
-  PullOut(Mine, FieldPoint(0, 1));
+  PullOut(MineItem, FieldPoint(0, 1));
   SandboxItem* held = Manager().SelectedItem();
   ASSERT_TRUE(held);
   const Vector2 overBar = ButtonCentre(ArtilleryCannon);
@@ -219,7 +231,7 @@ TEST_F(SandboxEditorTest, TrenchesKeepTheirSpacingWhetherNewOrMoved) {
 
 TEST_F(SandboxEditorTest, OnlyAPressHeldStillForTheHoldTimePicksAnItemUp) {
   OpenEditor();
-  SandboxItem& mine = Place(Mine, FieldPoint(0, 1));
+  SandboxItem& mine = Place(MineItem, FieldPoint(0, 1));
   const Vector3 at = mine.transform().Position();
   struct Case {
     double held;
@@ -228,6 +240,7 @@ TEST_F(SandboxEditorTest, OnlyAPressHeldStillForTheHoldTimePicksAnItemUp) {
   for (const Case c : {Case{0.18, false}, Case{0.22, true}}) {
     Hold({at.x, at.y + 0.2f}, c.held);
     EXPECT_EQ(Manager().SelectedItem() == &mine, c.picked) << c.held;
+    EXPECT_EQ(Played("SelectItem"), c.picked ? 1 : 0) << c.held;
     Release();
     h.Step();
   }
@@ -245,7 +258,7 @@ TEST_F(SandboxEditorTest, AHeldItemStopsAtTheMapsEndsAndBelowTheTopOfTheScreen) 
   const sandbox::PlacementBounds b = Manager().Bounds();
   EXPECT_FLOAT_EQ(b.minX, -14 + 0.25f);
   EXPECT_FLOAT_EQ(b.maxY, 5 - 0.5f);
-  PullOut(Mine, FieldPoint(0, 1));
+  PullOut(MineItem, FieldPoint(0, 1));
   SandboxItem* held = Manager().SelectedItem();
   ASSERT_TRUE(held);
   h.DragTo({2, 2}, 6);  // the screen's top-left corner, past the map's left end
@@ -272,8 +285,8 @@ TEST_F(SandboxEditorTest, FlipModeTurnsNewGunsButNeverATrench) {
 
 TEST_F(SandboxEditorTest, TheEraserRubsOutWhatItPassesAndAnItemButtonSwitchesItOff) {
   OpenEditor();
-  Place(Mine, FieldPoint(-2, 1));
-  Place(Mine, FieldPoint(2, 1));
+  Place(MineItem, FieldPoint(-2, 1));
+  Place(MineItem, FieldPoint(2, 1));
   Place(Trench, FieldPoint(5, 0));
   Tap(Named("Eraser"));
   ASSERT_TRUE(Manager().EraserEnabled());
@@ -297,8 +310,8 @@ TEST_F(SandboxEditorTest, TheEraserRubsOutWhatItPassesAndAnItemButtonSwitchesItO
 
 TEST_F(SandboxEditorTest, TappingAButtonShowsTheHintAndBouncesTheButton) {
   OpenEditor();
-  SandboxItemButtonUI& button = Button(Mine);
-  h.Click(ButtonCentre(Mine));
+  SandboxItemButtonUI& button = Button(MineItem);
+  h.Click(ButtonCentre(MineItem));
   EXPECT_TRUE(Manager().ItemDragHintToast()->IsRunning());
   h.RunFor(0.2 - 2 * GameHarness::FrameTime);
   EXPECT_NEAR(button.Face()->AnchoredPositionY(), SandboxItemButtonUI::DragHintRise, 2);
@@ -311,7 +324,7 @@ TEST_F(SandboxEditorTest, ALevelBuiltPlayedAndReturnedToIsUnchanged) {
   OpenEditor();
   Place(Trench, FieldPoint(-5, 0));
   Place(Trench, FieldPoint(3, 0));
-  Place(Mine, FieldPoint(-1, 1.5f));
+  Place(MineItem, FieldPoint(-1, 1.5f));
   Tap(Named("Flip"));
   Place(ArtilleryCannon, FieldPoint(5, -1));
   Tap(Named("Play"));
@@ -321,6 +334,9 @@ TEST_F(SandboxEditorTest, ALevelBuiltPlayedAndReturnedToIsUnchanged) {
   EXPECT_TRUE(played[3].IsFlipped);
   ASSERT_TRUE(LevelManager::Instance);
   EXPECT_TRUE(LevelManager::Instance->IsSandboxLevel());
+  const std::vector<Mine*> mines = FindObjectsOfType<Mine>();
+  ASSERT_EQ(mines.size(), 1u);
+  EXPECT_EQ(mines[0]->transform().Position().x, played[2].PositionX);
   h.RunFor(1);
 
   // The battle's way back.
