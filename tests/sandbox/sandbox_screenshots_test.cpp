@@ -58,6 +58,15 @@ TEST_P(SandboxScreenshots, ABuiltBattlefield) {
   h.DragTo({s.x + static_cast<float>(GetParam().width) * 0.05f, s.y}, 6);
   h.RunFor(0.5);
   WriteScreenshot(h, *folder, "sandbox-editor-held", GetParam());
+  h.Release();
+  h.Step();
+
+  // The eraser on, rubbing over the field.
+  SandboxManager::Instance->OnClickEraser();
+  const Vector3 e = Camera::Main()->WorldToScreenPoint({-14.5f, -2.5f, 0});
+  h.Press({e.x, e.y});
+  h.Step(3);
+  WriteScreenshot(h, *folder, "sandbox-editor-eraser", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SandboxScreenshots, ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}),
