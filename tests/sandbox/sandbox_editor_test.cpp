@@ -354,5 +354,46 @@ TEST_F(SandboxEditorTest, ALevelBuiltPlayedAndReturnedToIsUnchanged) {
   EXPECT_EQ(Items().size(), played.size());
 }
 
+
+TEST_F(SandboxEditorTest, AFingerHeldStillOnAGlidingBarStopsIt) {
+  OpenEditor();
+  ui::ScrollRect& bar = *Manager().SandboxScrollRect()->ScrollRect();
+  // Every screen shows today's catalogue whole: a bar cut short holds more than it shows.
+  bar.GetComponent<ui::RectTransform>()->Stretch({24, 0}, {1200, 0});
+  h.Step();
+  auto fling = [&] {
+    bar.SetHorizontalNormalizedPosition(0);
+    const Vector2 start = ButtonCentre(MineItem);
+    h.Press(start);
+    h.Step();
+    h.DragTo({start.x - 300, start.y}, 3);
+    Release();
+    ASSERT_GT(std::fabs(bar.Velocity().x), 100) << "the bar glides";
+  };
+  fling();
+  // A button the bar shows now.
+  auto shown = [&] {
+    for (SandboxItemButtonUI* b : FindObjectsOfType<SandboxItemButtonUI>())
+      if (const Vector2 c = ScreenCentre(b->gameObject()); c.x > 100 && c.x < 600) return c;
+    throw std::runtime_error("no button in view");
+  };
+  // A touch that turns into a drag at once keeps the glide's inertia...
+  const Vector2 touch = shown();
+  h.Press(touch);
+  h.Step();
+  h.DragTo({touch.x - 40, touch.y}, 2);
+  h.RunFor(0.15);
+  EXPECT_TRUE(bar.Inertia());
+  Release();
+  h.RunFor(1);
+  fling();
+  // ...one held still for a tenth of a second stops the bar where it is.
+  h.Press(shown());
+  h.RunFor(SandboxScrollRect::StopGlideAfterSeconds + 0.02);
+  EXPECT_FALSE(bar.Inertia());
+  EXPECT_EQ(bar.Velocity().x, 0);
+  Release();
+}
+
 }  // namespace
 }  // namespace kw
