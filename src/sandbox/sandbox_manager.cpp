@@ -1,5 +1,7 @@
 #include "sandbox/sandbox_manager.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "base/singleton.h"
@@ -85,7 +87,10 @@ void SandboxManager::PlaceRecordedItems() {
   for (const PlacedSandboxItem& placed : _record->PlacedSandboxItems) {
     // The record is checked where it is read (content, save slots); an entry that still names
     // no item is passed by rather than trusted.
-    if (placed.ID < 0 || static_cast<size_t>(placed.ID) >= catalogue.size()) continue;
+    if (placed.ID < 0 || static_cast<size_t>(placed.ID) >= catalogue.size()) {
+      spdlog::warn("sandbox editor: skipped a placed item of unknown id {}", placed.ID);
+      continue;
+    }
     GameObject& copy = Instantiate(catalogue[static_cast<size_t>(placed.ID)]->SandboxItemPrefab(),
                                    {placed.PositionX, placed.PositionY, 0}, placed.GetRotation());
     auto* item = copy.GetComponent<SandboxItem>();
