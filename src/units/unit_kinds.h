@@ -8,7 +8,8 @@
 // these rows, so a new kind is a row here plus its own files (its controller, its art).
 //
 // A vehicle kind (the tank, the armoured car, the camel rider: whatever fights without entering
-// trenches) has a row of its own kind below, read the same way.
+// trenches) has a row of its own kind below, read the same way. A kind no row holds has no
+// controller to fight for it: content that names one is refused at start-up.
 #include <string_view>
 #include <vector>
 
