@@ -4,6 +4,7 @@
 
 #include "harness/screenshots.h"
 #include "menus/menu_test_support.h"
+#include "services/ad_manager.h"
 
 namespace kw::test {
 namespace {
@@ -54,6 +55,13 @@ TEST_P(MenuScreenshots, EveryMenu) {
   Shot("sandbox");
   ASSERT_TRUE(Click("FreeMedals"));
   Shot("rewards");
+  AdManager::Instance->OnRewardAdEarnedSuccessful.Invoke(AdManager::IAPCoinsPlacement);
+  Shot("rewards-claim");
+  ASSERT_TRUE(Click("Claim"));
+  SaveManager::Instance->TempSaveData.FreeCoinsAd.AmountWatched = 3;
+  ASSERT_TRUE(Click("Back"));
+  ASSERT_TRUE(Click("FreeMedals"));
+  Shot("rewards-locked");
   // Back from a first win with medals to spend.
   Game().SelectedCampaign = &Campaign(0);
   Game().SelectedLevel = Campaign(0).Chapters()[1]->Levels()[1];
