@@ -45,7 +45,7 @@ void BuildButton(Transform& root, LevelAdUI& offer, LevelAdUI::Parts& parts) {
 void BuildPopup(Transform& root, LevelAdUI& offer, LevelAdUI::Parts& parts) {
   ui::Image& dim = CreateBlocker("DarkenedBackground", root);
   parts.darkenedBackground = &dim.gameObject();
-  Panel popup = CreatePanel("AdRewardPopup", root, PopupSize, "Funds from the rear", Olive);
+  Panel popup = CreatePanel("AdRewardPopup", root, PopupSize, "Funds arrive", Olive);
   popup.title.SetColor(Gold);
   Transform& p = popup.panel.transform();
   CreateLabel("Caption", p, "Battle money for this fight", 40, InkSoft, ui::TextAnchor::MiddleCenter, {760, 60})

@@ -18,7 +18,7 @@ namespace kw {
 namespace {
 
 constexpr Vector2 PanelSize{1160, 700};
-constexpr Vector2 ButtonSize{440, kit::ButtonHeight};
+constexpr Vector2 ButtonSize{470, kit::ButtonHeight};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "harness/screenshots.h"
 #include "menus/menu_test_support.h"
 #include "services/ad_manager.h"
+#include "services/in_app_review_manager.h"
 
 namespace kw::test {
 namespace {
@@ -68,6 +69,12 @@ TEST_P(MenuScreenshots, EveryMenu) {
   Game().WonCampaignLevel = Game().WonCampaignLevelFirstTime = true;
   ReturnToMainMenu();
   Shot("upgrades-available");
+  // The review prompt, prepared by a win and shown on the way back.
+  InAppReviewManager::Instance->StartRequestReviewFlow();
+  h.Step(2);
+  ReturnToMainMenu();
+  h.Step(2);
+  Shot("review");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,
