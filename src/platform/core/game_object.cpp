@@ -18,6 +18,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t classFrame
   Component& c = *component;
   c._gameObject = this;
   c._frameSteps = classFrameSteps;
+  _componentTypes.push_back(&typeid(c));
   _components.push_back(std::move(component));
   _engine->Register(c);
 }
