@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save_data.h"
 
@@ -22,7 +23,9 @@ class SaveFile {
   static std::string Encode(const SaveData& data);
   // Throws Malformed for text that is not a JSON object of the save's shape (an empty text and
   // the literal null included).
-  static SaveData Decode(std::string_view text);
+  // Properties of a slot record that the record does not define are left out; `ignored` (when
+  // given) gets the path of each, for a log line: a misspelt key in a hand-edited file.
+  static SaveData Decode(std::string_view text, std::vector<std::string>* ignored = nullptr);
 };
 
 }  // namespace kw
