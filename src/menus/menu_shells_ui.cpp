@@ -5,11 +5,6 @@
 
 namespace kw {
 
-void SandboxMenuUI::OnClickOpenEditor() {
-  if (GameManager::Instance && MainMenuManagerUI::Instance)
-    MainMenuManagerUI::Instance->OpenSandbox(GameManager::Instance->SandboxLevelData());
-}
-
 void RewardPanelUI::OnClickOpen() {
   MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
   if (!navigator || navigator->CurrentOpenMenu() == &gameObject()) return;
