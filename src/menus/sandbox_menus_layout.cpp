@@ -26,6 +26,7 @@ GameObject& BuildClearQuestion(SandboxMenuUI& menu, Transform& root, ui::Text*& 
   constexpr Vector2 size{1000, 460};
   ui::Image& dim = CreateBlocker("ClearSlotQuestion", root);
   Panel panel = CreatePanel("ClearPanel", dim.transform(), size, "Delete this battlefield?", Rust);
+  FitToWidth(panel.title, 48);
   ui::Text& text = CreateLabel("Message", panel.panel.transform(), "", 40, InkSoft, ui::TextAnchor::MiddleCenter,
                                {size.x - 80, 140}, false, true);
   text.rectTransform().Place({0.5f, 0.5f}, {size.x - 80, 140}, {0, 20});
@@ -45,20 +46,20 @@ SelectSandboxTerrainMenuUI& BuildNewLevelMenu(Transform& canvas, GameObject& bac
   screen.SetBackMenu(back);
   BindBack(CreateHeader(menu.transform(), "New battlefield").back, screen);
 
-  constexpr Vector2 size{1400, 860};
+  constexpr Vector2 size{1400, 900};
   Panel panel = CreatePanel("Setup", menu.transform(), size, "Choose the ground", Olive);
   panel.panel.rectTransform().Place({0.5f, 1}, size, {0, PaneTop}, Vector2{0.5f, 1});
   Transform& p = panel.panel.transform();
 
-  constexpr Vector2 pictureSize{960, 380};
+  constexpr Vector2 pictureSize{900, 330};
   ui::Image& frame = ui::CreatePanel("PictureFrame", p, BandDark, pictureSize + Vector2{24, 24});
-  frame.rectTransform().Place({0.5f, 1}, pictureSize + Vector2{24, 24}, {0, -TitleBandHeight - 30}, Vector2{0.5f, 1});
+  frame.rectTransform().Place({0.5f, 1}, pictureSize + Vector2{24, 24}, {0, -TitleBandHeight - 24}, Vector2{0.5f, 1});
   TerrainPictureUI& picture = CreateTerrainPicture("Terrain", frame.transform(), pictureSize);
   ui::Text& name = CreateLabel("TerrainName", p, "", 56, Ink, ui::TextAnchor::MiddleCenter, {600, 80}, true);
-  name.rectTransform().Place({0.5f, 1}, {600, 80}, {0, -TitleBandHeight - 450}, Vector2{0.5f, 1});
+  name.rectTransform().Place({0.5f, 1}, {600, 80}, {0, -TitleBandHeight - 384}, Vector2{0.5f, 1});
   auto arrow = [&](const char* id, float x, bool mirrored, void (SelectSandboxTerrainMenuUI::*handler)()) {
     ui::Button& b = CreateMenuButton(id, p, "", {120, 120}, Steel);
-    b.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {120, 120}, {x, -TitleBandHeight - 160}, Vector2{0.5f, 1});
+    b.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {120, 120}, {x, -TitleBandHeight - 130}, Vector2{0.5f, 1});
     ui::Image& icon = CreateIcon("Arrow", b.transform(), icons::Back, {72, 72});
     if (mirrored) icon.transform().SetLocalScale({-1, 1, 1});
     BindClick(b, screen, handler);
@@ -66,14 +67,11 @@ SelectSandboxTerrainMenuUI& BuildNewLevelMenu(Transform& canvas, GameObject& bac
   arrow("PreviousTerrain", -(pictureSize.x / 2 + 100), false, &SelectSandboxTerrainMenuUI::OnClickPreviousTerrain);
   arrow("NextTerrain", pictureSize.x / 2 + 100, true, &SelectSandboxTerrainMenuUI::OnClickNextTerrain);
 
-  CreateLabel("MapSizeCaption", p, "Map size", 40, InkSoft, ui::TextAnchor::MiddleCenter, {600, 60})
-      .rectTransform()
-      .Place({0.5f, 1}, {600, 60}, {0, -TitleBandHeight - 530}, Vector2{0.5f, 1});
   std::array<ui::Button*, SelectSandboxTerrainMenuUI::MapSizeCount> sizes{};
   for (int i = 0; i < SelectSandboxTerrainMenuUI::MapSizeCount; ++i) {
     const char* label = ToString(static_cast<SandboxLevelData::MAP_SIZE>(i));
     ui::Button& b = CreateMenuButton(std::string("MapSize") + label, p, label, {250, 100}, ParchmentDeep, 42);
-    b.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {250, 100}, {(i - 1.5f) * 280, -TitleBandHeight - 600},
+    b.GetComponent<ui::RectTransform>()->Place({0.5f, 1}, {250, 100}, {(i - 1.5f) * 280, -TitleBandHeight - 480},
                                                  Vector2{0.5f, 1});
     Ref<SelectSandboxTerrainMenuUI> ref(screen);
     AddClickSound(b, MenuSound::StandardClick);
@@ -116,6 +114,7 @@ SandboxMenus BuildSandboxMenus(Transform& canvas, GameObject& back) {
   Panel side = CreatePanel("New", m, {SideWidth, PaneHeight}, "New battlefield", Olive);
   side.panel.rectTransform().Place({0.5f, 1}, {SideWidth, PaneHeight}, {total / 2 - SideWidth / 2, PaneTop},
                                    Vector2{0.5f, 1});
+  FitToWidth(side.title, 40);
   Transform& s = side.panel.transform();
   constexpr Vector2 pictureSize{480, 250};
   ui::Image& frame = ui::CreatePanel("PictureFrame", s, BandDark, pictureSize + Vector2{20, 20});

@@ -49,7 +49,10 @@ void SandboxSlotRowUI::SetupUsed(const SandboxLevelSaveData& record, int index) 
   _used = true;
   if (GameObject* empty = _emptySlot.Get()) empty->SetActive(false);
   SetText(_nameLabel, record.Name.value_or(""));
-  if (ui::Text* name = _nameLabel.Get()) FitToWidth(*name, 26);
+  if (ui::Text* name = _nameLabel.Get()) {
+    name->SetFontSize(42);
+    FitToWidth(*name, 26);
+  }
   SetText(_tilemapSizeLabel, ToString(static_cast<SandboxLevelData::MAP_SIZE>(record.MapSize)));
   SetText(_timeLabel, SlotTimeText(record.Date));
   SetText(_dateLabel, SlotDateText(record.Date));
@@ -67,7 +70,7 @@ void SandboxSlotRowUI::SetupEmpty(int index) {
   SetText(_slotNumberLabel, std::to_string(index + 1));
   if (ui::Text* number = _slotNumberLabel.Get()) number->SetColor(Parchment);
   if (ui::Image* plate = _numberPlate.Get()) plate->SetColor(BarWell);
-  if (ui::Image* face = _face.Get()) face->SetColor(DarkPanel);
+  if (ui::Image* face = _face.Get()) face->SetColor(ParchmentDeep);
   if (GameObject* empty = _emptySlot.Get()) empty->SetActive(true);
 }
 
@@ -84,7 +87,12 @@ void SandboxLoadSlotUI::SetupEmptyLoadSlot(int loadSlotIndex) {
 }
 
 GameObject& NewSlotRowObject(Transform& parent, float width) {
-  return ui::CreateButton("Slot", parent, "", {width, SandboxSlotRowUI::Height}, Parchment).gameObject();
+  ui::Button& button = ui::CreateButton("Slot", parent, "", {width, SandboxSlotRowUI::Height}, Parchment);
+  // An empty row that takes no click looks empty, not faded.
+  ui::ColorBlock colors = button.Colors();
+  colors.disabled = colors.normal;
+  button.SetColors(colors);
+  return button.gameObject();
 }
 
 void BuildSandboxSlotRow(SandboxSlotRowUI& row, float width, float rightInset) {
@@ -100,27 +108,26 @@ void BuildSandboxSlotRow(SandboxSlotRowUI& row, float width, float rightInset) {
   row._slotNumberLabel =
       CreateLabel("SlotNumber", plate.transform(), "", 46, Ink, ui::TextAnchor::MiddleCenter, {NumberWidth, h - 16}, true);
 
-  // Name, map size, time and date from the left; the room on the right stays for the row's buttons.
-  const float left = NumberWidth + 36, dateW = 170, timeW = 120, sizeW = 160;
-  const float right = width - rightInset - 20;
-  const float nameW = right - left - sizeW - timeW - dateW - 30;
+  // The name on the upper line, the map size, time and date under it; the room on the right
+  // stays for the row's buttons.
+  const float left = NumberWidth + 36, right = width - rightInset - 20, nameW = right - left;
   ui::RectTransform& used = ui::CreateRect("UsedSlot", t, {width, h});
   used.Stretch();
   row._usedSlot = used.gameObject();
   Transform& u = used.transform();
-  auto field = [&](const char* name, float x, float w, float size, Color color, bool bold) -> ui::Text& {
-    ui::Text& label = CreateLabel(name, u, "", size, color, ui::TextAnchor::MiddleLeft, {w, h - 10}, bold);
-    label.rectTransform().Place({0, 0.5f}, {w, h - 10}, {x, 0}, Vector2{0, 0.5f});
+  auto field = [&](const char* name, float x, float y, float w, float size, Color color, bool bold) -> ui::Text& {
+    ui::Text& label = CreateLabel(name, u, "", size, color, ui::TextAnchor::MiddleLeft, {w, size + 12}, bold);
+    label.rectTransform().Place({0, 0.5f}, {w, size + 12}, {x, y}, Vector2{0, 0.5f});
     return label;
   };
-  ui::Text& name = field("Name", left, nameW, 44, Ink, true);
+  ui::Text& name = field("Name", left, 20, nameW, 42, Ink, true);
   name.SetRichText(false);  // as the player typed it
   row._nameLabel = name;
-  row._tilemapSizeLabel = field("MapSize", right - dateW - timeW - sizeW, sizeW, 34, InkSoft, false);
-  row._timeLabel = field("Time", right - dateW - timeW, timeW, 34, InkSoft, false);
-  row._dateLabel = field("Date", right - dateW, dateW, 34, InkSoft, false);
+  row._tilemapSizeLabel = field("MapSize", left, -28, 180, 32, InkSoft, false);
+  row._timeLabel = field("Time", left + 190, -28, 120, 32, InkSoft, false);
+  row._dateLabel = field("Date", left + 310, -28, 180, 32, InkSoft, false);
 
-  ui::Text& empty = CreateLabel("EmptySlot", t, "Empty", 40, Muted, ui::TextAnchor::MiddleLeft, {nameW, h - 10});
+  ui::Text& empty = CreateLabel("EmptySlot", t, "Empty", 40, InkSoft, ui::TextAnchor::MiddleLeft, {nameW, h - 10});
   empty.rectTransform().Place({0, 0.5f}, {nameW, h - 10}, {left, 0}, Vector2{0, 0.5f});
   row._emptySlot = empty.gameObject();
   row.SetupEmpty(0);
