@@ -32,7 +32,7 @@ void SelectSandboxTerrainMenuUI::ShowTerrain() {
 void SelectSandboxTerrainMenuUI::ShowMapSize(int index, bool chosen) {
   ui::Button* button = _mapSizeButtons[index].Get();
   if (!button) return;
-  kit::ShowChosen(button->GetComponent<ui::Image>(), button->gameObject().GetComponentInChildren<ui::Text>(), chosen);
+  kit::ShowChosen(button->GetComponent<ui::Image>(), button->gameObject().GetComponentInChildren<ui::Text>(true), chosen);
 }
 
 void SelectSandboxTerrainMenuUI::OnClickNextTerrain() {

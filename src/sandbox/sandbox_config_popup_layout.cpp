@@ -148,7 +148,7 @@ SandboxPlaySettingsUI& BuildSettingsWindow(GameObject& window, SandboxConfigPopu
     return field;
   };
   view.startMoneyInputField = &numberRow("Start money", "StartMoney", -10);
-  view.moneyIncreaseInputField = &numberRow("Money every two seconds", "MoneyIncrease", -130);
+  view.moneyIncreaseInputField = &numberRow("Income every 2 s", "MoneyIncrease", -130);
 
   Caption("Enemy temperament", w, {0, -250}, 700, 38);
   const char* ai[] = {"Defensive", "Balanced", "Aggressive"};
@@ -162,6 +162,7 @@ SandboxPlaySettingsUI& BuildSettingsWindow(GameObject& window, SandboxConfigPopu
                                  [ref, handler] {
                                    if (auto* s = ref.Get()) (s->*handler)();
                                  });
+    if (auto* label = b.gameObject().GetComponentInChildren<ui::Text>(true)) label->SetFontSize(30);
     b.GetComponent<ui::RectTransform>()->Place({0, 1}, {230, 96}, {i * 244.0f, -310}, Vector2{0, 1});
     view.aiButtons[i] = &b;
   }
@@ -175,7 +176,7 @@ SandboxPlaySettingsUI& BuildSettingsWindow(GameObject& window, SandboxConfigPopu
                                  Sound::StandardClick, [ref, i] {
                                    if (auto* s = ref.Get()) s->OnClickToggleWeather(i);
                                  });
-    if (auto* label = b.gameObject().GetComponentInChildren<ui::Text>()) FitToWidth(*label, 20);
+    if (auto* label = b.gameObject().GetComponentInChildren<ui::Text>(true)) label->SetFontSize(26);
     b.GetComponent<ui::RectTransform>()->Place({0, 1}, {weatherW, 84},
                                                 {right + (i % 4) * (weatherW + 12), -56 - (i / 4) * 96.0f}, Vector2{0, 1});
     view.weatherButtons[i] = &b;

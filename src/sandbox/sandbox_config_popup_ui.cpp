@@ -50,7 +50,7 @@ void SandboxConfigPopupUI::ShowWindow(int index) {
   if (index == _windowIndex) return;
   auto tab = [&](int i, bool chosen) {
     if (ui::Button* b = _windowButtons[i].Get())
-      kit::ShowChosen(b->GetComponent<ui::Image>(), b->gameObject().GetComponentInChildren<ui::Text>(), chosen);
+      kit::ShowChosen(b->GetComponent<ui::Image>(), b->gameObject().GetComponentInChildren<ui::Text>(true), chosen);
   };
   if (GameObject* w = _windows[index].Get()) w->SetActive(true);
   tab(index, true);

@@ -43,7 +43,7 @@ void SandboxPlaySettingsUI::Awake() {
 
 void SandboxPlaySettingsUI::ShowChosen(ui::Button* button, bool chosen) {
   if (!button) return;
-  kit::ShowChosen(button->GetComponent<ui::Image>(), button->gameObject().GetComponentInChildren<ui::Text>(), chosen);
+  kit::ShowChosen(button->GetComponent<ui::Image>(), button->gameObject().GetComponentInChildren<ui::Text>(true), chosen);
 }
 
 void SandboxPlaySettingsUI::SetupUI() {

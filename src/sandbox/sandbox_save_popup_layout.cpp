@@ -31,6 +31,7 @@ Prompt NamePrompt(const std::string& name, Transform& parent, const std::string&
   constexpr Vector2 size{1000, 520};
   ui::Image& dim = CreateBlocker(name, parent);
   Panel panel = CreatePanel(name + "Panel", dim.transform(), size, title, BandDark);
+  FitToWidth(panel.title, 48);
   Transform& p = panel.panel.transform();
   ui::InputField& field = ui::CreateInputField("Name", p, ui::ContentType::Standard, "Name of the battlefield", {860, 100});
   field.GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {860, 100}, {0, 30});

@@ -10,6 +10,7 @@
 #include "core/save_file.h"
 #include "core/save_manager.h"
 #include "harness/game_harness.h"
+#include "harness/screenshots.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -30,6 +31,7 @@
 #include "scenes/persistent_managers.h"
 #include "units/unit_controller.h"
 #include "util/toast_ui.h"
+#include "world/terrain_ground.h"
 
 namespace kw {
 namespace {
@@ -38,8 +40,9 @@ constexpr const char* PopupSceneName = "SandboxPopups";
 
 class SandboxPopupsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    h.engine().System<RenderSystem>().SetDefaultOutputSize({1920, 1080});
+  void SetUp() override { SetUpAt({1920, 1080}); }
+  void SetUpAt(PixelSize output) {
+    h.engine().System<RenderSystem>().SetDefaultOutputSize(output);
     auto loaded = LoadGameContent();
     ASSERT_TRUE(loaded) << loaded.Error;
     content = std::move(loaded.Catalog);
@@ -48,6 +51,7 @@ class SandboxPopupsTest : public testing::Test {
     SceneManager::RegisterScene(PopupSceneName, [this] {
       EnsurePersistentManagers(*content);
       CreateObject("Main Camera").AddComponent<Camera>();
+      BuildTerrainTilemap(SandboxLevelData::TERRAIN::Grass, SandboxLevelData::MAP_SIZE::Medium);
       Transform& canvas = ui::CreateCanvas("Canvas").transform();
       config = &BuildSandboxConfigPopup(canvas);
       save = &BuildSandboxSavePopup(canvas);
@@ -254,6 +258,60 @@ TEST_F(SandboxPopupsTest, ASlotIsSavedThenOverwrittenWithItsNameOfferedAndABlank
   ASSERT_EQ(file.SandboxLevels.size(), 1u);
   EXPECT_EQ(file.SandboxLevels[0].Name, "Hill 61");
 }
+
+// Pictures of both pop-ups with choices made, into the folder $KW_SANDBOX_SHOTS names.
+class SandboxPopupScreenshots : public SandboxPopupsTest, public ::testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override {
+    auto folder = test::ScreenshotFolder("KW_SANDBOX_SHOTS");
+    if (!folder) GTEST_SKIP() << "set KW_SANDBOX_SHOTS to a folder to write the pictures";
+    _dir = *folder;
+    SetUpAt(GetParam());
+  }
+  void Shot(const std::string& name) { test::WriteScreenshot(h, _dir, name, GetParam()); }
+  std::filesystem::path _dir;
+};
+
+TEST_P(SandboxPopupScreenshots, SetUpAndSave) {
+  h.LoadScene(PopupSceneName);
+  Level().ResetToDefault();
+  Level().Name = "Hill 60";
+  Open();
+  Choose(Player(), Unit(0, 0));
+  Choose(Player(), Unit(0, 2));
+  Player().OnClickSelectSupportAttack(*Player().ButtonOf(Attack(0)), *Attack(0));
+  Shot("config-player");
+  config->OnClickToggleWindow(1);
+  Choose(Enemy(), Unit(1, 0));
+  Choose(Enemy(), Unit(1, 1));
+  Shot("config-enemy");
+  config->OnClickToggleWindow(2);
+  config->PlaySettings()->OnClickToggleWeather(4);
+  config->PlaySettings()->OnClickNextTerrain();
+  Shot("config-settings");
+  config->OnClickToggleWindow(0);
+  Remove(Player(), Unit(0, 0));
+  Remove(Player(), Unit(0, 2));
+  config->OnClickPlay();
+  h.RunFor(0.3);
+  Shot("config-refused");
+  config->gameObject().SetActive(false);
+
+  SandboxLevelSaveData slot;
+  slot.Name = "Verdun <color=#FF0000>road</color>";
+  slot.Date = DateTime::Parse("2026-11-09T07:05:00+01:00").value();
+  slot.MapSize = 3;
+  GameManager::Instance->UsedSaveSlots[1] = slot;
+  save->gameObject().SetActive(true);
+  h.Step();
+  Shot("save");
+  save->OnClickSaveSlot(1);
+  h.Step();
+  Shot("save-overwrite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SandboxPopupScreenshots, ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}),
+                         test::ScreenshotSizeName());
 
 }  // namespace
 }  // namespace kw
