@@ -25,6 +25,10 @@ void SandboxConfigPopupUI::SetView(const View& view) {
   }
 }
 
+SandboxPlayerLoadoutUI* SandboxConfigPopupUI::PlayerLoadout() const { return _playerLoadout.Get(); }
+SandboxEnemyLoadoutUI* SandboxConfigPopupUI::EnemyLoadout() const { return _enemyLoadout.Get(); }
+SandboxPlaySettingsUI* SandboxConfigPopupUI::PlaySettings() const { return _playSettings.Get(); }
+
 void SandboxConfigPopupUI::OnEnable() {
   // The map stops gliding behind the pop-up.
   if (CameraController::Instance) CameraController::Instance->Velocity = 0;

@@ -47,9 +47,9 @@ class SandboxConfigPopupUI final : public Component, public SandboxConfigPopup {
   void OnClickClose();
 
   int WindowIndex() const { return _windowIndex; }
-  SandboxPlayerLoadoutUI* PlayerLoadout() const { return _playerLoadout.Get(); }
-  SandboxEnemyLoadoutUI* EnemyLoadout() const { return _enemyLoadout.Get(); }
-  SandboxPlaySettingsUI* PlaySettings() const { return _playSettings.Get(); }
+  SandboxPlayerLoadoutUI* PlayerLoadout() const;
+  SandboxEnemyLoadoutUI* EnemyLoadout() const;
+  SandboxPlaySettingsUI* PlaySettings() const;
 
  protected:
   void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "menus/sandbox_slot_row_ui.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/ui/input_field.h"
 
 namespace kw {
 

@@ -259,6 +259,40 @@ TEST_F(SandboxPopupsTest, ASlotIsSavedThenOverwrittenWithItsNameOfferedAndABlank
   EXPECT_EQ(file.SandboxLevels[0].Name, "Hill 61");
 }
 
+TEST_F(SandboxPopupsTest, InTheEditorPlayAsksForArmiesFirstAndASaveKeepsWhatIsOnTheField) {
+  h.LoadScene(PopupSceneName);
+  Level().ResetToDefault();
+  Level().PlacedSandboxItems = {{0, -5, 0, false}};
+  h.LoadScene(GameManager::SandboxSceneName);
+  h.Step(2);
+  config = FindObjectOfType<SandboxConfigPopupUI>(true);
+  save = FindObjectOfType<SandboxSaveGamePopupMenuUI>(true);
+  ASSERT_TRUE(config && save);
+  auto button = [](const char* name) {
+    for (ui::Button* b : FindObjectsOfType<ui::Button>())
+      if (b->gameObject().Name() == name) return b;
+    return static_cast<ui::Button*>(nullptr);
+  };
+  button("Play")->OnClick().Invoke();
+  h.Step();
+  EXPECT_TRUE(config->gameObject().ActiveSelf());
+  EXPECT_EQ(config->WindowIndex(), 0);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::SandboxSceneName);
+  Choose(Player(), Unit(0, 1));
+  Choose(Enemy(), Unit(1, 0));
+  config->OnClickClose();
+  button("Save")->OnClick().Invoke();
+  h.Step();
+  save->OnClickSaveSlot(3);
+  save->NewSaveInputField()->SetText("Front");
+  save->OnClickNewSave();
+  const SandboxLevelSaveData slot = File().SandboxLevels.at(3);
+  EXPECT_EQ(slot.PlacedSandboxItems, (std::vector<PlacedSandboxItem>{{0, -5, 0, false}}));
+  ASSERT_EQ(slot.PlayerUnits.size(), 1u);
+  EXPECT_EQ(slot.PlayerUnits[0].IndexInCampaign, 1);
+  EXPECT_EQ(slot.EnemyUnits.size(), 1u);
+}
+
 // Pictures of both pop-ups with choices made, into the folder $KW_SANDBOX_SHOTS names.
 class SandboxPopupScreenshots : public SandboxPopupsTest, public ::testing::WithParamInterface<PixelSize> {
  protected:
