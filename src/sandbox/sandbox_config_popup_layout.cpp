@@ -238,9 +238,9 @@ SandboxConfigPopupUI& BuildSandboxConfigPopup(Transform& canvas) {
   play.GetComponent<ui::RectTransform>()->Place({1, 0}, {340, ButtonHeight}, {-30, 24}, Vector2{1, 0});
 
   view.noPlayerUnitsSelectedToast = &CreateToast("NoPlayerUnitsToast", root.transform(),
-                                                 "Choose at least one unit for your army", {900, 100}, 40);
+                                                 "Choose a unit for your army", {900, 100}, 40);
   view.noEnemyUnitsSelectedToast = &CreateToast("NoEnemyUnitsToast", root.transform(),
-                                                "Choose at least one unit for the enemy", {900, 100}, 40);
+                                                "Choose a unit for the enemy", {900, 100}, 40);
   popup.SetView(view);
   return popup;
 }

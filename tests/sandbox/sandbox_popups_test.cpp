@@ -310,7 +310,15 @@ TEST_P(SandboxPopupScreenshots, SetUpAndSave) {
   h.LoadScene(PopupSceneName);
   Level().ResetToDefault();
   Level().Name = "Hill 60";
-  Open();
+  Level().PlacedSandboxItems = {{0, -8, 0, false}, {0, 0, 0, false}, {1, 3.5f, 0.5f, false}, {0, 8, 0, false}};
+  // Over the editor itself.
+  h.LoadScene(GameManager::SandboxSceneName);
+  h.Step(2);
+  config = FindObjectOfType<SandboxConfigPopupUI>(true);
+  save = FindObjectOfType<SandboxSaveGamePopupMenuUI>(true);
+  ASSERT_TRUE(config && save);
+  config->gameObject().SetActive(true);
+  h.Step();
   Choose(Player(), Unit(0, 0));
   Choose(Player(), Unit(0, 2));
   Player().OnClickSelectSupportAttack(*Player().ButtonOf(Attack(0)), *Attack(0));
