@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <spdlog/spdlog.h>
 #include <limits>
 
 #include "content/battlefield_data.h"
 #include "core/game_manager.h"
+#include "core/save_file.h"
 #include "core/save_manager.h"
+#include "platform/storage/storage.h"
 
 namespace kw {
 
@@ -210,6 +213,92 @@ void SaveSandboxLevelIntoSlot(int slot, const std::string& name, GameManager& ga
 void ClearSandboxSlot(int slot, GameManager& game, SaveManager& save) {
   if (game.UsedSaveSlots.erase(slot) == 0) return;
   save.Save();
+}
+
+std::filesystem::path SharedLevelsFolder() { return Storage::DataDir() / "levels"; }
+
+std::vector<std::filesystem::path> SharedLevelFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec) && entry.path().extension() == SharedLevelExtension) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+namespace {
+
+// Letters and digits of the name in lower case, every other run as one hyphen.
+std::string FileStem(const std::optional<std::string>& name) {
+  std::string stem;
+  for (char c : name.value_or("")) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) && byte < 0x80) stem += static_cast<char>(std::tolower(byte));
+    else if (!stem.empty() && stem.back() != '-') stem += '-';
+  }
+  while (!stem.empty() && stem.back() == '-') stem.pop_back();
+  if (stem.size() > 40) stem.resize(40);
+  return stem.empty() ? "level" : stem;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ExportSandboxSlot(int slot, const GameManager& game,
+                                                       const std::filesystem::path& folder) {
+  auto it = game.UsedSaveSlots.find(slot);
+  if (it == game.UsedSaveSlots.end()) return std::nullopt;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string stem = FileStem(it->second.Name);
+  std::filesystem::path file = folder / (stem + SharedLevelExtension);
+  for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder / (stem + "-" + std::to_string(n) + SharedLevelExtension);
+  std::string text;
+  try {
+    text = SaveFile::EncodeLevelFile(it->second);
+  } catch (const std::exception& e) {
+    spdlog::error("Cannot share slot {}: {}", slot, e.what());
+    return std::nullopt;
+  }
+  if (!Storage::WriteAllTextAtomic(file, text)) {
+    spdlog::error("Cannot write the level file {}", file.string());
+    return std::nullopt;
+  }
+  spdlog::info("Slot {} shared as {}", slot, file.string());
+  return file;
+}
+
+SandboxLevelImport ImportSandboxLevel(const std::filesystem::path& file, GameManager& game, SaveManager& save) {
+  SandboxLevelImport result;
+  int free = 0;
+  while (free < game.SaveSlotsAmount() && game.UsedSaveSlots.count(free)) ++free;
+  if (free >= game.SaveSlotsAmount()) {
+    result.error = "every slot is used";
+    return result;
+  }
+  std::string why;
+  auto text = Storage::ReadAllText(file, &why);
+  if (!text) {
+    result.error = "the file could not be read: " + why;
+    spdlog::warn("Cannot import {}: {}", file.string(), result.error);
+    return result;
+  }
+  SandboxLevelSaveData level;
+  std::vector<std::string> ignored;
+  try {
+    level = SaveFile::DecodeLevelFile(*text, &ignored);
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    spdlog::warn("Cannot import {}: {}", file.string(), result.error);
+    return result;
+  }
+  for (const std::string& path : ignored) spdlog::warn("Level file {}: {}: unknown property; skipped", file.string(), path);
+  result.problems = CheckSandboxSlot(level, game);
+  for (const std::string& problem : result.problems) spdlog::warn("Level file {}: /Level/{}", file.string(), problem);
+  level.Date = DateTime::Now();
+  game.UsedSaveSlots[free] = std::move(level);
+  save.Save();
+  result.slot = free;
+  return result;
 }
 
 }  // namespace kw

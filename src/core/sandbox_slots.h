@@ -7,6 +7,8 @@
 // or older than the content: CheckSandboxSlot drops what the game cannot stand on (an unknown item
 // or unit, an item off the map, a trench too close to another) and replaces a value out of range,
 // one line each, and keeps the rest. RestoreSandboxLevel expects a checked record.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,5 +38,25 @@ void SaveSandboxLevelIntoSlot(int slot, const std::string& name, GameManager& ga
 
 // Removes the slot and saves the file; nothing for an empty slot.
 void ClearSandboxSlot(int slot, GameManager& game, SaveManager& save);
+
+// Shared levels: a slot written as a file of its own, "*.kwlevel", in <data dir>/levels.
+inline constexpr const char* SharedLevelExtension = ".kwlevel";
+std::filesystem::path SharedLevelsFolder();
+// The level files of the folder, by file name.
+std::vector<std::filesystem::path> SharedLevelFiles(const std::filesystem::path& folder);
+// Writes the slot into folder (created if need be) under a file name made from the level's name
+// ("Hill 60" as "hill-60.kwlevel", numbered on when taken); none when the slot is empty or the
+// file could not be written (the log says why).
+std::optional<std::filesystem::path> ExportSandboxSlot(int slot, const GameManager& game,
+                                                       const std::filesystem::path& folder);
+
+struct SandboxLevelImport {
+  int slot = -1;                      // where it went; -1 when it was not taken
+  std::vector<std::string> problems;  // what the check skipped, as for the save file
+  std::string error;                  // why it was not taken
+};
+// Reads a level file, checks it entry by entry like a slot of the save file, stores it (dated
+// now) in the first empty slot and saves the file.
+SandboxLevelImport ImportSandboxLevel(const std::filesystem::path& file, GameManager& game, SaveManager& save);
 
 }  // namespace kw

@@ -306,3 +306,38 @@ SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* ignor
 }
 
 }  // namespace kw
+
+namespace kw {
+
+std::string SaveFile::EncodeLevelFile(const SandboxLevelSaveData& level) {
+  ordered_json root = ordered_json::object();
+  root["Format"] = LevelFileFormat;
+  root["Version"] = LevelFileVersion;
+  root["Level"] = EncodeSlot(level);
+  return root.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+SandboxLevelSaveData SaveFile::DecodeLevelFile(std::string_view text, std::vector<std::string>* ignored) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::exception& e) {
+    throw Malformed(std::string("not JSON: ") + e.what());
+  }
+  Object(root, "");
+  auto format = root.find("Format");
+  if (format == root.end() || !format->is_string() || format->get<std::string>() != LevelFileFormat)
+    Fail("/Format", std::string("not a level file (expected \"") + LevelFileFormat + "\")");
+  auto version = root.find("Version");
+  if (version == root.end()) Fail("/Version", "missing");
+  const int v = Int(*version, "/Version");
+  if (v < 1 || v > LevelFileVersion)
+    Fail("/Version", "version " + std::to_string(v) + "; this game reads up to " + std::to_string(LevelFileVersion));
+  auto level = root.find("Level");
+  if (level == root.end()) Fail("/Level", "missing");
+  SandboxLevelSaveData out = DecodeSlot(*level, "/Level");
+  if (ignored) NoteUnknownSlotProperties(*level, "/Level", *ignored);
+  return out;
+}
+
+}  // namespace kw

@@ -168,5 +168,71 @@ TEST_F(SandboxSlotsTest, ALongNameIsCutToTheLimitAndTagsAreKeptAsText) {
   EXPECT_EQ(slot.Name, "<color=#FF0000>\xC3\xA9t\xC3\xA9</color>");
 }
 
+TEST_F(SandboxSlotsTest, ASharedLevelComesBackIntoTheFirstEmptySlotAsItWas) {
+  SandboxLevelSaveData hill;
+  hill.Name = "Hill 60 / C\u00f4te";
+  hill.StartMoney = 640;
+  hill.Terrain = 4;
+  hill.MapSize = 3;
+  hill.EnemyUnits = {{1, 1}};
+  hill.EnemyUnitsSpawnAmount = {7, 3, 10, 5, 1};
+  hill.PlayerUnits = {{0, 2}, {0, 0}};
+  hill.PlayerSupportAttacks = {1};
+  hill.PlacedSandboxItems = {{0, -30.125f, 0, false}, {2, 0.1f, -1.3f, true}};
+  game->UsedSaveSlots[0] = hill;
+  game->UsedSaveSlots[1].Name = "Other";
+  const std::filesystem::path folder = h.DataDir() / "levels";
+  auto file = ExportSandboxSlot(0, *game, folder);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->filename(), "hill-60-c-te.kwlevel");
+  EXPECT_EQ(ExportSandboxSlot(0, *game, folder)->filename(), "hill-60-c-te-2.kwlevel");
+  EXPECT_FALSE(ExportSandboxSlot(5, *game, folder)) << "an empty slot has nothing to share";
+  EXPECT_EQ(SharedLevelFiles(folder).size(), 2u);
+
+  SandboxLevelImport imported = ImportSandboxLevel(*file, *game, *save);
+  ASSERT_EQ(imported.slot, 2) << imported.error;
+  EXPECT_TRUE(imported.problems.empty());
+  SandboxLevelSaveData back = File().SandboxLevels.at(2);
+  EXPECT_EQ(back.Name, hill.Name);
+  EXPECT_EQ(back.StartMoney, hill.StartMoney);
+  EXPECT_EQ(back.Terrain, hill.Terrain);
+  EXPECT_EQ(back.MapSize, hill.MapSize);
+  EXPECT_EQ(back.EnemyUnitsSpawnAmount, hill.EnemyUnitsSpawnAmount);
+  EXPECT_EQ(back.PlayerSupportAttacks, hill.PlayerSupportAttacks);
+  EXPECT_EQ(back.PlacedSandboxItems, hill.PlacedSandboxItems);
+  ASSERT_EQ(back.PlayerUnits.size(), 2u);
+  EXPECT_EQ(back.PlayerUnits[0].IndexInCampaign, 2);
+}
+
+TEST_F(SandboxSlotsTest, ALevelFileIsRefusedWholeWhenItCannotBeReadAndCheckedEntryByEntryWhenItCan) {
+  const std::filesystem::path file = h.DataDir() / "in.kwlevel";
+  auto import = [&](const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+    return ImportSandboxLevel(file, *game, *save);
+  };
+  const std::pair<const char*, const char*> refused[] = {
+      {"{ not json", "not JSON"},
+      {R"({"SpecialCurrencyAmount": 3})", "not a level file"},
+      {R"({"Format": "kestrowan-level", "Version": 2, "Level": {}})", "version 2"},
+      {R"({"Format": "kestrowan-level", "Version": 1, "Level": []})", "expected an object"},
+  };
+  for (const auto& [text, why] : refused) {
+    SandboxLevelImport result = import(text);
+    EXPECT_EQ(result.slot, -1) << text;
+    EXPECT_NE(result.error.find(why), std::string::npos) << result.error;
+  }
+  EXPECT_TRUE(game->UsedSaveSlots.empty());
+  EXPECT_FALSE(std::filesystem::exists(save->SavePath()));
+
+  SandboxLevelImport checked = import(R"({"Format": "kestrowan-level", "Version": 1, "Level": {"MapSize": 0,
+      "PlacedSandboxItems": [{"ID": 1, "PositionX": 2}, {"ID": 77}, {"ID": 1, "PositionX": 30}]}})");
+  ASSERT_EQ(checked.slot, 0);
+  EXPECT_EQ(checked.problems.size(), 2u);
+  EXPECT_EQ(File().SandboxLevels.at(0).PlacedSandboxItems.size(), 1u);
+
+  for (int i = 0; i < game->SaveSlotsAmount(); ++i) game->UsedSaveSlots[i];
+  EXPECT_EQ(import(R"({"Format": "kestrowan-level", "Version": 1, "Level": {}})").error, "every slot is used");
+}
+
 }  // namespace
 }  // namespace kw
