@@ -9,7 +9,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "ui/palette.h"
 #include "ui/widgets.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -20,6 +22,10 @@ void SandboxMenuUI::SetView(const View& view) {
   _clearSavePopup = view.clearSavePopup;
   _clearSaveWarningMessageLabel = view.clearSaveWarningMessageLabel;
   _newLevelMenu = view.newLevelMenu;
+  _importPopup = view.importPopup;
+  _importListLayout = view.importListLayout;
+  _importFolderLabel = view.importFolderLabel;
+  _importToast = view.importToast;
 }
 
 const std::string& SandboxMenuUI::ClearSaveWarningMessage() const {
@@ -29,7 +35,10 @@ const std::string& SandboxMenuUI::ClearSaveWarningMessage() const {
 
 void SandboxMenuUI::OnEnable() { SetupLoadSlots(); }
 
-void SandboxMenuUI::OnDisable() { RemoveLoadSlots(); }
+void SandboxMenuUI::OnDisable() {
+  RemoveLoadSlots();
+  OnClickImportClose();
+}
 
 void SandboxMenuUI::RemoveLoadSlots() {
   for (auto& row : _loadSlots) {
@@ -113,6 +122,71 @@ void SandboxMenuUI::OnClickClearSlotCancel() {
 
 void SandboxMenuUI::OnClickNewLevel() {
   if (MainMenuManagerUI::Instance && _newLevelMenu.Get()) MainMenuManagerUI::Instance->OnClickNavigate(*_newLevelMenu.Get());
+}
+
+}  // namespace kw
+
+namespace kw {
+
+void SandboxMenuUI::OnClickImport() {
+  OnClickImportClose();
+  ui::RectTransform* list = _importListLayout.Get();
+  GameObject* popup = _importPopup.Get();
+  if (!list || !popup) return;
+  const std::filesystem::path folder = SharedLevelsFolder();
+  const std::vector<std::filesystem::path> files = SharedLevelFiles(folder);
+  if (ui::Text* label = _importFolderLabel.Get())
+    label->SetText(files.empty() ? "No level files in " + folder.string() : "From " + folder.string());
+  Ref<SandboxMenuUI> self(*this);
+  constexpr float RowHeight = 96;
+  for (const auto& file : files) {
+    ui::Button& b = kit::CreateMenuButton("ImportFile", list->transform(), file.filename().string(),
+                                          {list->Size().x - 16, RowHeight}, palette::ParchmentDeep, 36);
+    if (auto* label = b.gameObject().GetComponentInChildren<ui::Text>(true)) {
+      label->SetRichText(false);
+      label->SetColor(palette::Ink);
+      kit::FitToWidth(*label, 22);
+    }
+    AddClickSound(b, MenuSound::StandardClick);
+    (void)b.OnClick().AddListener([self, file] {
+      if (SandboxMenuUI* menu = self.Get()) menu->OnClickImportFile(file);
+    });
+    _importButtons.emplace_back(b);
+  }
+  auto* column = list->GetComponent<ui::VerticalLayoutGroup>();
+  const ui::Padding pad = column ? column->GetPadding() : ui::Padding{};
+  list->SetSizeWithCurrentAnchors(ui::Axis::Vertical,
+                                  ui::LayoutGroup::ContainerLength(static_cast<int>(files.size()), RowHeight,
+                                                                   column ? column->Spacing() : 0, pad.top, pad.bottom));
+  popup->SetActive(true);
+}
+
+void SandboxMenuUI::OnClickImportFile(const std::filesystem::path& file) {
+  GameManager* game = GameManager::Instance;
+  if (!game || !SaveManager::Instance) return;
+  const SandboxLevelImport result = ImportSandboxLevel(file, *game, *SaveManager::Instance);
+  std::string message;
+  if (result.slot < 0) message = "Not taken: " + result.error;
+  else {
+    message = "Taken into slot " + std::to_string(result.slot + 1);
+    if (!result.problems.empty())
+      message += ", " + std::to_string(result.problems.size()) + " entr" + (result.problems.size() == 1 ? "y" : "ies") +
+                 " left out";
+    if (result.slot < static_cast<int>(_loadSlots.size()))
+      if (SandboxLoadSlotUI* row = _loadSlots[result.slot].Get()) SetupLoadSlot(*row, result.slot);
+  }
+  OnClickImportClose();
+  if (ToastUI* toast = _importToast.Get()) {
+    toast->SetMessage(message);
+    toast->StartToast();
+  }
+}
+
+void SandboxMenuUI::OnClickImportClose() {
+  for (auto& button : _importButtons)
+    if (ui::Button* b = button.Get()) kit::RemoveListItem(*b, b);
+  _importButtons.clear();
+  if (GameObject* popup = _importPopup.Get()) popup->SetActive(false);
 }
 
 }  // namespace kw

@@ -11,6 +11,7 @@
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
+#include "util/toast_ui.h"
 
 namespace kw {
 
@@ -87,6 +88,37 @@ SelectSandboxTerrainMenuUI& BuildNewLevelMenu(Transform& canvas, GameObject& bac
   return screen;
 }
 
+struct ImportParts {
+  GameObject& popup;
+  ui::RectTransform& list;
+  ui::Text& folder;
+};
+
+// The list of level files to take in.
+ImportParts BuildImportList(SandboxMenuUI& menu, Transform& root) {
+  constexpr Vector2 size{1300, 860};
+  ui::Image& dim = CreateBlocker("ImportLevel", root);
+  Panel panel = CreatePanel("ImportPanel", dim.transform(), size, "Take in a shared level", Steel);
+  Transform& p = panel.panel.transform();
+  ui::Text& folder = CreateLabel("Folder", p, "", 30, InkSoft, ui::TextAnchor::MiddleLeft, {size.x - 80, 60}, false, true);
+  folder.rectTransform().Place({0.5f, 1}, {size.x - 80, 60}, {0, -TitleBandHeight - 16}, Vector2{0.5f, 1});
+  folder.SetRichText(false);
+  const float top = TitleBandHeight + 90, bottom = 180;
+  ui::ScrollView view = ui::CreateScrollView("Files", p, {size.x - 80, size.y - top - bottom}, false, true, Color::clear());
+  RectOf(view.scroll).Place({0.5f, 1}, {size.x - 80, size.y - top - bottom}, {0, -top}, Vector2{0.5f, 1});
+  view.content.SetAnchors({0, 1}, {1, 1});
+  view.content.SetPivot({0.5f, 1});
+  view.content.SetSizeDelta({0, 0});
+  view.content.SetAnchoredPosition({0, 0});
+  auto& column = view.content.gameObject().AddComponent<ui::VerticalLayoutGroup>();
+  column.SetPadding({8, 8, 8, 8});
+  column.SetSpacing(10);
+  Transform& row = CreateButtonRow(p, size.x - 100, 40).transform();
+  BindClick(CreateMenuButton("CloseImport", row, "Close", {340, 110}, Olive, ButtonLabelSize), menu,
+            &SandboxMenuUI::OnClickImportClose, MenuSound::BackClick);
+  return {dim.gameObject(), view.content, folder};
+}
+
 }  // namespace
 
 SandboxMenus BuildSandboxMenus(Transform& canvas, GameObject& back) {
@@ -103,6 +135,12 @@ SandboxMenus BuildSandboxMenus(Transform& canvas, GameObject& back) {
   ui::ScrollView view = ui::CreateScrollView("SlotList", list.panel.transform(), {ListWidth - 40, PaneHeight}, false,
                                              true, Color::clear());
   RectOf(view.scroll).Stretch({20, 20}, {20, TitleBandHeight + 10});
+  // The title stands clear of the button beside it.
+  list.title.SetAlignment(ui::TextAnchor::MiddleLeft);
+  list.title.rectTransform().Stretch({40, 0}, {280, 0});
+  ui::Button& import = CreateMenuButton("Import", list.panel.transform(), "Take in", {220, 96}, Steel, 36);
+  import.GetComponent<ui::RectTransform>()->Place({1, 1}, {220, 96}, {-22, -22}, Vector2{1, 1});
+  BindClick(import, sandbox, &SandboxMenuUI::OnClickImport);
   view.content.SetAnchors({0, 1}, {1, 1});
   view.content.SetPivot({0.5f, 1});
   view.content.SetSizeDelta({0, 0});
@@ -132,7 +170,11 @@ SandboxMenus BuildSandboxMenus(Transform& canvas, GameObject& back) {
   SelectSandboxTerrainMenuUI& newLevel = BuildNewLevelMenu(canvas, menu);
   ui::Text* message = nullptr;
   GameObject& question = BuildClearQuestion(sandbox, m, message);
-  sandbox.SetView({&view.scroll, &view.content, ListWidth - 40 - 16, &question, message, &newLevel.gameObject()});
+  ImportParts importList = BuildImportList(sandbox, m);
+  ToastUI& toast = CreateToast("ImportToast", m, "", {1300, 110}, 40);
+  if (auto* text = toast.gameObject().GetComponentInChildren<ui::Text>(true)) text->SetRichText(false);
+  sandbox.SetView({&view.scroll, &view.content, ListWidth - 40 - 16, &question, message, &newLevel.gameObject(),
+                   &importList.popup, &importList.list, &importList.folder, &toast});
   return {sandbox, newLevel};
 }
 

@@ -82,8 +82,13 @@ SandboxSaveGamePopupMenuUI& BuildSandboxSavePopup(Transform& canvas) {
   Prompt overwrite = NamePrompt("OverwriteSave", root.transform(), "Save over this battlefield", "Save over", popup,
                                 &SandboxSaveGamePopupMenuUI::OnClickOverwriteSave);
   ToastUI& toast = CreateToast("NoNameToast", root.transform(), "Give the battlefield a name", {900, 100}, 40);
+  ToastUI& shared = CreateToast("SharedToast", root.transform(), "", {1500, 130}, 40);
+  if (auto* text = shared.gameObject().GetComponentInChildren<ui::Text>(true)) {
+    text->SetRichText(false);  // a path, as it is
+    text->SetFontSize(34);
+  }
   popup.SetView({&current, &view.content, PanelSize.x - 40 - 16, &toast, &fresh.root, &fresh.field, &overwrite.root,
-                 &overwrite.field});
+                 &overwrite.field, &shared});
   return popup;
 }
 

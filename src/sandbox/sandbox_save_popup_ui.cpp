@@ -8,10 +8,21 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "ui/palette.h"
 #include "ui/widgets.h"
 #include "util/toast_ui.h"
 
 namespace kw {
+
+void SandboxSaveSlotUI::SetupUsedSaveSlot(const SandboxLevelSaveData& record, int saveSlotIndex) {
+  SetupUsed(record, saveSlotIndex);
+  if (ui::Button* share = _shareButton.Get()) share->gameObject().SetActive(true);
+}
+
+void SandboxSaveSlotUI::SetupEmptySaveSlot(int saveSlotIndex) {
+  SetupEmpty(saveSlotIndex);
+  if (ui::Button* share = _shareButton.Get()) share->gameObject().SetActive(false);
+}
 
 void SandboxSaveGamePopupMenuUI::SetView(const View& view) {
   _currentGameLabel = view.currentGameLabel;
@@ -22,6 +33,7 @@ void SandboxSaveGamePopupMenuUI::SetView(const View& view) {
   _newSaveInputField = view.newSaveInputField;
   _overwriteSavePopup = view.overwriteSavePopup;
   _overwriteSaveInputField = view.overwriteSaveInputField;
+  _sharedToast = view.sharedToast;
 }
 
 const std::string& SandboxSaveGamePopupMenuUI::CurrentGameText() const {
@@ -49,7 +61,10 @@ void SandboxSaveGamePopupMenuUI::ShowCurrentGame() {
 
 void SandboxSaveGamePopupMenuUI::RemoveSaveSlots() {
   for (auto& row : _saveSlots)
-    if (SandboxSaveSlotUI* r = row.Get()) kit::RemoveListItem(*r, r->Button());
+    if (SandboxSaveSlotUI* r = row.Get()) {
+      if (ui::Button* share = r->ShareButton()) share->OnClick().RemoveAllListeners();
+      kit::RemoveListItem(*r, r->Button());
+    }
   _saveSlots.clear();
 }
 
@@ -61,7 +76,14 @@ void SandboxSaveGamePopupMenuUI::SetupSaveSlots() {
   const int n = game->SaveSlotsAmount();
   Ref<SandboxSaveGamePopupMenuUI> self(*this);
   for (int i = 0; i < n; ++i) {
-    auto& row = CreateSandboxSlotRow<SandboxSaveSlotUI>(layout->transform(), _rowWidth);
+    constexpr Vector2 ShareSize{190, 88};
+    auto& row = CreateSandboxSlotRow<SandboxSaveSlotUI>(layout->transform(), _rowWidth, ShareSize.x + 16);
+    ui::Button& share = kit::CreateButton("ShareSlot", row.transform(), "Share", ShareSize, palette::Steel,
+                                          AudioManager::SoundUI::Sound::StandardClick, [self, i] {
+                                            if (SandboxSaveGamePopupMenuUI* popup = self.Get()) popup->OnClickShareSlot(i);
+                                          });
+    share.GetComponent<ui::RectTransform>()->Place({1, 0.5f}, ShareSize, {-10, 0}, Vector2{1, 0.5f});
+    row.SetShareButton(share);
     SetupSaveSlot(row, i);
     row.gameObject().AddComponent<ButtonOnClickSoundUI>().SetSound(AudioManager::SoundUI::Sound::StandardClick);
     (void)row.Button()->OnClick().AddListener([self, i] {
@@ -134,6 +156,16 @@ void SandboxSaveGamePopupMenuUI::PopulateSaveSlotData() {
 void SandboxSaveGamePopupMenuUI::OnClickCancelSave() {
   if (GameObject* p = _newSavePopup.Get()) p->SetActive(false);
   if (GameObject* p = _overwriteSavePopup.Get()) p->SetActive(false);
+}
+
+void SandboxSaveGamePopupMenuUI::OnClickShareSlot(int index) {
+  GameManager* game = GameManager::Instance;
+  if (!game) return;
+  auto file = ExportSandboxSlot(index, *game, SharedLevelsFolder());
+  if (ToastUI* toast = _sharedToast.Get()) {
+    toast->SetMessage(file ? "Shared as " + file->string() : "The level could not be written");
+    toast->StartToast();
+  }
 }
 
 void SandboxSaveGamePopupMenuUI::OnClickClose() { gameObject().SetActive(false); }

@@ -21,10 +21,16 @@ class Text;
 }  // namespace ui
 class ToastUI;
 
+// A row of the save pop-up; a used one also has the button that shares it as a file.
 class SandboxSaveSlotUI final : public SandboxSlotRowUI {
  public:
-  void SetupUsedSaveSlot(const SandboxLevelSaveData& record, int saveSlotIndex) { SetupUsed(record, saveSlotIndex); }
-  void SetupEmptySaveSlot(int saveSlotIndex) { SetupEmpty(saveSlotIndex); }
+  void SetupUsedSaveSlot(const SandboxLevelSaveData& record, int saveSlotIndex);
+  void SetupEmptySaveSlot(int saveSlotIndex);
+  ui::Button* ShareButton() const { return _shareButton.Get(); }
+  void SetShareButton(ui::Button& button) { _shareButton = button; }
+
+ private:
+  Ref<ui::Button> _shareButton;
 };
 
 class SandboxSaveGamePopupMenuUI final : public Component {
@@ -38,6 +44,7 @@ class SandboxSaveGamePopupMenuUI final : public Component {
     ui::InputField* newSaveInputField = nullptr;
     GameObject* overwriteSavePopup = nullptr;
     ui::InputField* overwriteSaveInputField = nullptr;
+    ToastUI* sharedToast = nullptr;  // names the file a shared slot went to
   };
   void SetView(const View& view);
   // Writes the editor's state into the working record (the editor's PopulateSandboxLevelData).
@@ -47,6 +54,8 @@ class SandboxSaveGamePopupMenuUI final : public Component {
   void OnClickNewSave();
   void OnClickOverwriteSave();
   void OnClickCancelSave();
+  // Writes the slot as a level file into the data folder's levels/ and names the file.
+  void OnClickShareSlot(int index);
   void OnClickClose();
   void SetupSaveSlots();
   void SetupSaveSlot(SandboxSaveSlotUI& row, int index);
@@ -73,7 +82,7 @@ class SandboxSaveGamePopupMenuUI final : public Component {
   float _rowWidth = 0;
   std::vector<Ref<SandboxSaveSlotUI>> _saveSlots;
   int _selectedSlotIndex = 0;
-  Ref<ToastUI> _noNameInputtedToast;
+  Ref<ToastUI> _noNameInputtedToast, _sharedToast;
   Ref<GameObject> _newSavePopup, _overwriteSavePopup;
   Ref<ui::InputField> _newSaveInputField, _overwriteSaveInputField;
 };

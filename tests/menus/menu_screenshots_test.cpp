@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "harness/screenshots.h"
+#include "core/sandbox_slots.h"
 #include "menus/menu_test_support.h"
 
 namespace kw::test {
@@ -63,6 +64,12 @@ TEST_P(MenuScreenshots, EveryMenu) {
   ASSERT_TRUE(Click("ClearSlot"));
   Shot("sandbox-clear");
   ASSERT_TRUE(Click("KeepSlot"));
+  ASSERT_TRUE(ExportSandboxSlot(2, Game(), SharedLevelsFolder()));
+  ASSERT_TRUE(Click("Import"));
+  Shot("sandbox-import");
+  ASSERT_TRUE(Click("ImportFile"));
+  h.RunFor(0.4);
+  Shot("sandbox-imported");
   ASSERT_TRUE(Click("NewLevel"));
   Shot("sandbox-new");
   ASSERT_TRUE(Click("PreviousTerrain"));

@@ -1,4 +1,5 @@
 // The main menu's sandbox screens: the slot list (load, clear) and the new-level screen.
+#include "core/sandbox_slots.h"
 #include "menus/menu_test_support.h"
 #include "menus/sandbox_menu_ui.h"
 #include "menus/sandbox_slot_row_ui.h"
@@ -143,6 +144,19 @@ TEST_F(SandboxMenuTest, ANewLevelStartsFromMudAndSmallAndOpensTheEditorOnAFreshL
   EXPECT_FALSE(level.Name.has_value());
   EXPECT_EQ(level.StartMoney, 500);
   EXPECT_EQ(level.AIDifficulty, LevelData::AIDIFFICULTY::Balanced);
+}
+
+TEST_F(SandboxMenuTest, ASharedLevelFileIsTakenIntoTheFirstEmptySlot) {
+  StartWithTwoSlots();
+  ASSERT_TRUE(ExportSandboxSlot(0, Game(), SharedLevelsFolder()));
+  ASSERT_TRUE(Click("Import"));
+  ASSERT_TRUE(Slots().ImportPopup()->ActiveSelf());
+  ASSERT_EQ(Slots().ImportChoices(), 1u);
+  ASSERT_TRUE(Click("ImportFile"));
+  EXPECT_FALSE(Slots().ImportPopup()->ActiveSelf());
+  EXPECT_TRUE(Row(1).IsUsed());
+  EXPECT_EQ(Row(1).NameText(), "Hill 60");
+  EXPECT_EQ(ReadSave().SandboxLevels.at(1).PlacedSandboxItems, Game().UsedSaveSlots.at(0).PlacedSandboxItems);
 }
 
 }  // namespace

@@ -257,6 +257,11 @@ TEST_F(SandboxPopupsTest, ASlotIsSavedThenOverwrittenWithItsNameOfferedAndABlank
   file = File();
   ASSERT_EQ(file.SandboxLevels.size(), 1u);
   EXPECT_EQ(file.SandboxLevels[0].Name, "Hill 61");
+  // Shared, the slot becomes a level file of its own.
+  EXPECT_TRUE(row.ShareButton()->gameObject().ActiveSelf());
+  EXPECT_FALSE(save->SaveSlots()[1].Get()->ShareButton()->gameObject().ActiveSelf());
+  save->OnClickShareSlot(0);
+  EXPECT_TRUE(std::filesystem::exists(h.DataDir() / "levels" / "hill-61.kwlevel"));
 }
 
 TEST_F(SandboxPopupsTest, InTheEditorPlayAsksForArmiesFirstAndASaveKeepsWhatIsOnTheField) {
@@ -350,6 +355,10 @@ TEST_P(SandboxPopupScreenshots, SetUpAndSave) {
   save->OnClickSaveSlot(1);
   h.Step();
   Shot("save-overwrite");
+  save->OnClickCancelSave();
+  save->OnClickShareSlot(1);
+  h.RunFor(0.4);
+  Shot("save-shared");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SandboxPopupScreenshots, ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}),
