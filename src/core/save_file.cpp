@@ -273,7 +273,8 @@ std::string SaveFile::Encode(const SaveData& data) {
   return root.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* ignored) {
+SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repaired,
+                          std::vector<std::string>* ignored) {
   json root;
   try {
     root = json::parse(text);
@@ -298,9 +299,14 @@ SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* ignor
     data.Campaigns = Array<CampaignSaveData>(x, w, DecodeCampaign);
   });
   Field(root, "FreeCoinsAdSaveData", where, [&](const json& x, const std::string& w) {
-    Object(x, w);
-    Field(x, "AmountWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.AmountWatched = Int(y, v); });
-    Field(x, "DateWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.DateWatched = Date(y, v); });
+    try {
+      Object(x, w);
+      Field(x, "AmountWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.AmountWatched = Int(y, v); });
+      Field(x, "DateWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.DateWatched = Date(y, v); });
+    } catch (const Malformed& e) {
+      data.FreeCoinsAd = {};
+      if (repaired) repaired->push_back(std::string(e.what()) + "; the daily reward counter reads as none watched");
+    }
   });
   return data;
 }

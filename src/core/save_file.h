@@ -22,10 +22,13 @@ class SaveFile {
 
   static std::string Encode(const SaveData& data);
   // Throws Malformed for text that is not a JSON object of the save's shape (an empty text and
-  // the literal null included).
-  // Properties of a slot record that the record does not define are left out; `ignored` (when
-  // given) gets the path of each, for a log line: a misspelt key in a hand-edited file.
-  static SaveData Decode(std::string_view text, std::vector<std::string>* ignored = nullptr);
+  // the literal null included). The one exception is the daily advert counter: it only rations
+  // a reward, so a broken one is read as never watched rather than losing the whole progress,
+  // and a line saying what was wrong goes to `repaired` (when given). Properties of a slot
+  // record that the record does not define are left out; `ignored` (when given) gets the path
+  // of each, for a log line: a misspelt key in a hand-edited file.
+  static SaveData Decode(std::string_view text, std::vector<std::string>* repaired = nullptr,
+                         std::vector<std::string>* ignored = nullptr);
 
   // A shared level: one slot record in a file of its own,
   //   {"Format": "kestrowan-level", "Version": 1, "Level": { ...the slot record... }}

@@ -152,8 +152,10 @@ void SaveManager::Load() {
     std::string why;
     auto text = Storage::ReadAllText(_savePath, &why);
     if (!text) throw std::runtime_error("the file could not be read: " + why);
-    std::vector<std::string> ignored;
-    SaveData data = SaveFile::Decode(*text, &ignored);
+    std::vector<std::string> repaired, ignored;
+    SaveData data = SaveFile::Decode(*text, &repaired, &ignored);
+    for (const std::string& line : repaired)
+      LoadProblem(spdlog::level::warn, "Save file at " + _savePath.string() + ": " + line);
     for (const std::string& path : ignored)
       spdlog::warn("Save file at {}: {}: unknown property; skipped", _savePath.string(), path);
     if (!GameManager::Instance) throw std::runtime_error("no game manager");

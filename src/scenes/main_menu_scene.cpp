@@ -5,7 +5,6 @@
 #include "menus/level_selection_menu_ui.h"
 #include "menus/main_menu_manager_ui.h"
 #include "menus/main_menu_ui.h"
-#include "menus/menu_shells_ui.h"
 #include "menus/sandbox_menu_ui.h"
 #include "menus/select_sandbox_terrain_menu_ui.h"
 #include "menus/menus_layout.h"
