@@ -7,6 +7,7 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "core/game_run.h"
+#include "core/sandbox_slots.h"
 #include "core/save_file.h"
 #include "core/save_manager.h"
 #include "harness/game_harness.h"
@@ -231,6 +232,9 @@ TEST_F(SandboxPopupsTest, ASlotIsSavedThenOverwrittenWithItsNameOfferedAndABlank
   save->OnClickSaveSlot(0);
   ASSERT_TRUE(save->NewSavePopup()->ActiveSelf());
   EXPECT_TRUE(save->NewSaveInputField()->IsFocused());
+  // What is typed keeps to the name's limit and to one line.
+  save->NewSaveInputField()->SetText(std::string(10000, 'x') + "\n");
+  EXPECT_EQ(save->NewSaveInputField()->GetText(), std::string(SandboxLevelNameLimit, 'x'));
   save->NewSaveInputField()->SetText("   ");
   save->OnClickNewSave();
   EXPECT_TRUE(save->NewSavePopup()->ActiveSelf()) << "a blank name keeps the prompt open";
