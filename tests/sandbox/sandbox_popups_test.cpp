@@ -24,6 +24,7 @@
 #include "sandbox/sandbox_config_popup_ui.h"
 #include "sandbox/sandbox_enemy_loadout_ui.h"
 #include "sandbox/sandbox_loadout_parts_ui.h"
+#include "sandbox/sandbox_manager.h"
 #include "sandbox/sandbox_play_settings_ui.h"
 #include "sandbox/sandbox_player_loadout_ui.h"
 #include "sandbox/sandbox_save_popup_layout.h"
@@ -289,6 +290,12 @@ TEST_F(SandboxPopupsTest, InTheEditorPlayAsksForArmiesFirstAndASaveKeepsWhatIsOn
   EXPECT_EQ(SceneManager::ActiveSceneName(), GameManager::SandboxSceneName);
   Choose(Player(), Unit(0, 1));
   Choose(Enemy(), Unit(1, 0));
+  // The ground switches at once behind the pop-up; the record hears of it when saved.
+  config->PlaySettings()->OnClickPreviousTerrain();
+  ASSERT_TRUE(SandboxManager::Instance->Tilemap());
+  EXPECT_EQ(SandboxManager::Instance->Tilemap()->GetComponent<TerrainGround>()->Terrain(),
+            SandboxLevelData::TERRAIN::Beach);
+  EXPECT_EQ(Level().Terrain, SandboxLevelData::TERRAIN::Mud);
   config->OnClickClose();
   button("Save")->OnClick().Invoke();
   h.Step();
@@ -300,6 +307,7 @@ TEST_F(SandboxPopupsTest, InTheEditorPlayAsksForArmiesFirstAndASaveKeepsWhatIsOn
   ASSERT_EQ(slot.PlayerUnits.size(), 1u);
   EXPECT_EQ(slot.PlayerUnits[0].IndexInCampaign, 1);
   EXPECT_EQ(slot.EnemyUnits.size(), 1u);
+  EXPECT_EQ(slot.Terrain, static_cast<int>(SandboxLevelData::TERRAIN::Beach));
 }
 
 // Pictures of both pop-ups with choices made, into the folder $KW_SANDBOX_SHOTS names.
