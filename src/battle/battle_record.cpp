@@ -41,8 +41,9 @@ bool ReadInt(const Json& j, const char* key, long long lo, long long hi, long lo
   auto it = j.find(key);
   if (it == j.end()) return Fail(error, where + " has no \"" + key + "\"");
   if (!it->is_number_integer()) return Fail(error, where + ": \"" + key + "\" is not a whole number");
-  const bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(hi)
-                                                : it->get<long long>() >= lo && it->get<long long>() <= hi;
+  const bool inRange = it->is_number_unsigned()
+                           ? it->get<uint64_t>() <= static_cast<uint64_t>(hi) && (lo <= 0 || it->get<uint64_t>() >= static_cast<uint64_t>(lo))
+                           : it->get<long long>() >= lo && it->get<long long>() <= hi;
   if (!inRange) return Fail(error, where + ": \"" + key + "\" is out of range");
   out = it->get<long long>();
   return true;
