@@ -64,7 +64,7 @@ bool PrepareReplay(AppOptions& options, GameRun& run) {
   std::string error;
   auto record = LoadBattleRecord(options.replay, &error);
   if (!record) {
-    std::fprintf(stderr, "kestrowan: cannot play the replay %s\n", error.c_str());
+    std::fprintf(stderr, "kestrowan: cannot play the replay: %s\n", error.c_str());
     return false;
   }
   if (!options.level.empty() && options.level != record->level) {

@@ -119,7 +119,7 @@ std::string BattleRecordJson(const BattleRecord& record) {
 
 std::optional<BattleRecord> ParseBattleRecord(const std::string& text, std::string* error) {
   Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) return Fail(error, "not a replay: it is not whole JSON (empty, cut short or damaged)"), std::nullopt;
+  if (j.is_discarded()) return Fail(error, "it is not whole JSON (empty, cut short or damaged)"), std::nullopt;
   if (!j.is_object() || j.value("format", std::string()) != FormatName)
     return Fail(error, "not a replay file"), std::nullopt;
   auto version = j.find("version");

@@ -298,3 +298,39 @@ TEST(Replay, ARecordThatDoesNotFitItsBattleIsRefused) {
 
 }  // namespace
 }  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// A restart ends the battle's record where it came; played back, the battle ends there too,
+// on the digest it had, and does not restart.
+TEST(Replay, ARestartEndsTheRecordAndItsReplay) {
+  BattleRecord record;
+  {
+    Battle battle;
+    battle.script = {{20, BattleCommand::Buy(0)}, {500, BattleCommand::Of(Kind::Restart)}};
+    battle.Open();
+    ASSERT_TRUE(battle.h.RunUntil([] { return BattleCommands::Instance->Step() >= 400; }, 20));
+    ASSERT_TRUE(battle.h.RunUntil([] { return BattleCommands::Instance && BattleCommands::Instance->Step() < 5; }, 5))
+        << "the level restarted";
+    std::string error;
+    auto read = LoadBattleRecord(Storage::DataDir() / BattleCommands::LastBattleFileName, &error);
+    ASSERT_TRUE(read) << error;
+    record = *read;
+  }
+  EXPECT_EQ(record.frames, 502);
+  ASSERT_EQ(record.commands.size(), 2u);
+  EXPECT_EQ(record.commands[1], (RecordedCommand{501, BattleCommand::Of(Kind::Restart)}));
+
+  Battle battle;
+  battle.script.clear();
+  battle.Open(&record);
+  BattleFrames frames;
+  while (frames.RunDrawnFrame(battle.h.engine(), 1.0 / 60, 1)) {}
+  EXPECT_EQ(frames.ReplayVerdict(), 0);
+  battle.h.Step(3);
+  EXPECT_GT(BattleCommands::Instance->Step(), 500) << "the replay did not restart";
+}
+
+}  // namespace
+}  // namespace kw::test
