@@ -33,6 +33,15 @@ std::vector<std::string> BarUnitIds(const LevelManager& level) {
   return ids;
 }
 
+std::vector<std::array<int, 3>> BarUpgrades(const LevelManager& level) {
+  std::vector<std::array<int, 3>> upgrades;
+  if (!level.LevelData) return upgrades;
+  for (const UnitData* unit : level.LevelData->PlayerUnits)
+    upgrades.push_back({unit->HealthDB().CurrentUpgradeIndex, unit->DamageDB().CurrentUpgradeIndex,
+                        unit->AccuracyDB().CurrentUpgradeIndex});
+  return upgrades;
+}
+
 std::vector<std::string> BarSupportAttackNames(const LevelManager& level) {
   std::vector<std::string> names;
   if (!level.LevelData) return names;
@@ -81,6 +90,8 @@ std::string BattleCommands::CheckPlayback(const BattleRecord& record) const {
   const std::vector<std::string> units = BarUnitIds(*level), attacks = BarSupportAttackNames(*level);
   if (units != record.units)
     return "the replay's unit bar (" + Joined(record.units) + ") is not this save's (" + Joined(units) + ")";
+  if (BarUpgrades(*level) != record.upgrades)
+    return "the replay's army is upgraded otherwise than this save's";
   if (attacks != record.supportAttacks)
     return "the replay's support attacks (" + Joined(record.supportAttacks) + ") are not this save's (" +
            Joined(attacks) + ")";
@@ -196,6 +207,7 @@ BattleRecord BattleCommands::Record() const {
   if (const LevelManager* level = LevelManager::Instance) {
     r.level = BattleLevelLabel(*level);
     r.units = BarUnitIds(*level);
+    r.upgrades = BarUpgrades(*level);
     r.supportAttacks = BarSupportAttackNames(*level);
   }
   if (const auto* streams = Engine::Current().FindSystem<RandomStreams>()) r.seed = streams->Seed();

@@ -107,6 +107,7 @@ std::string BattleRecordJson(const BattleRecord& record) {
   j["level"] = record.level;
   j["seed"] = record.seed;
   j["units"] = record.units;
+  j["upgrades"] = record.upgrades;
   j["supportAttacks"] = record.supportAttacks;
   j["briefing"] = record.briefing;
   j["frames"] = record.frames;
@@ -146,6 +147,20 @@ std::optional<BattleRecord> ParseBattleRecord(const std::string& text, std::stri
   r.digest = digest->get<std::string>();
   if (!ReadNames(j, "units", r.units, error) || !ReadNames(j, "supportAttacks", r.supportAttacks, error))
     return std::nullopt;
+  auto upgrades = j.find("upgrades");
+  if (upgrades == j.end() || !upgrades->is_array() || upgrades->size() != r.units.size())
+    return Fail(error, "the replay does not give each unit on its bar its upgrade levels"), std::nullopt;
+  for (const Json& levels : *upgrades) {
+    if (!levels.is_array() || levels.size() != 3)
+      return Fail(error, "a unit's upgrade levels are not its health, damage and accuracy levels"), std::nullopt;
+    std::array<int, 3> three{};
+    for (size_t i = 0; i < 3; ++i) {
+      if (!levels[i].is_number_integer() || levels[i].get<long long>() < 0 || levels[i].get<long long>() > 99)
+        return Fail(error, "an upgrade level is not a whole number from 0"), std::nullopt;
+      three[i] = levels[i].get<int>();
+    }
+    r.upgrades.push_back(three);
+  }
   auto commands = j.find("commands");
   if (commands == j.end() || !commands->is_array()) return Fail(error, "the replay has no list of commands"), std::nullopt;
   int previous = 0;

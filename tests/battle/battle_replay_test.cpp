@@ -230,7 +230,7 @@ TEST(Replay, ARecordedBattlePlaysBackToItsDigestDrawnOrNot) {
 
 // A replay file that is not one this game can play is refused with one line saying why.
 TEST(Replay, ABrokenFileIsRefusedSayingWhy) {
-  const std::string good = BattleRecordJson({"aldmark:2", 5, {"aldmark_rifleman"}, {}, false, 100, "0", {
+  const std::string good = BattleRecordJson({"aldmark:2", 5, {"aldmark_rifleman"}, {{0, 2, 1}}, {}, false, 100, "0", {
       {1, BattleCommand::Buy(0)}, {50, BattleCommand::Trench(Kind::TrenchLock, 0)}}});
   ASSERT_TRUE(ParseBattleRecord(good, nullptr));
   auto edited = [&](const std::string& from, const std::string& to) {
@@ -254,6 +254,7 @@ TEST(Replay, ABrokenFileIsRefusedSayingWhy) {
       {edited(R"("step": 1,)", R"("step": 60,)"), "command 2 comes at step 50, before the one ahead of it"},
       {edited(R"("step": 50)", R"("step": 100)"), "past the end of the battle (100 frames)"},
       {edited(R"("lock")", R"("charge")"), R"(no command is called "charge")"},
+      {edited(R"("upgrades": [)", R"("upgrades": [[1, 1, 1], )"), "each unit on its bar its upgrade levels"},
       {edited(R"("slot": 0)", R"("slot": -1)"), R"("slot" is out of range)"},
       {edited(R"("trench": 0)", R"("trench": "left")"), R"("trench" is not a whole number)"},
   };
@@ -277,6 +278,7 @@ TEST(Replay, ARecordThatDoesNotFitItsBattleIsRefused) {
       {"a bar slot there is not", [](BattleRecord& r) { r.commands[0].command.slot = 99; }, "names unit slot 99"},
       {"a trench there is not", [](BattleRecord& r) { r.commands.back().command.trench = 40; }, "names trench 40"},
       {"another army", [](BattleRecord& r) { r.units.pop_back(); }, "unit bar"},
+      {"another army's upgrades", [](BattleRecord& r) { r.upgrades[1][2] += 1; }, "upgraded otherwise"},
       {"another level", [](BattleRecord& r) { r.level = "aldmark:3"; }, "a replay of aldmark:3, not of aldmark:2"},
   };
   for (const auto& c : cases) {
