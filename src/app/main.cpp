@@ -29,8 +29,9 @@
 
 namespace kw {
 
-// Headless, every drawn frame runs the battle speed's frames whatever the scene, so that
-// --speed 4 --frames 1800 is --frames 7200. A replay runs until its recording's end.
+// Headless, every drawn frame runs --speed's battle frames whatever the scene, so that
+// --speed 4 --frames 1800 is --frames 7200; the speed a player chose in the window is not read,
+// so a tool's --frames means the same in any data dir. A replay runs until its recording's end.
 int RunHeadless(const AppOptions& options) {
   Engine engine;
   const std::string scene = StartSceneName(options);
@@ -42,7 +43,7 @@ int RunHeadless(const AppOptions& options) {
   BattleFrames battleFrames;
   int drawn = 0;
   while ((frames == 0 || drawn < frames) && !Application::QuitRequested() &&
-         battleFrames.RunDrawnFrame(engine, frameTime, BattleSpeed::Current()))
+         battleFrames.RunDrawnFrame(engine, frameTime, options.speed ? options.speed : 1))
     ++drawn;
   spdlog::info("ran {} frames headless", drawn);
   EndBattleRecording();
