@@ -14,8 +14,13 @@ namespace kw {
 bool BattleFrames::RunDrawnFrame(Engine& engine, double realSeconds, int speed) {
   if (_verdict) return false;
   const int due = _clock.FramesDue(realSeconds, speed);
+  // Real time goes to the frames that run, a drawn frame with none handing its share on.
+  _realOwed += realSeconds;
+  if (due == 0) return true;
+  const double real = _realOwed / due;
+  _realOwed = 0;
   for (int i = 0; i < due; ++i) {
-    engine.Tick(FrameTimes{FixedFrameClock::FrameSeconds, realSeconds / due, i == due - 1});
+    engine.Tick(FrameTimes{FixedFrameClock::FrameSeconds, real, i == due - 1});
     CheckReplay();
     if (_verdict) return false;
   }

@@ -25,6 +25,7 @@ class BattleFrames {
   void CheckReplay();
 
   FixedFrameClock _clock;
+  double _realOwed = 0;
   std::optional<int> _verdict;
 };
 
