@@ -3,6 +3,7 @@
 // record, drawn or not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "battle/battle_report.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
+#include "battle/level_textbox_ui.h"
 #include "battle/trench_ui.h"
 #include "content/campaign_data.h"
 #include "content/support_attack_data.h"
@@ -55,19 +57,20 @@ class Battle : public BattleFixture {
   explicit Battle(uint64_t runSeed = 1) : BattleFixture(runSeed) { SetUp(); }
   void TestBody() override {}
   using BattleFixture::content;
+  using BattleFixture::run;
   using BattleFixture::h;
   using BattleFixture::LevelUI;
   using BattleFixture::Tap;
   using BattleFixture::Trenches;
 
   // aldmark:2 with the whole army of the campaign on the bar, from the battle seed.
-  void Open(const BattleRecord* playback = nullptr) {
+  void Open(const BattleRecord* playback = nullptr, const char* level = "aldmark:2") {
     CampaignData& aldmark = *content->FindCampaign("aldmark");
     for (UnitData* unit : aldmark.Units()) unit->Unlocked = true;
     for (SupportAttackData* attack : aldmark.SupportAttacks()) attack->Unlocked = true;
     run.SetNextBattleSeed(Seed);
     if (playback) BattleCommands::PlayBackNextBattle(*playback);
-    OpenLevel("aldmark:2");
+    OpenLevel(level);
     // The script's steps are the battle's: whatever frames opening took, it issues each at its step.
     _onFrameStart = h.engine().OnFrameStart().Subscribe([this] {
       const BattleCommands* commands = BattleCommands::Instance;
@@ -332,6 +335,48 @@ TEST(Replay, ARestartEndsTheRecordAndItsReplay) {
   EXPECT_EQ(frames.ReplayVerdict(), 0);
   battle.h.Step(3);
   EXPECT_GT(BattleCommands::Instance->Step(), 500) << "the replay did not restart";
+}
+
+}  // namespace
+}  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// Closing the briefing starts the battle, so it is an order too: a battle that opened with its
+// briefing replays with it, closed at the same frame.
+TEST(Replay, ABattleOpenedWithItsBriefingReplaysWithIt) {
+  BattleRecord record;
+  {
+    Battle battle;
+    battle.run.SetSkipBriefing(false);
+    battle.Open(nullptr, "aldmark:1");
+    LevelTextboxUI& briefing = *FindObjectOfType<LevelTextboxUI>();
+    for (int page = 0; page < 4; ++page) {
+      battle.h.RunFor(0.5);
+      briefing.OnClickTextboxCanvas();
+    }
+    battle.h.Step();
+    ASSERT_FALSE(briefing.gameObject().ActiveSelf());
+    battle.RunAt(1, 1.0 / 60);
+    record = BattleCommands::Instance->Record();
+  }
+  EXPECT_TRUE(record.briefing);
+  EXPECT_TRUE(std::any_of(record.commands.begin(), record.commands.end(),
+                          [](const RecordedCommand& c) { return c.command.kind == Kind::Resume; }));
+
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "opened without it" : "opened with it");
+    Battle battle;
+    battle.script.clear();
+    battle.run.SetSkipBriefing(skip);
+    battle.Open(&record, "aldmark:1");
+    testing::internal::CaptureStderr();
+    BattleFrames frames;
+    while (frames.RunDrawnFrame(battle.h.engine(), 1.0 / 20, 1)) {}
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(frames.ReplayVerdict(), skip ? 2 : 0) << said;
+  }
 }
 
 }  // namespace
