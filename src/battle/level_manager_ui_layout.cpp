@@ -5,6 +5,7 @@
 #include "battle/bar_slot_face.h"
 #include "battle/battle_hud_art.h"
 #include "battle/battle_speed_button_ui.h"
+#include "battle/level_ad_ui.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
@@ -190,6 +191,7 @@ LevelManagerUI& BuildLevelManagerUI() {
   BuildPauseButton(canvas, levelUI);
   BuildSpeedButton(canvas);
   BuildToasts(canvas, levelUI);
+  levelUI.LevelAdCanvas = &BuildLevelAdUI(canvas).gameObject();
   levelUI.PauseMenu = &BuildPausePopupUI(canvas).gameObject();
   levelUI.WinPopup = &BuildWinPopupUI(canvas).gameObject();
   levelUI.DefeatMenu = &BuildDefeatPopupUI(canvas).gameObject();
