@@ -7,7 +7,7 @@ namespace kw {
 
 namespace {
 using Kind = BattleCommand::Kind;
-constexpr std::array<std::pair<Kind, std::string_view>, 10> Names{{
+constexpr std::array<std::pair<Kind, std::string_view>, 13> Names{{
     {Kind::Buy, "buy"},
     {Kind::TrenchBack, "back"},
     {Kind::TrenchLock, "lock"},
@@ -18,6 +18,9 @@ constexpr std::array<std::pair<Kind, std::string_view>, 10> Names{{
     {Kind::Pause, "pause"},
     {Kind::Resume, "resume"},
     {Kind::Restart, "restart"},
+    {Kind::AdvertShown, "advert"},
+    {Kind::AdvertSkipped, "advert-skipped"},
+    {Kind::AdvertReward, "reward"},
 }};
 }  // namespace
 

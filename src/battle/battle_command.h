@@ -2,7 +2,9 @@
 // One thing a player does in a battle, as data. The unit bar, the trench panels, the support
 // attacks' drag and the pop-ups issue these (BattleCommands::Issue), and so do a scripted player
 // and a replay: nothing else changes a battle from outside, so a battle is its seed, its level
-// and the list of commands with the battle frame each was applied at.
+// and the list of commands with the battle frame each was applied at. The money offer's film
+// holds the battle from outside the game (the advert service): that hold and its end are noted
+// as commands (BattleCommands::Note), so that a replay holds the battle at the same frames.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ struct BattleCommand {
     Pause,
     Resume,
     Restart,
+    AdvertShown,    // the battle held while the money offer's film plays
+    AdvertSkipped,  // the film closed before its end: the battle goes on, unpaid
+    AdvertReward,   // the offer's money collected: paid, and the battle goes on
   };
 
   Kind kind = Kind::Pause;
@@ -37,7 +42,7 @@ struct BattleCommand {
 };
 
 // The command's name in a replay file ("buy", "back", "lock", "forward", "recall", "attack",
-// "support", "pause", "resume", "restart"), and back.
+// "support", "pause", "resume", "restart", "advert", "advert-skipped", "reward"), and back.
 std::string_view CommandName(BattleCommand::Kind kind);
 std::optional<BattleCommand::Kind> CommandKindNamed(std::string_view name);
 bool IsTrenchOrder(BattleCommand::Kind kind);

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "base/singleton.h"
+#include "audio/audio_manager.h"
 #include "battle/battle_report.h"
+#include "battle/level_ad_ui.h"
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
 #include "battle/level_textbox_ui.h"
@@ -20,6 +22,7 @@
 #include "platform/core/engine.h"
 #include "platform/random/random.h"
 #include "platform/storage/storage.h"
+#include "platform/time/time.h"
 
 namespace kw {
 
@@ -61,6 +64,10 @@ bool BattleCommands::Issue(const BattleCommand& command) {
   if (!Instance) return false;
   Instance->_queue.push_back(command);
   return true;
+}
+
+void BattleCommands::Note(const BattleCommand& command) {
+  if (Instance && !Instance->_playback) Instance->_applied.push_back({Instance->_step + 1, command});
 }
 
 void BattleCommands::PlayBackNextBattle(BattleRecord record) { s_nextPlayback = std::move(record); }
@@ -172,6 +179,16 @@ void BattleCommands::Apply(const BattleCommand& command) {
       return;
     case Kind::Resume:
       if (ui) ui->ResumeFromPause();
+      return;
+    case Kind::AdvertReward:
+      if (auto* offer = FindObjectOfType<LevelAdUI>()) offer->PayReward();
+      return;
+    case Kind::AdvertShown:
+    case Kind::AdvertSkipped:
+      // Live, the advert service did this already; a replay does it here.
+      if (!_playback) return;
+      Time::SetTimeScale(command.kind == Kind::AdvertShown ? 0.0f : 1.0f);
+      AudioManager::SetAudioPaused(command.kind == Kind::AdvertShown);
       return;
     case Kind::Restart:
       // A replay ends where its battle was restarted: the next battle is not its own.

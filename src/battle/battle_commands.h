@@ -37,6 +37,9 @@ class BattleCommands : public Component {
   // Queues the command for the current battle; false, dropping it, when there is none.
   static bool Issue(const BattleCommand& command);
   static void PlayBackNextBattle(BattleRecord record);
+  // Records what already happened to the battle in this frame from outside the game (an
+  // advert's hold), as if applied at the start of the next frame, where a replay applies it.
+  static void Note(const BattleCommand& command);
 
   // The trench's place counted from the left, as trench orders name it.
   static int TrenchIndex(const Trench& trench);

@@ -12,6 +12,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_fixture.h"
 #include "battle/battle_report.h"
+#include "battle/level_ad_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
 #include "battle/level_textbox_ui.h"
@@ -19,11 +20,16 @@
 #include "content/campaign_data.h"
 #include "content/support_attack_data.h"
 #include "content/unit_data.h"
+#include "menus/house_ad_service.h"
+#include "menus/house_ad_screen.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/storage/storage.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "scenes/level_launch.h"
+#include "services/ad_manager.h"
 #include "units/unit_controller.h"
 
 namespace kw::test {
@@ -376,6 +382,57 @@ TEST(Replay, ABattleOpenedWithItsBriefingReplaysWithIt) {
     while (frames.RunDrawnFrame(battle.h.engine(), 1.0 / 20, 1)) {}
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(frames.ReplayVerdict(), skip ? 2 : 0) << said;
+  }
+}
+
+}  // namespace
+}  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// The money offer's film holds the battle from outside the game: a replay holds it at the same
+// frames without the film, and pays the reward where it was collected; a film closed early
+// lets the battle go on unpaid, at the same frame again.
+TEST(Replay, AnAdvertsHoldAndItsRewardReplayWithoutTheFilm) {
+  for (bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched to the end" : "closed early");
+    BattleRecord record;
+    {
+      Battle battle;
+      battle.script.clear();
+      PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);  // adverts only after the terms
+      battle.Open(nullptr, "aldmark:1");
+      ASSERT_TRUE(battle.h.RunUntil([] { return AdManager::Instance->IsRewardedAdReady(); }, 5));
+      LevelAdUI& offer = *FindObjectOfType<LevelAdUI>();
+      ASSERT_TRUE(battle.Tap(*offer.GetParts().adButton));
+      auto& house = static_cast<HouseAdService&>(AdManager::Instance->Service());
+      if (watched) ASSERT_TRUE(battle.h.RunUntil([&] { return house.Screen()->Finished(); }, 10));
+      else battle.h.RunFor(1);
+      house.Screen()->OnClickClose();
+      battle.h.Step(2);
+      if (watched) {
+        battle.h.RunFor(0.5);  // the pop-up read
+        ASSERT_TRUE(battle.Tap(*offer.GetParts().adRewardPopup->transform().Find("Buttons")->Find("Collect")
+                                     ->gameObject().GetComponent<ui::Button>()));
+      }
+      ASSERT_EQ(Time::TimeScale(), 1);
+      battle.RunAt(1, 1.0 / 60);
+      record = BattleCommands::Instance->Record();
+    }
+    std::vector<Kind> kinds;
+    for (const RecordedCommand& c : record.commands) kinds.push_back(c.command.kind);
+    const std::vector<Kind> expected{Kind::AdvertShown, watched ? Kind::AdvertReward : Kind::AdvertSkipped};
+    EXPECT_EQ(kinds, expected);
+
+    Battle battle;
+    battle.script.clear();
+    battle.Open(&record, "aldmark:1");
+    testing::internal::CaptureStderr();
+    BattleFrames frames;
+    while (frames.RunDrawnFrame(battle.h.engine(), 1.0 / 60, 2)) {}
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(frames.ReplayVerdict(), 0) << said;
   }
 }
 

@@ -346,12 +346,13 @@ void Engine::Tick(const FrameTimes& times) {
   _time.frameCount++;
   _time.unscaledDeltaTime = real;
   _time.unscaledTime += real;
+  _drawsThisFrame = times.draw;
+  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
+  // Before the game clock is read: an order landing here (a pause) already holds this frame.
+  _onFrameStart.Invoke();
   _time.deltaTime = GameDeltaTime(static_cast<float>(std::max(0.0, times.game)));
   _time.time += _time.deltaTime;
   _time.timeSinceLevelLoad += _time.deltaTime;
-  _drawsThisFrame = times.draw;
-  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
-  _onFrameStart.Invoke();
 
   // 2. fixed steps, from scaled time only
   _fixedAccumulator += _time.deltaTime;

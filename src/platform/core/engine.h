@@ -3,7 +3,8 @@
 // the frame. One exists at a time (the app's, or a test's); Engine::Current() reaches it.
 //
 // The frame (Tick):
-//   1. input is sampled; systems' EarlyUpdate. The frame's game time is the real time, scaled,
+//   1. input is sampled; systems' EarlyUpdate (real time only); OnFrameStart. The frame's game
+//      time is then the real time, scaled,
 //      but no more than its fixed steps can cover (maxFixedStepsPerFrame x fixedDeltaTime)
 //   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame), each:
 //      pending Starts, FixedUpdate, pending Starts again, then systems' FixedStep (physics), so
@@ -20,8 +21,9 @@
 // A frame's times: Tick(seconds) takes the real time since the last frame as both its game and
 // real time; Tick(FrameTimes) lets the caller run game frames of a fixed length (a battle in
 // 1/60 s frames, several to a drawn frame), with the real time split among them and the drawing
-// left out of all but the last. OnFrameStart is raised after input and systems' EarlyUpdate,
-// before the fixed steps: what must land at the start of a frame (a player's orders) lands there.
+// left out of all but the last. OnFrameStart is raised after input and systems' EarlyUpdate (the
+// UI's clicks), before the frame's game time is reckoned and its fixed steps run: what must land
+// at the start of a frame (a player's orders; a pause holding this very frame) lands there.
 //
 // FixedUpdate, Update and LateUpdate reach, in creation order, only the components that are live
 // (enabled, on an active object), have started, and whose class overrides the step. One switched
