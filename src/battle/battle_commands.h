@@ -8,10 +8,14 @@
 // program's end: EndRecording) the record is written to the data folder as last-battle.json,
 // and also to RecordPath when one is set (--record).
 //
+// A scripted player issues its commands here like the buttons do (from its own Update, or on
+// Engine::OnFrameStart); they land at the start of the next battle frame.
+//
 // Playback (a replay): PlayBackNextBattle hands the next battle a record; it checks the record
-// against the battle it opens (its bar and trenches), applies the record's commands at their
-// steps instead of any issued, and ends once as many frames have run (PlaybackEnded). A record
-// that does not fit sets PlaybackFault and applies nothing.
+// against the battle it opens (level, briefing, the bar's units, their upgrades and support
+// attacks, the trenches its orders name), applies the record's commands at their steps instead
+// of any issued, and ends once as many frames have run (PlaybackEnded). A record that does not
+// fit sets PlaybackFault and applies nothing. A replay's win pays and records nothing.
 //
 // Lives on the level manager's object, which adds it at the end of its set-up.
 #include <filesystem>
