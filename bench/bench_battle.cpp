@@ -3,6 +3,11 @@
 // runs (physics, updates, routines, animators, tweens) with the null render and audio devices.
 // Goal: 1,500 a side in 1 ms a frame on one core.
 //
+// At 4x (BM_FourTimesDrawnFrame) a drawn frame runs four battle frames and draws the last, here
+// with the software renderer at 1280 x 720: goal, the four frames and their drawing of the
+// 1,500-a-side field in 16.7 ms (a 60 Hz display's frame). Baseline: the same four frames
+// without drawing, timed in the same run (sim_ms), so draw_ms says what the picture costs.
+//
 // Two armies: riflemen only (BM_BattleFrame), and a mixed one (BM_MixedBattleFrame) of every
 // soldier kind, four riflemen in ten with two bombers, a machine-gunner, a sentry, a
 // flamethrower and a field-gun crew, so grenades and shells fly all the time, on a field with
@@ -35,6 +40,8 @@
 #include "platform/core/scene_manager.h"
 #include "core/game_run.h"
 #include "platform/random/random.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
 #include "scenes/game_scenes.h"
 #include "scenes/skirmish_director.h"
 #include "scenes/skirmish_scene.h"
@@ -197,6 +204,37 @@ void BM_VehicleBattleFrame(benchmark::State& state) { RunBattle(state, Vehicles)
 BENCHMARK(BM_VehicleBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_PlainLoopBaseline)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+void FourBattleFrames(Engine& engine, bool draw) {
+  for (int i = 0; i < 4; ++i) engine.Tick(FrameTimes{FrameTime, FrameTime / 4, draw && i == 3});
+}
+
+void BM_FourTimesDrawnFrame(benchmark::State& state) {
+  const int perSide = static_cast<int>(state.range(0));
+  Battle battle(perSide, Riflemen);
+  SdlSurfaceDevice surface({1280, 720});
+  RenderSystem& render = battle.engine.System<RenderSystem>();
+  render.SetDevice(&surface);
+  FourBattleFrames(battle.engine, true);  // the art painted for this size
+  double drawn = 0, simulated = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    FourBattleFrames(battle.engine, true);
+    drawn += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    start = std::chrono::steady_clock::now();
+    FourBattleFrames(battle.engine, false);
+    simulated += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+  }
+  render.SetDevice(nullptr);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms"] = drawn / n * 1e3;
+  state.counters["sim_ms"] = simulated / n * 1e3;
+  state.counters["draw_ms"] = (drawn - simulated) / n * 1e3;
+  state.counters["budget_ms"] = 1000.0 / 60;
+}
+BENCHMARK(BM_FourTimesDrawnFrame)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace kw

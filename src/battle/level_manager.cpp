@@ -6,6 +6,7 @@
 
 #include "audio/audio_manager.h"
 #include "base/singleton.h"
+#include "battle/battle_commands.h"
 #include "battle/battle_templates.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
@@ -100,6 +101,8 @@ void LevelManager::Awake() {
   StartRoutine(MoneyTimer());
   if (_levelManagerUI) _levelManagerUI->SetupUI();
   SetTrenchAttackMenuIndexOfReadyUnits();
+  // Last, so that a replay finds the bar and the trenches in place.
+  gameObject().AddComponent<BattleCommands>();
 }
 
 void LevelManager::OnDestroy() {
@@ -271,11 +274,13 @@ void LevelManager::ResumeGame() {
 }
 
 void LevelManager::RestartLevel() {
+  if (BattleCommands::Instance) BattleCommands::Instance->EndRecordingAtEndOfFrame();
   SceneManager::LoadScene(SceneManager::ActiveSceneName());
   ResumeGame();
 }
 
 void LevelManager::BackToLevelSelection() {
+  if (BattleCommands::Instance) BattleCommands::Instance->EndRecordingAtEndOfFrame();
   SceneManager::LoadScene(GameManager::MainMenuSceneName);
   ResumeGame();
 }
@@ -297,6 +302,8 @@ void LevelManager::_playerWinCollider_TriggerEntered(GameObject&) {
 void LevelManager::ApplyCampaignWin() {
   GameManager* game = GameManager::Instance;
   if (!game) return;
+  // Watching a replay wins nothing.
+  if (BattleCommands::Instance && BattleCommands::Instance->PlayingBack()) return;
   kw::CampaignLevelData& level = *_campaignLevelData;
   game->WonCampaignLevel = true;
   if (_isAheadOfProgress) {
