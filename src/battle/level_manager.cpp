@@ -26,6 +26,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
 #include "services/analytics_manager.h"
+#include "units/emplacement.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 #include "util/my_extensions.h"
@@ -53,6 +54,8 @@ std::optional<VerticalBounds> CurrentLevelBounds() {
   return VerticalBounds{LevelManager::Instance->LevelBoundsMinY, LevelManager::Instance->LevelBoundsMaxY};
 }
 
+bool CurrentLevelIsSandbox() { return LevelManager::Instance && LevelManager::Instance->IsSandboxLevel(); }
+
 Tilemap* CurrentLevelGround() { return LevelManager::Instance ? LevelManager::Instance->Tilemap() : nullptr; }
 
 }  // namespace
@@ -61,6 +64,7 @@ void LevelManager::Awake() {
   // A second manager in one scene is a mistake of the scene: it must not build a second battle.
   if (!ClaimInstance(Instance, *this)) return;
   MyExtensions::LevelBounds = &CurrentLevelBounds;
+  Emplacement::IsSandboxLevel = &CurrentLevelIsSandbox;
   CameraController::Ground = &CurrentLevelGround;
   _camera = Camera::Main();
 
@@ -105,6 +109,7 @@ void LevelManager::OnDestroy() {
   _onUnitDied.Disconnect();
   if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
   if (Instance == this && CameraController::Ground == &CurrentLevelGround) CameraController::Ground = nullptr;
+  if (Instance == this && Emplacement::IsSandboxLevel == &CurrentLevelIsSandbox) Emplacement::IsSandboxLevel = nullptr;
   ReleaseInstance(Instance, *this);
 }
 
