@@ -58,10 +58,11 @@ TEST(TemplateNamesTest, PlaceholdersFillTheGapsAndKeepRealFactories) {
 }
 
 TEST(TemplateNamesTest, TheNamesTheGameBuildsGetNoPlaceholder) {
-  for (const char* built : {"trench", "barbed_wire", "mine", "explosive_barrel", "battlefield/mons", "unit/aldmark/rifleman",
+  for (const char* built : {"trench", "barbed_wire", "mine", "explosive_barrel", "machinegun_nest", "armoured_train",
+                            "battlefield/mons", "unit/aldmark/rifleman",
                             "unit/x2/rifleman", "support/gas_attack/chlorine", "support/artillery_strike/naval"})
     EXPECT_TRUE(IsBuiltTemplateName(built)) << built;
-  for (const char* later : {"machinegun_nest", "sandbox/trench", "unit/aldmark/tank"})
+  for (const char* later : {"sandbox/machinegun_nest", "sandbox/trench", "unit/aldmark/tank"})
     EXPECT_FALSE(IsBuiltTemplateName(later)) << later;
 }
 
