@@ -46,7 +46,25 @@ struct Pose {
   float smoke = 0;
   float wreck = 0;
   float fire = 0;
+  // The blow-up's fireball at the start of a death, 0 none .. 1 full.
+  float blast = 0;
 };
+
+// The fireball of a blow-up: a glow from red rim to white heart, with rays.
+void Fireball(Painter& p, Vector2 c, float r, float strength) {
+  if (strength <= 0) return;
+  const float k = r * strength;
+  for (int i = 0; i < 6; ++i) {
+    const float a = 2 * kPi * (i + 0.3f) / 6;
+    const Vector2 d{std::cos(a), std::sin(a) * 0.7f}, side{-d.y, d.x};
+    const Vector2 ray[] = {c + side * (k * 0.15f), c + d * (k * 1.25f), c - side * (k * 0.15f)};
+    p.FillPolygon(ray, Color::Hex(0xFFB030, 0.85f));
+  }
+  p.FillEllipse(c, {k, k * 0.8f}, Color::Hex(0xD8481A, 0.9f));
+  p.FillEllipse(c, {k * 0.78f, k * 0.62f}, kFire);
+  p.FillEllipse(c + Vector2{-k * 0.1f, -k * 0.1f}, {k * 0.5f, k * 0.4f}, kFlash);
+  p.FillCircle(c + Vector2{-k * 0.12f, -k * 0.12f}, k * 0.22f, kFlashCore);
+}
 
 // A flash at a muzzle pointing +x: a star of rays round a white core.
 void MuzzleFlash(Painter& p, Vector2 at, float size) {
@@ -63,11 +81,11 @@ void MuzzleFlash(Painter& p, Vector2 at, float size) {
 // Smoke drifting up and forward from a muzzle; t from 0 (fresh) to 1 (gone).
 void MuzzleSmoke(Painter& p, Vector2 at, float size, float t) {
   if (t <= 0 || t >= 1) return;
-  const float alpha = 0.85f * (1 - t);
-  for (int i = 0; i < 3; ++i) {
-    const float k = static_cast<float>(i) / 2;
-    Puff(p, at + Vector2{size * (0.4f + 0.9f * t + 0.5f * k), -size * (0.3f + 1.1f * t) * (0.6f + k)},
-         size * (0.45f + 0.6f * t) * (1 - 0.2f * k), kSmoke.WithAlpha(alpha));
+  const float alpha = 1.0f - 0.8f * t;
+  for (int i = 0; i < 4; ++i) {
+    const float k = static_cast<float>(i) / 3;
+    Puff(p, at + Vector2{size * (0.5f + 1.2f * t + 0.9f * k), -size * (0.2f + 0.9f * t) * (0.3f + k)},
+         size * (0.55f + 0.5f * t) * (1 - 0.25f * k), Color::Lerp(Color::Hex(0xC8C2B8), kSmoke, t).WithAlpha(alpha));
   }
 }
 
@@ -157,11 +175,12 @@ void Cannon(Painter& p, const Pose& pose) {
   p.Line(breech + Vector2{6, 7}, breech + Vector2{48, 0 + droop * 0.6f}, kSteelDark, 5);
   // The shield: a slanted plate with a lit edge; a wreck's is torn and tilted.
   const float tilt = w * 10;
-  const Vector2 shield[] = {{92 + tilt, g - 74 + w * 14}, {102 + tilt, g - 72 + w * 14}, {100, g - 22}, {88, g - 24}};
+  const Vector2 shield[] = {{86 + tilt, g - 76 + w * 14}, {104 + tilt, g - 72 + w * 14}, {106, g - 22}, {84, g - 24}};
   p.FillPolygon(shield, kInk);
-  const Vector2 plate[] = {{93 + tilt, g - 71 + w * 14}, {100 + tilt, g - 70 + w * 14}, {98.5f, g - 25}, {90, g - 26}};
+  const Vector2 plate[] = {{88 + tilt, g - 73 + w * 14}, {102 + tilt, g - 70 + w * 14}, {104, g - 25}, {86.5f, g - 26}};
   p.FillPolygon(plate, kSteel);
-  p.Line({94 + tilt, g - 70 + w * 14}, {91, g - 27}, kSteelLight, 1.5f);
+  p.Line({89 + tilt, g - 72 + w * 14}, {87.5f, g - 27}, kSteelLight, 2);
+  p.Line({90, g - 48}, {103, g - 47}, kSteelDark, 1.5f);
   // The wheel, broken on a wreck.
   if (w < 0.5f) {
     SpokedWheel(p, {78, g - 20}, 20, 0.3f);
@@ -177,8 +196,8 @@ void Cannon(Painter& p, const Pose& pose) {
     p.FillRoundedRect({61, g - 41, 12, 20}, 4, kHelmet);
     HelmetedHead(p, {68, g - 48}, 6);
   }
-  if (pose.flash) MuzzleFlash(p, muzzle + Vector2{2, 0}, 22);
-  MuzzleSmoke(p, muzzle, 14, pose.smoke);
+  if (pose.flash) MuzzleFlash(p, muzzle + Vector2{2, 0}, 26);
+  MuzzleSmoke(p, muzzle, 12, pose.smoke);
   if (w > 0) {
     // Scorch over the wreck.
     p.SetComposite(Composite::Atop);
@@ -186,6 +205,7 @@ void Cannon(Painter& p, const Pose& pose) {
     p.SetComposite(Composite::Over);
   }
   Burning(p, {95, g - 10}, 90, pose.fire, 7);
+  Fireball(p, {92, g - 50}, 46, pose.blast);
 }
 
 // ---- machine-gun nest: 112 x 88, ground at y 84 ----
@@ -232,6 +252,7 @@ void Nest(Painter& p, const Pose& pose) {
     p.SetComposite(Composite::Over);
   }
   Burning(p, {56, g - 18}, 70, pose.fire, 11);
+  Fireball(p, {56, g - 40}, 38, pose.blast);
 }
 
 // ---- rifleman's post: 80 x 136, ground at y 132 ----
@@ -278,6 +299,7 @@ void Post(Painter& p, const Pose& pose) {
   }
   MuzzleSmoke(p, {76 - pose.recoil, top - 27}, 6, pose.smoke > 0 ? pose.smoke : 0);
   Burning(p, {40, g - 6}, 60, pose.fire, 13);
+  Fireball(p, {40, g - 90}, 30, pose.blast);
 }
 
 // ---- armoured train: 416 x 160, rails at y 154 ----
@@ -360,6 +382,8 @@ void Train(Painter& p, const Pose& pose) {
   }
   Burning(p, {120, rail - 70}, 140, pose.fire, 17);
   Burning(p, {300, rail - 80}, 150, pose.fire, 19);
+  Fireball(p, {300, rail - 80}, 70, pose.blast);
+  Fireball(p, {130, rail - 74}, 55, pose.blast * 0.8f);
 }
 
 // ---- clips ----
@@ -386,6 +410,7 @@ std::vector<Pose> DeathPoses(int frames) {
     Pose pose;
     pose.wreck = std::min(1.0f, t * 1.6f);
     pose.fire = t < 0.5f ? 0.4f + 1.2f * t : 1.0f - 1.2f * (t - 0.5f);
+    pose.blast = i == 0 ? 0.7f : i == 1 ? 1.0f : i == 2 ? 0.6f : 0;
     poses.push_back(pose);
   }
   return poses;
