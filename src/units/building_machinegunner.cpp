@@ -21,7 +21,6 @@ void BuildingMachinegunner::Awake() {
 void BuildingMachinegunner::Start() {
   Emplacement::Start();
   _animator->SetEnabled(false);
-  ShowDefaultSprite();
 }
 
 void BuildingMachinegunner::Update() {

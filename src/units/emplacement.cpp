@@ -28,6 +28,7 @@ void Emplacement::Start() {
   _myCollider->gameObject().SetLayer(IsPlayer ? GameManager::PlayerLayer : GameManager::EnemyLayer);
   _range->Direction = IsPlayer ? Vector2{1, 0} : Vector2{-1, 0};
   transform().SetEulerAngles(IsPlayer ? Vector3{0, 0, 0} : Vector3{0, 180, 0});
+  ShowDefaultSprite();
   _onDeath = _health->OnDeath.Subscribe([this](Damage::Type type) { _Health_OnDeath(type); });
   if (RangeManager::Instance) RangeManager::Instance->Add(*_rangeTarget, IsPlayer);
 }

@@ -42,10 +42,12 @@ struct Values {
 // Picture, idle animator, health, body and target: what every fixed weapon has. The body is a
 // child, so its layer is the side's while the root's picture and blasts stay where they are.
 void AddFixedParts(GameObject& root, const std::string& kind, const Values& v) {
-  root.AddComponent<SpriteRenderer>().SetSprite(EmplacementIdleSprite(kind));
+  auto& picture = root.AddComponent<SpriteRenderer>();
   auto& animator = root.AddComponent<Animator>();
   animator.SetController(EmplacementAnimations(kind));
   animator.SetEnabled(false);
+  // After the controller, which shows its first state's first frame (the train's is its death).
+  picture.SetSprite(EmplacementIdleSprite(kind));
   root.AddComponent<Health>().CurrentHealth = v.health;
   root.AddComponent<RangeTarget>();
   GameObject& body = CreateObject("Body", &root.transform());

@@ -147,6 +147,8 @@ TEST_F(EmplacementTest, TakesItsSideFromItsPlacerOrInASandboxBattleFromItsTurn) 
     EXPECT_EQ(BodyOf(e).gameObject().Layer(), c.player ? GameManager::PlayerLayer : GameManager::EnemyLayer) << label;
     EXPECT_TRUE(Registered(e, c.player)) << label;
     EXPECT_FALSE(Registered(e, !c.player)) << label;
+    EXPECT_FALSE(AnimatorOf(e).Enabled()) << label;
+    EXPECT_EQ(e.GetComponent<SpriteRenderer>()->Sprite(), EmplacementIdleSprite(c.kind)) << label << ": idle at first";
   }
 }
 
