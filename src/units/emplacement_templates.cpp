@@ -91,7 +91,7 @@ Kind& AddController(GameObject& root, const std::string& kind) {
 
 void BuildArtilleryCannon(GameObject& root) {
   const std::string kind = "artillery_cannon";
-  const Values v{500, 1.1f, 12, 100, 70};
+  const Values v{400, 1.1f, 10, 100, 60};
   AddFixedParts(root, kind, v);
   AddWeapon(root, v, false, nullptr, 0);
   AddController<ArtilleryCannon>(root, kind).SetCannonExplosionPrefab(ShellExplosionTemplateName);
