@@ -8,7 +8,8 @@
 // lives, target or not. At death it stops firing (a second shell not yet fired never is), blows
 // up with the VehicleExplosion sound and fades out; shells already on their way still land.
 //
-// Unlike the emplacements, the train's side defaults to the enemy's.
+// Unlike the emplacements, the class's side defaults to the enemy's; its template, like theirs,
+// is the player's until placed otherwise.
 #include <string>
 
 #include "platform/core/math.h"

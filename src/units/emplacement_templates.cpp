@@ -147,6 +147,9 @@ void BuildArmouredTrain(GameObject& root) {
     return effect;
   };
   auto& train = AddController<ArmoredTrain>(root, kind);
+  // The class leans to the enemy; the template fights for whoever places it unturned in the
+  // sandbox, as every other placed weapon does (battlefields set the side from their mark).
+  train.IsPlayer = true;
   train.SetCannonSmokeEffects(smoke("CannonSmoke1", TrainMuzzles::Cannon1), smoke("CannonSmoke2", TrainMuzzles::Cannon2));
   train.SetCannonExplosionPrefab(ShellExplosionTemplateName);
 }

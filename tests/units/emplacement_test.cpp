@@ -24,6 +24,8 @@
 #include "units/artillery_cannon.h"
 #include "units/emplacement.h"
 #include "units/machinegun_fire.h"
+#include "content/sandbox_level_data.h"
+#include "content/sandbox_item_data.h"
 
 namespace kw::test {
 namespace {
@@ -33,17 +35,18 @@ using Sound = AudioManager::SoundFX::Sound;
 const char* const Kinds[] = {"artillery_cannon", "machinegun_nest", "rifle_post", "armoured_train"};
 
 struct EmplacementTest : BattleFixture {
-  void TearDown() override { Emplacement::IsSandboxLevel = _installedSandboxRule; }
+  void TearDown() override {
+    if (_sandboxFaked) Emplacement::IsSandboxLevel = _installedSandboxRule;
+  }
 
   // A field of the test's own, without waves, with an audio manager to count sounds by.
   void OpenField() {
     OpenTestField({});
     StopEnemyWaves();
     Audio();
-    _installedSandboxRule = Emplacement::IsSandboxLevel;
   }
   // The named emplacement at (x, y), turned about the vertical axis by `turn`; `isPlayer` as its
-  // placer writes it (-1 leaves the class's default). It takes its side at the next frame.
+  // placer writes it (-1 leaves the template's). It takes its side at the next frame.
   Emplacement& Place(const std::string& kind, int isPlayer, float x, float y = 0, float turn = 0) {
     GameObject& o = Instantiate(kind, {x, y, 0}, Vector3{0, turn, 0});
     auto* e = o.GetComponent<Emplacement>();
@@ -52,7 +55,9 @@ struct EmplacementTest : BattleFixture {
     return *e;
   }
   // This battle plays as a sandbox one.
-  static void PlayAsSandbox() {
+  void PlayAsSandbox() {
+    if (!_sandboxFaked) _installedSandboxRule = Emplacement::IsSandboxLevel;
+    _sandboxFaked = true;
     Emplacement::IsSandboxLevel = [] { return true; };
   }
 
@@ -111,12 +116,13 @@ struct EmplacementTest : BattleFixture {
 
  private:
   Emplacement::SandboxLevelSource _installedSandboxRule = nullptr;
+  bool _sandboxFaked = false;
 };
 
 TEST_F(EmplacementTest, TakesItsSideFromItsPlacerOrInASandboxBattleFromItsTurn) {
   const struct {
     const char* kind;
-    int isPlayer;  // -1: the class's default
+    int isPlayer;  // -1: the template's own
     bool sandbox;
     float turn;
     bool player;
@@ -129,9 +135,10 @@ TEST_F(EmplacementTest, TakesItsSideFromItsPlacerOrInASandboxBattleFromItsTurn) 
       {"machinegun_nest", 1, true, 0, true},
       {"artillery_cannon", -1, false, 0, true},
       {"rifle_post", 1, true, 180, false},
-      // The train's own default is the enemy's.
-      {"armoured_train", -1, false, 0, false},
-      {"armoured_train", -1, true, 0, false},
+      {"armoured_train", 0, false, 0, false},
+      // Unturned in the sandbox, the train fights for the player like every placed weapon.
+      {"armoured_train", -1, true, 0, true},
+      {"armoured_train", -1, true, 180, false},
   };
   for (const auto& c : cases) {
     const std::string label = std::string(c.kind) + " placed " + std::to_string(c.isPlayer) + (c.sandbox ? " in a sandbox" : "") +
@@ -150,6 +157,26 @@ TEST_F(EmplacementTest, TakesItsSideFromItsPlacerOrInASandboxBattleFromItsTurn) 
     EXPECT_FALSE(AnimatorOf(e).Enabled()) << label;
     EXPECT_EQ(e.GetComponent<SpriteRenderer>()->Sprite(), EmplacementIdleSprite(c.kind)) << label << ": idle at first";
   }
+}
+
+// The battle's own placing: a campaign battlefield's "flipped" mark, a sandbox placement's turn.
+TEST_F(EmplacementTest, CampaignFieldsAndSandboxBattlesGiveTheirWeaponsTheSidesTheyWereMarkedWith) {
+  OpenLevel("carrow:6");
+  std::vector<std::pair<std::string, bool>> sides;
+  for (Emplacement* e : FindObjectsOfType<Emplacement>()) sides.emplace_back(e->gameObject().Name(), e->IsPlayer);
+  // Both stand at the enemy's end, marked flipped.
+  EXPECT_EQ(sides, (std::vector<std::pair<std::string, bool>>{{"armoured_train", false}, {"rifle_post", false}}));
+
+  SandboxLevelData& sandbox = GameManager::Instance->SandboxLevelData();
+  sandbox.MapSize = SandboxLevelData::MAP_SIZE::Large;
+  const int nest = content->FindSandboxItem("machinegun_nest")->ID, train = content->FindSandboxItem("armoured_train")->ID;
+  sandbox.PlacedSandboxItems = {{nest, -10, 0, false}, {nest, 10, 0, true}, {train, -18, -2, false}, {train, 18, -2, true}};
+  GameManager::Instance->LoadLevelScene(&sandbox);
+  ASSERT_TRUE(h.RunUntil([] { return LevelManager::Instance && LevelManager::Instance->IsSandboxLevel(); }, 2));
+  h.Step();
+  std::vector<std::pair<float, bool>> placed;
+  for (Emplacement* e : FindObjectsOfType<Emplacement>()) placed.emplace_back(e->transform().Position().x, e->IsPlayer);
+  EXPECT_EQ(placed, (std::vector<std::pair<float, bool>>{{-10, true}, {10, false}, {-18, true}, {18, false}}));
 }
 
 TEST_F(EmplacementTest, FiresOnlyWhileATargetIsInReachOnEitherSide) {
@@ -271,7 +298,7 @@ struct ArmoredTrainTest : EmplacementTest {
   // An enemy train with a sturdy player target in reach; runs until its guns open up.
   ArmoredTrain& Engaged() {
     OpenField();
-    auto& train = static_cast<ArmoredTrain&>(Place("armoured_train", -1, 8));
+    auto& train = static_cast<ArmoredTrain&>(Place("armoured_train", 0, 8));
     h.Step();
     Dummy(true, 8 - train.Range().Distance + 1);
     EXPECT_TRUE(h.RunUntil([&] { return train.Machinegun().IsFiring(); }, 1));
