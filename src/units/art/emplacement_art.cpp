@@ -528,6 +528,21 @@ Sprite EmplacementIdleSprite(std::string_view kind) {
   return art ? art->idle : Sprite{};
 }
 
+PixelSize EmplacementPictureSize(std::string_view kind) {
+  if (kind == "artillery_cannon") return kCannonSize;
+  if (kind == "machinegun_nest") return kNestSize;
+  if (kind == "rifle_post") return kPostSize;
+  if (kind == "armoured_train") return kTrainSize;
+  return {};
+}
+
+void PaintEmplacementPicture(std::string_view kind, Painter& p) {
+  if (kind == "artillery_cannon") Cannon(p, {});
+  else if (kind == "machinegun_nest") Nest(p, {});
+  else if (kind == "rifle_post") Post(p, {});
+  else if (kind == "armoured_train") Train(p, {});
+}
+
 Sprite TrainMachinegunFlashSprite() { return Art().trainFlash; }
 std::shared_ptr<const AnimatorController> TrainCannonSmokeAnimations() { return Art().trainSmoke; }
 

@@ -19,6 +19,8 @@
 //   TrainCannonSmokeAnimations() "Smoke": a cannon's muzzle blast and smoke, pivot at the
 //                                muzzle (0, 0.5), once, 0.5 s, ending empty.
 //   TrainMuzzles                 where the train's guns end, from its pivot, in world units.
+//   PaintEmplacementPicture(kind, p)  the idle picture painted onto p at its own size
+//                                (EmplacementPictureSize), for icons drawn from the same pieces.
 #include <memory>
 #include <string_view>
 
@@ -38,6 +40,10 @@ struct TrainMuzzles {
   static constexpr Vector2 Cannon1{2.97f, 1.66f};
   static constexpr Vector2 Cannon2{1.41f, 1.66f};
 };
+
+PixelSize EmplacementPictureSize(std::string_view kind);
+class Painter;
+void PaintEmplacementPicture(std::string_view kind, Painter& p);
 
 // Where each emplacement's own gun ends, from its pivot, in world units (for traces).
 Vector2 EmplacementMuzzle(std::string_view kind);
