@@ -233,7 +233,7 @@ void BuildExplosives() {
 }
 
 // Each fixed weapon idle, firing and dying, with a rifleman beside the nest for scale; the
-// train's wreck and its guns' flash and smoke at the bottom.
+// train's wreck and its cannons' smoke at the bottom.
 void BuildEmplacements() {
   Camera({8.0f, -4.0f}, 5.6f);
   const struct {
@@ -258,7 +258,6 @@ void BuildEmplacements() {
   Ground(y, -2, 19);
   Still(EmplacementIdleSprite("armoured_train"), {1.5f, y});
   Still(EmplacementAnimations("armoured_train")->FindState("Death")->clip->frames.back(), {8.6f, y});
-  Still(TrainMachinegunFlashSprite(), {13, y + 1}, 2);
   const auto& smoke = TrainCannonSmokeAnimations()->States().front().clip->frames;
   for (size_t f = 0; f + 1 < smoke.size(); f += 2) Still(smoke[f], {14.0f + 1.5f * static_cast<float>(f / 2), y + 1});
 }

@@ -2,11 +2,12 @@
 
 #include "audio/audio_manager.h"
 #include "combat/range.h"
+#include "combat/shooting.h"
+#include "platform/audio/audio_source.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/random/random.h"
-#include "units/machinegun_fire.h"
 #include "units/shell_fire.h"
 #include "util/fadeout_sprite_renderer.h"
 
@@ -15,18 +16,19 @@ namespace kw {
 void ArmoredTrain::Awake() {
   Emplacement::Awake();
   _fadeoutSpriteRenderer = GetComponent<FadeoutSpriteRenderer>();
-  _machinegun = gameObject().GetComponentInChildren<MachinegunFire>(true);
+  _machinegun.shooting = GetComponent<Shooting>();
+  _machinegun.audioSource = GetComponent<AudioSource>();
 }
 
 void ArmoredTrain::Update() {
   if (_range->IsTargetInRange()) {
-    _machinegun->StartFiring();
+    _machinegun.Start(*this);
     if (_canShootCannons) {
       _shootCannonsCoroutine = StartRoutine(ShootCannonsCoroutine());
       _salvoStarted = true;
     }
   } else {
-    _machinegun->StopFiring();
+    _machinegun.Stop(*this);
   }
 }
 
@@ -64,7 +66,7 @@ Routine ArmoredTrain::DisableCannonSmokeEffectWhenAnimationFinished(GameObject* 
 
 void ArmoredTrain::_Health_OnDeath(Damage::Type damageType) {
   Emplacement::_Health_OnDeath(damageType);
-  _machinegun->StopFiring();
+  _machinegun.Stop(*this);
   if (_salvoStarted) {
     StopRoutine(_shootCannonsCoroutine);
     if (_cannonShootSmokeEffect1) _cannonShootSmokeEffect1->SetActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The armoured train: a fixed weapon of a level's layout with a machine gun and two cannons.
-// While a target is in reach the machine gun fires on (MachinegunFire), and whenever the cannons
+// While a target is in reach the machine gun fires on (VehicleMachinegun), and whenever the cannons
 // are loaded a salvo starts: the first cannon fires at once (its smoke, the SmallExplosion sound,
 // a shell bursting 0.25 s later near the target, with the explosion
 // template's own damage; the train's Damage is its machine gun's), the second 1 s later, and then the cannons
@@ -11,16 +11,17 @@
 // Unlike the emplacements, the class's side defaults to the enemy's; its template, like theirs,
 // is the player's until placed otherwise.
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/routine/routine.h"
 #include "units/emplacement.h"
+#include "units/vehicle_machinegun.h"
 
 namespace kw {
 
 class FadeoutSpriteRenderer;
 class GameObject;
-class MachinegunFire;
 
 class ArmoredTrain : public Emplacement {
  public:
@@ -39,9 +40,12 @@ class ArmoredTrain : public Emplacement {
     _cannonShootSmokeEffect2 = &second;
   }
   void SetCannonExplosionPrefab(std::string name) { _cannonExplosionPrefab = std::move(name); }
+  // The machine gun's flashes; its shots go through the train's Shooting, its loop plays on the
+  // train's AudioSource.
+  void SetMachinegunMuzzleFlashEffects(std::vector<GameObject*> flashes) { _machinegun.muzzleFlashEffects = std::move(flashes); }
 
   bool CanShootCannons() const { return _canShootCannons; }
-  const MachinegunFire& Machinegun() const { return *_machinegun; }
+  bool IsMachinegunFiring() const { return _machinegun.IsPlaying(); }
 
  protected:
   void Awake() override;
@@ -55,7 +59,7 @@ class ArmoredTrain : public Emplacement {
   void FireCannon(GameObject* smoke);
 
   FadeoutSpriteRenderer* _fadeoutSpriteRenderer = nullptr;
-  MachinegunFire* _machinegun = nullptr;
+  VehicleMachinegun _machinegun;
   GameObject* _cannonShootSmokeEffect1 = nullptr;
   GameObject* _cannonShootSmokeEffect2 = nullptr;
   std::string _cannonExplosionPrefab;

@@ -23,7 +23,7 @@
 #include "units/artillery_cannon.h"
 #include "units/building_machinegunner.h"
 #include "units/building_rifle.h"
-#include "units/machinegun_fire.h"
+#include "units/vehicle_template_parts.h"
 #include "util/fadeout_sprite_renderer.h"
 
 namespace kw {
@@ -124,19 +124,9 @@ void BuildArmouredTrain(GameObject& root) {
   const std::string kind = "armoured_train";
   const Values v{1500, 2.0f, 9, 25, 5};
   AddFixedParts(root, kind, v);
-  AddWeapon(root, v, true, &Point(root, "Muzzle", TrainMuzzles::Machinegun), 15);
-  root.AddComponent<AudioSource>();
+  AddWeapon(root, v, false, nullptr, 0);
+  const MachinegunParts machinegun = AddMachinegun(root, TrainMuzzles::Machinegun, 15);
   AddFade(root, 4, 2);
-
-  GameObject& flash = CreateObject("MachinegunFlash", &root.transform());
-  flash.transform().SetLocalPosition({TrainMuzzles::Machinegun.x, TrainMuzzles::Machinegun.y, 0});
-  auto& flashPicture = flash.AddComponent<SpriteRenderer>();
-  flashPicture.SetSprite(TrainMachinegunFlashSprite());
-  flashPicture.SetSortingOrder(1);
-  flash.SetActive(false);
-  auto& machinegun = root.AddComponent<MachinegunFire>();
-  machinegun.SetMuzzleFlashEffects({&flash});
-  machinegun.SetShootMachinegunSound(AudioManager::SoundFX::Sound::Machinegun);
 
   auto smoke = [&](const std::string& name, Vector2 at) -> GameObject& {
     GameObject& effect = CreateObject(name, &root.transform());
@@ -147,6 +137,7 @@ void BuildArmouredTrain(GameObject& root) {
     return effect;
   };
   auto& train = AddController<ArmoredTrain>(root, kind);
+  train.SetMachinegunMuzzleFlashEffects(machinegun.flashes);
   // The class leans to the enemy; the template fights for whoever places it unturned in the
   // sandbox, as every other placed weapon does (battlefields set the side from their mark).
   train.IsPlayer = true;

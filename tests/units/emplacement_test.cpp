@@ -23,7 +23,6 @@
 #include "units/art/emplacement_art.h"
 #include "units/artillery_cannon.h"
 #include "units/emplacement.h"
-#include "units/machinegun_fire.h"
 #include "content/sandbox_level_data.h"
 #include "content/sandbox_item_data.h"
 
@@ -301,7 +300,7 @@ struct ArmoredTrainTest : EmplacementTest {
     auto& train = static_cast<ArmoredTrain&>(Place("armoured_train", 0, 8));
     h.Step();
     Dummy(true, 8 - train.Range().Distance + 1);
-    EXPECT_TRUE(h.RunUntil([&] { return train.Machinegun().IsFiring(); }, 1));
+    EXPECT_TRUE(h.RunUntil([&] { return train.IsMachinegunFiring(); }, 1));
     return train;
   }
 };
@@ -333,7 +332,7 @@ TEST_F(ArmoredTrainTest, KilledInTheMiddleOfASalvoItFiresNoSecondShellButTheFirs
   const std::vector<double> shells = ExplosionTimes(4);
   ASSERT_EQ(shells.size(), 1u);
   EXPECT_NEAR(shells[0], ArmoredTrain::WaitBeforeExplosion - 0.1, 2.0 / 60);
-  EXPECT_FALSE(train.Machinegun().IsFiring());
+  EXPECT_FALSE(train.IsMachinegunFiring());
   for (const char* smoke : {"CannonSmoke1", "CannonSmoke2"}) {
     bool shown = false;
     for (Transform* child : train.transform().Children())

@@ -397,7 +397,6 @@ struct KindArt {
 
 struct EmplacementArt {
   KindArt cannon, nest, post, train;
-  Sprite trainFlash;
   std::shared_ptr<const AnimatorController> trainSmoke;
 };
 
@@ -467,7 +466,6 @@ const EmplacementArt& Art() {
     AddPoses(b, "train/idle", kTrainSize, trainPivot, Train, {Pose{}});
     AddPoses(b, "train/death", kTrainSize, trainPivot, Train, DeathPoses(12));
 
-    b.Add("train/flash", PixelSize{28, 20}, [](Painter& p) { MuzzleFlash(p, {1, 10}, 18); }, {{0, 0.5f}, kPpu, {}});
     for (int i = 0; i < 6; ++i)
       b.Add("train/smoke/" + std::to_string(i), PixelSize{96, 72},
             [i](Painter& p) {
@@ -499,7 +497,6 @@ const EmplacementArt& Art() {
     train->AddState("Death", Clip(atlas, "Death", "train/death", 12, 8, false));
     e.train = {train, atlas.Get("train/idle/0")};
 
-    e.trainFlash = atlas.Get("train/flash");
     auto smoke = art::ClipOf(atlas, "Smoke", art::FrameNames("train/smoke", 6, true), 12, false);
     e.trainSmoke = art::SingleState(smoke);
     return e;
@@ -543,7 +540,6 @@ void PaintEmplacementPicture(std::string_view kind, Painter& p) {
   else if (kind == "armoured_train") Train(p, {});
 }
 
-Sprite TrainMachinegunFlashSprite() { return Art().trainFlash; }
 std::shared_ptr<const AnimatorController> TrainCannonSmokeAnimations() { return Art().trainSmoke; }
 
 Vector2 EmplacementMuzzle(std::string_view kind) {

@@ -1,9 +1,10 @@
 #pragma once
 // The fixed weapons as pictures: the field gun behind its sandbags, the roofed machine-gun nest,
 // the rifleman's timber post and the armoured train (locomotive and a gun wagon with two
-// turrets). Painted on first use at 64 pixels to a world unit, facing +x (the enemy's are
-// mirrored with their object), each resting on the ground at its pivot with the footprint that
-// content/emplacement_footprint.h gives it. No draw from the game's random source.
+// turrets; its machine gun shows the vehicles' flash). Painted on first use at 64 pixels to a
+// world unit, facing +x (the enemy's are mirrored with their object), each resting on the ground
+// at its pivot with the footprint that content/emplacement_footprint.h gives it. No draw from the
+// game's random source.
 //
 //   EmplacementAnimations(kind)  the kind's clips ("artillery_cannon", "machinegun_nest",
 //                                "rifle_post", "armoured_train"); null for any other name.
@@ -15,7 +16,6 @@
 //                         worked; "Death" 1.0 s once: the post collapses, ending on the ruin.
 //       armoured_train    "Death" 1.5 s once: blasts along the train, ending on the burnt wreck.
 //   EmplacementIdleSprite(kind)  the picture shown while it does not fire.
-//   TrainMachinegunFlashSprite() the machine gun's flash; pivot at the muzzle (0, 0.5).
 //   TrainCannonSmokeAnimations() "Smoke": a cannon's muzzle blast and smoke, pivot at the
 //                                muzzle (0, 0.5), once, 0.5 s, ending empty.
 //   TrainMuzzles                 where the train's guns end, from its pivot, in world units.
@@ -32,7 +32,6 @@ namespace kw {
 
 std::shared_ptr<const AnimatorController> EmplacementAnimations(std::string_view kind);
 Sprite EmplacementIdleSprite(std::string_view kind);
-Sprite TrainMachinegunFlashSprite();
 std::shared_ptr<const AnimatorController> TrainCannonSmokeAnimations();
 
 struct TrainMuzzles {
