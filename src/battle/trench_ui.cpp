@@ -64,6 +64,10 @@ void TrenchUI::Start() {
 
 void TrenchUI::LateUpdate() { KeepInsideTheView(); }
 
+namespace {
+constexpr float MinMove = 1e-4f;  // world units
+}  // namespace
+
 void TrenchUI::KeepInsideTheView() {
   const Camera* camera = Camera::Main();
   if (!camera || !_trench) return;
@@ -104,7 +108,9 @@ void TrenchUI::KeepInsideTheView() {
   float x = trenchX;
   if (!places.Empty()) x = inView(x, places);
   if (!shown.Empty()) x = fit(x, shown, trenchX);
-  if (x != p.x) transform().SetPosition({x, p.y, p.z});
+  // Through the trench's matrix the x read back may miss the one set by a bit; moving for less
+  // than a hundredth of a canvas unit would only lay the panel out again every frame.
+  if (std::abs(x - p.x) > MinMove) transform().SetPosition({x, p.y, p.z});
 
   // The open menu's row slides on its own, within reach of the toggle under it.
   auto* menu = TrenchAttackMenu ? TrenchAttackMenu->GetComponent<ui::RectTransform>() : nullptr;
@@ -118,7 +124,7 @@ void TrenchUI::KeepInsideTheView() {
   entries.lo -= shiftNow;
   entries.hi -= shiftNow;
   const float shift = fit(x, entries, x) - x;
-  if (shift != shiftNow) menu->SetAnchoredPositionX(shift / scale);
+  if (std::abs(shift - shiftNow) > MinMove) menu->SetAnchoredPositionX(shift / scale);
 }
 
 bool TrenchUI::HeldByPlayer() const { return _trench && _trench->CurrentOwnership() == Trench::Ownership::PLAYER; }

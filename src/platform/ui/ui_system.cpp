@@ -94,12 +94,17 @@ void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn,
 }
 
 void UISystem::UpdateLayout() {
-  PixelSize output = Engine::Current().System<RenderSystem>().OutputSize();
+  const PixelSize output = Engine::Current().System<RenderSystem>().OutputSize();
+  if (RectTransform::SkipUnchanged() && _laidOutAt == RectTransform::LayoutEpoch() && output == _laidOutFor) return;
   std::vector<Canvas*> canvases = CanvasesInDrawOrder();
   for (Canvas* c : canvases) {
     c->UpdateRoot(output);
     LayoutTree(c->transform());
   }
+  // What the pass itself moved is its result, not a change to lay out again.
+  _laidOutAt = RectTransform::LayoutEpoch();
+  _laidOutFor = output;
+  ++_layoutPasses;
 }
 
 void UISystem::Render() {

@@ -30,8 +30,13 @@ class UISystem final : public EngineSystem {
   // Bottom first: world canvases, then screen canvases, each by sorting order.
   std::vector<Canvas*> CanvasesInDrawOrder() const;
 
-  // Screen canvases sized for the output, rectangles synced, layout groups applied.
+  // Screen canvases sized for the output, rectangles synced, layout groups applied: a pass over
+  // every canvas, done only when something it reads changed since the last pass (see
+  // RectTransform::LayoutEpoch) or the output took another size. The frame asks before events
+  // and before drawing; one pass a frame is all a frame that changes its UI once costs.
   void UpdateLayout();
+  // Passes made, for tests and benchmarks.
+  uint64_t LayoutPasses() const { return _layoutPasses; }
   void Draw(RenderDevice& device);
 
   void Render() override;
@@ -50,6 +55,9 @@ class UISystem final : public EngineSystem {
  private:
   std::vector<Canvas*> _canvases;
   uint64_t _sequence = 0;
+  uint64_t _laidOutAt = 0;  // the layout epoch the last pass left
+  PixelSize _laidOutFor{};
+  uint64_t _layoutPasses = 0;
   ScopedConnection _overlay;
 };
 
