@@ -28,6 +28,7 @@ namespace kw {
 
 int RunHeadless(const AppOptions& options) {
   Engine engine;
+  engine.SetHeadless(true);
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
