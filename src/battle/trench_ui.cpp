@@ -90,6 +90,17 @@ void TrenchUI::KeepInsideTheView() {
   };
   const float halfWidth = camera->OrthographicSize() * camera->Aspect();
   const float viewLeft = camera->transform().Position().x - halfWidth, viewRight = viewLeft + 2 * halfWidth;
+  // Resizing, showing or hiding any of the interface moves the layout's epoch; moving a part of
+  // the panel (or the panel) raises its Transform's version.
+  unsigned versions = transform().Version();
+  for (const ui::Button* b : {RetreatFromTrenchButton, ToggleLockButton, ToggleAttackMenuButton, AttackButton,
+                              RetreatFromBattlefieldButton})
+    if (b) versions += b->transform().Version();
+  if (TrenchAttackMenu) versions += TrenchAttackMenu->transform().Version();
+  for (const TrenchAttackButtonUI* entry : TrenchAttackMenuButtons) versions += entry->transform().Version();
+  const Placed now{ui::RectTransform::LayoutEpoch(), versions, viewLeft, viewRight, IsLeftmostTrench};
+  if (ui::RectTransform::SkipUnchanged() && now == _placed) return;
+  _placed = now;  // what this moves now moves the epoch too: it looks once more next frame
   // Inside the view, the left edge first when it cannot be both.
   auto inView = [&](float x, const Span& span) { return std::max(std::min(x, viewRight - span.hi), viewLeft - span.lo); };
   // ... and still over the point it belongs to.

@@ -12,6 +12,23 @@ namespace kw::ui {
 
 RectTransform::~RectTransform() {
   if (_observing) transform().RemoveObserver(*this);
+  if (_queuedMove) std::erase(s_moved, this);
+}
+
+void RectTransform::OnTransformChanged(uint8_t changes) {
+  if (changes & (TransformParents | TransformChildOrder)) {
+    LayoutChanged();
+  } else if ((changes & TransformPlacement) && !_queuedMove) {
+    _queuedMove = true;
+    s_moved.push_back(this);
+  }
+}
+
+std::vector<RectTransform*> RectTransform::TakeMoved() {
+  std::vector<RectTransform*> moved;
+  moved.swap(s_moved);
+  for (RectTransform* r : moved) r->_queuedMove = false;
+  return moved;
 }
 
 void RectTransform::Awake() {

@@ -79,11 +79,15 @@ class RectTransform final : public Component, private TransformObserver {
     ++s_epoch;
     ++s_layoutEpoch;
   }
-  // Bumped by everything a layout pass reads: any rectangle's change, a move, re-parent or
+  // Bumped by everything a whole layout pass reads: any rectangle's change, a re-parent or
   // re-order of a UI element, an element or layout group coming or going, a layout group's
-  // settings. The UI system lays out again only when it moved.
+  // settings. The UI system lays the whole UI out again only when it moved.
   static uint64_t LayoutEpoch() { return s_layoutEpoch; }
   static void LayoutChanged() { ++s_layoutEpoch; }
+  // A UI element moved through its Transform (a tween, SetPosition), or under a parent that
+  // moved, is only queued: the UI system syncs it and re-applies its parent's layout groups,
+  // all a whole pass would do for a move. Taken by the UI system, in the order they came.
+  static std::vector<RectTransform*> TakeMoved();
   // Off: every Sync and layout pass does its whole work (the benchmarks' baseline).
   static void SetSkipUnchanged(bool skip) { s_skipUnchanged = skip; }
   static bool SkipUnchanged() { return s_skipUnchanged; }
@@ -109,12 +113,14 @@ class RectTransform final : public Component, private TransformObserver {
 
   Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100, 100};
-  void OnTransformChanged(uint8_t) override { LayoutChanged(); }
+  void OnTransformChanged(uint8_t changes) override;
 
   static inline uint64_t s_epoch = 1;
   static inline uint64_t s_layoutEpoch = 1;
   static inline bool s_skipUnchanged = true;
   bool _observing = false;
+  bool _queuedMove = false;
+  static inline std::vector<RectTransform*> s_moved;
   // What the last Sync saw: nothing to do while both stand.
   mutable uint64_t _syncEpoch = 0;
   mutable unsigned _syncVersion = 0;

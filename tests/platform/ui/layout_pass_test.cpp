@@ -70,6 +70,8 @@ TEST_F(LayoutPassTest, EachChangeIsLaidOutOnceInItsFrameAsAWholePassWould) {
       {"a child destroyed", [&] { Destroy(rows[1]->gameObject()); }, 2},
       {"a group switched off", [&] { column->SetEnabled(false); }},
       {"a loose element moved", [&] { corner->transform().SetLocalPosition({3, 4, 0}); }},
+      {"a parent of laid-out children moved", [&] { bar->transform().SetLocalPosition({40, -30, 0}); }},
+      {"a screen canvas moved off its place", [&] { canvas->SetLocalPosition({5, 5, 0}); }},
       {"a parent's size, under a stretched child", [&] { items[2]->SetSize({200, 120}); }},
       {"the output's size", [&] { h.engine().System<RenderSystem>().SetDefaultOutputSize({1280, 1024}); }},
       {"the canvas's reference", [&] { canvas->gameObject().GetComponent<Canvas>()->SetReferenceResolution({1920, 1200}); }},
