@@ -8,6 +8,8 @@
 
 namespace kw {
 
+class ContentCatalog;
+
 class Engine;
 
 // The scene to begin with: --scene, else the start-up scene.
@@ -24,5 +26,7 @@ int WriteReportIfAsked(const AppOptions& options, const Engine& engine, int exit
 int RunScreenshot(const AppOptions& options);
 // --check-save: 0 when the file loads cleanly, 1 otherwise.
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);
+// --import-level FILE, once the data dir and the content are set up.
+int RunImportLevel(const AppOptions& options, ContentCatalog& content);
 
 }  // namespace kw

@@ -87,9 +87,16 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
                  "(the file is never written)")
       ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
-  app.add_option("--level", o.level, "Open level N (1-based, play order) of a campaign, in hard mode with :hard")
-      ->check(Takes("CAMPAIGN:N or CAMPAIGN:N:hard, e.g. aldmark:1", IsNonEmpty))
+  app.add_option("--level", o.level,
+                 "Open level N (1-based, play order) of a campaign, in hard mode with :hard; sandbox:N plays the "
+                 "level of save slot N")
+      ->check(Takes("CAMPAIGN:N, CAMPAIGN:N:hard or sandbox:N, e.g. aldmark:1", IsNonEmpty))
       ->option_text("CAMPAIGN:N[:hard]");
+  app.add_option("--import-level", o.importLevel,
+                 "Take a shared .kwlevel file into the first empty sandbox slot of the data folder's save, print "
+                 "the slot, exit")
+      ->check(Takes("a file name", IsNonEmpty))
+      ->option_text("FILE");
   app.add_flag("--skip-briefing", o.skipBriefing, "Open levels without their briefing text box");
   app.add_option("--report", o.report, "Write a JSON record of the run (outcome, losses, a digest of the battle) at exit")
       ->check(Takes("a file name", IsNonEmpty))

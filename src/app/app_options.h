@@ -20,6 +20,7 @@ struct AppOptions {
   double after = 1.0;                           // --after SECONDS: how long the screenshot runs first
   std::string exportSoundsDir;  // write every sound as WAV files there, then exit
   std::string assetsDir;        // --assets-dir DIR: the content folder (else found, see assets_location.h)
+  std::string importLevel;      // --import-level FILE: take a shared level into the first empty slot, exit
   std::string checkSave;        // --check-save FILE: load a save file as the game would, report, exit
   std::string level;            // --level CAMPAIGN:N[:hard]: open that campaign level directly
   bool skipBriefing = false;    // --skip-briefing: levels open without their briefing text box

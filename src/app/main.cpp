@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   kw::HouseAdService::Defaults().fill = !options.noAds;
   kw::ContentCatalog* content = kw::SetUpGame(run, assetsDir);
   if (!content) return 1;
+  if (!options.importLevel.empty()) return kw::RunImportLevel(options, *content);
   if (!options.level.empty()) {
     kw::LevelLaunchRequest launch;
     std::string error;

@@ -34,6 +34,10 @@ struct BattlefieldData {
   // Trenches stand further apart than this, as the sandbox editor requires.
   static constexpr float MinTrenchSpacing = 5.9f;
 
+  // How far up and down the field a placed item or a ready unit may stand.
+  static constexpr float MinItemY = -5;
+  static constexpr float MaxItemY = 5;
+
   // "battlefield/<id>": the template name levels refer to.
   std::string TemplateName;
   SandboxLevelData::TERRAIN Terrain = SandboxLevelData::TERRAIN::Mud;

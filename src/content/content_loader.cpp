@@ -42,8 +42,8 @@ constexpr int MaxLevel = UnitData::MaxUpgradeLevelIndex;
 constexpr int MaxMoney = 1'000'000;
 constexpr float MaxSeconds = 3600;
 // The playable band runs between the unit bar and the top of the screen, inside a 10-unit view.
-constexpr float MinItemY = -5;
-constexpr float MaxItemY = 5;
+constexpr float MinItemY = BattlefieldData::MinItemY;
+constexpr float MaxItemY = BattlefieldData::MaxItemY;
 
 // Where a record came from, for complaints found after the record was read.
 struct Origin {

@@ -1,5 +1,5 @@
 // The title screen's own menus: the title menu with its column of ways on, the settings, the
-// sandbox's and the reward panel's pages, the medal counter over every menu, and the painted
+// medal counter over every menu with its way to the reward panel, and the painted
 // battlefield behind them all.
 #include <cmath>
 #include <string>
@@ -9,9 +9,9 @@
 #include "menus/main_menu_ui.h"
 #include "menus/menu_art.h"
 #include "menus/menu_audio.h"
-#include "menus/menu_shells_ui.h"
 #include "menus/menus_layout.h"
 #include "menus/policy_links.h"
+#include "menus/reward_panel_ui.h"
 #include "menus/settings_menu_ui.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_tweens.h"
@@ -147,35 +147,6 @@ SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back) {
     x += 330;
   }
   return settings;
-}
-
-SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back) {
-  GameObject& menu = CreateMenu("SandboxMenu", canvas);
-  auto& sandbox = menu.AddComponent<SandboxMenuUI>();
-  sandbox.SetBackMenu(back);
-  BindBack(CreateHeader(menu.transform(), "Sandbox").back, sandbox);
-  ui::Image& page = BuildPage(menu, "Your own battlefield",
-                              "Lay out trenches, wire and guns, choose both armies and the weather, and fight it out. "
-                              "Saved battlefields will be listed here.",
-                              {980, 560});
-  ui::Button& open = CreateMenuButton("OpenEditor", page.transform(), "Open the editor", {560, 120}, Green, 48);
-  open.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {560, 120}, {0, 60}, Vector2{0.5f, 0});
-  BindClick(open, sandbox, &SandboxMenuUI::OnClickOpenEditor);
-  return sandbox;
-}
-
-RewardPanelUI& BuildRewardPanel(Transform& canvas) {
-  GameObject& menu = CreateMenu("RewardPanel", canvas);
-  auto& panel = menu.AddComponent<RewardPanelUI>();
-  BindBack(CreateHeader(menu.transform(), "Free medals").back, panel);
-  ui::Image& page = BuildPage(menu, "Free medals",
-                              "Watch a short film from the front for a few medals, a few times a day. "
-                              "The offer opens here soon.",
-                              {980, 520});
-  CreateIcon("Medal", page.transform(), icons::Coin, {140, 140})
-      .rectTransform()
-      .Place({0.5f, 0}, {140, 140}, {0, 50}, Vector2{0.5f, 0});
-  return panel;
 }
 
 // The special currency, top right over every menu, with the way to the reward panel.

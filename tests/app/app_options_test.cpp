@@ -39,7 +39,7 @@ TEST(AppOptions, RefusesValuesAFlagCannotTakeNamingTheFlagAndWhatItTakes) {
       {{"--frames", "-1"}, "--frames: takes a whole number of frames, 0 or more, not \"-1\""},
       {{"--frames", "abc"}, "--frames: takes a whole number of frames, 0 or more, not \"abc\""},
       {{"--frames", "99999999999"}, "--frames: takes a whole number of frames"},
-      {{"--level", ""}, "--level: takes CAMPAIGN:N or CAMPAIGN:N:hard"},
+      {{"--level", ""}, "--level: takes CAMPAIGN:N, CAMPAIGN:N:hard or sandbox:N"},
       {{"--report", ""}, "--report: takes a file name"},
       {{"--data-dir", ""}, "--data-dir: takes a folder"},
   };

@@ -24,7 +24,7 @@ TEST(BadContentTest, ARiflemanOfACountryWithoutArtStopsTheStartUpNamingTheUnit) 
   ASSERT_TRUE(loaded) << loaded.Error;
   RegisterBattleTemplates(*loaded.Catalog);
   EXPECT_EQ(CheckBattleTemplates(*loaded.Catalog, "assets"),
-            "assets/units.json: /units/3/template: no soldier art for \"nowhere\"");
+            "assets/units.json: /units/3/template: no unit art for \"nowhere\"");
 }
 
 // A kind or variant the game has no row for must not start up as some other one.
@@ -36,6 +36,9 @@ TEST(BadContentTest, AMisspeltKindOrVariantStopsTheLoadNamingTheFileAndPath) {
   } cases[] = {
       {"units.json", "units", 3, "unit/aldmark/rifelman",
        "assets/units.json: /units/3/template: unknown template \"unit/aldmark/rifelman\""},
+      // A kind no controller fights for.
+      {"units.json", "units", 3, "unit/aldmark/hovercraft",
+       "assets/units.json: /units/3/template: unknown template \"unit/aldmark/hovercraft\""},
       {"support_attacks.json", "supportAttacks", 0, "support/artillery_strike/feild",
        "assets/support_attacks.json: /supportAttacks/0/template: unknown template \"support/artillery_strike/feild\""},
       {"support_attacks.json", "supportAttacks", 1, "support/gas_attack/chlorin",
@@ -69,6 +72,7 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
       {"aldmark:two", "--level: \"two\" is not a level number"},
       {"aldmark", "--level expects CAMPAIGN:N or CAMPAIGN:N:hard, got \"aldmark\""},
       {"aldmark:1:easy", "--level: the third part may only be \"hard\", got \"easy\""},
+      {"sandbox:0", "--level: \"0\" is not a sandbox slot number (1 and up)"},
   };
   for (const Case& c : cases) {
     LevelLaunchRequest request;
@@ -83,6 +87,9 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
   EXPECT_TRUE(request.hard);
   EXPECT_EQ(request.level, CampaignLevelByNumber(*request.campaign, 8));
   EXPECT_EQ(request.campaign->GetLevelNumber(request.level), 8);
+  ASSERT_TRUE(ParseLevelLaunch(*loaded.Catalog, "sandbox:12", request, error)) << error;
+  EXPECT_EQ(request.sandboxSlot, 11);
+  EXPECT_EQ(request.level, nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "harness/screenshots.h"
+#include "core/sandbox_slots.h"
 #include "menus/menu_test_support.h"
+#include "services/ad_manager.h"
+#include "services/in_app_review_manager.h"
 
 namespace kw::test {
 namespace {
@@ -50,16 +53,52 @@ TEST_P(MenuScreenshots, EveryMenu) {
   ASSERT_TRUE(Click("Settings"));
   Shot("settings");
   ASSERT_TRUE(Click("Back"));
+  SandboxLevelSaveData slot;
+  slot.Name = "Hill <color=#FF0000>60</color>";
+  slot.Date = DateTime::Parse("2026-11-09T07:05:00+01:00").value();
+  slot.MapSize = 2;
+  Game().UsedSaveSlots[0] = slot;
+  slot.Name = "The long ridge above the river crossing";
+  slot.MapSize = 3;
+  Game().UsedSaveSlots[2] = slot;
   ASSERT_TRUE(Click("Sandbox"));
   Shot("sandbox");
+  ASSERT_TRUE(Click("ClearSlot"));
+  Shot("sandbox-clear");
+  ASSERT_TRUE(Click("KeepSlot"));
+  ASSERT_TRUE(ExportSandboxSlot(2, Game(), SharedLevelsFolder()));
+  ASSERT_TRUE(Click("Import"));
+  Shot("sandbox-import");
+  ASSERT_TRUE(Click("ImportFile"));
+  h.RunFor(0.4);
+  Shot("sandbox-imported");
+  ASSERT_TRUE(Click("NewLevel"));
+  Shot("sandbox-new");
+  ASSERT_TRUE(Click("PreviousTerrain"));
+  ASSERT_TRUE(Click("MapSizeXL"));
+  Shot("sandbox-new-beach");
+  ASSERT_TRUE(Click("Back"));
   ASSERT_TRUE(Click("FreeMedals"));
   Shot("rewards");
+  AdManager::Instance->OnRewardAdEarnedSuccessful.Invoke(AdManager::IAPCoinsPlacement);
+  Shot("rewards-claim");
+  ASSERT_TRUE(Click("Claim"));
+  SaveManager::Instance->TempSaveData.FreeCoinsAd.AmountWatched = 3;
+  ASSERT_TRUE(Click("Back"));
+  ASSERT_TRUE(Click("FreeMedals"));
+  Shot("rewards-locked");
   // Back from a first win with medals to spend.
   Game().SelectedCampaign = &Campaign(0);
   Game().SelectedLevel = Campaign(0).Chapters()[1]->Levels()[1];
   Game().WonCampaignLevel = Game().WonCampaignLevelFirstTime = true;
   ReturnToMainMenu();
   Shot("upgrades-available");
+  // The review prompt, prepared by a win and shown on the way back.
+  InAppReviewManager::Instance->StartRequestReviewFlow();
+  h.Step(2);
+  ReturnToMainMenu();
+  h.Step(2);
+  Shot("review");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,
