@@ -18,6 +18,8 @@ std::string StartSceneName(const AppOptions& options);
 bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
+// Writes the battle under way's record (last-battle.json, --record), as its end.
+void EndBattleRecording();
 // exitCode, or 1 when the last save of the run failed (said on stderr): a run that lost the
 // player's progress does not end as a success.
 int ExitCodeAfterSaves(int exitCode);

@@ -114,7 +114,7 @@ void RenderSystem::RegisterVolume(ScreenGradeVolume& volume) {
 void RenderSystem::UnregisterVolume(ScreenGradeVolume& volume) { std::erase(_volumes, &volume); }
 
 void RenderSystem::Render() {
-  if (Device()) DrawFrame();
+  if (Device() && Engine::Current().DrawsThisFrame()) DrawFrame();
 }
 
 void RenderSystem::DrawFrame() {
