@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/time/time.h"
 
 namespace kw {
 
@@ -58,6 +59,8 @@ void AudioManager::Start() {
 
 void AudioManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
+bool AudioManager::Unheard() const { return gameObject().engine().Headless(); }
+
 void AudioManager::OnActiveSceneChanged() {
   // The pending releases go with the counts they would have lowered.
   StopAllRoutines();
@@ -95,11 +98,17 @@ int AudioManager::ClipsPlaying(std::string_view clipName) const {
 }
 
 Routine AudioManager::ReleaseAfter(std::string clipName, float seconds) {
+  const double startedAt = Time::UnscaledTime();
   co_await Wait(seconds);
+  // A sped-up battle gets there sooner than the clip does: the copy sounds on until its end,
+  // so it still counts, and copies do not pile up at 2x and 4x.
+  const double left = startedAt + seconds - Time::UnscaledTime();
+  if (left > 1e-4) co_await WaitRealtime(left);
   CountDown(clipName);
 }
 
 void AudioManager::PlayOneShotSoundManaged(SoundFX::Sound sound) {
+  if (Unheard()) return;
   SoundFX* entry = EntryFor(SoundsFX, sound);
   const SoundVariant* variant = entry ? PickVariant(*entry) : nullptr;
   if (!variant || !_audioSourceFX) return;
@@ -111,6 +120,7 @@ void AudioManager::PlayOneShotSoundManaged(SoundFX::Sound sound) {
 }
 
 void AudioManager::PlayLoopingSoundManaged(SoundFX::Sound sound, AudioSource& unitLocalAudioSource) {
+  if (Unheard()) return;
   SoundFX* entry = EntryFor(SoundsFX, sound);
   const SoundVariant* variant = entry ? PickVariant(*entry) : nullptr;
   if (!variant) return;
@@ -134,6 +144,7 @@ void AudioManager::StopLoopingSoundManaged(AudioSource& unitLocalAudioSource) {
 }
 
 void AudioManager::PlayOneShotSoundManaged(SoundUI::Sound sound) {
+  if (Unheard()) return;
   SoundUI* entry = EntryFor(SoundsUI, sound);
   const SoundVariant* variant = entry ? PickVariant(*entry) : nullptr;
   if (!variant || !_audioSourceUI) return;

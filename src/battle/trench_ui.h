@@ -23,6 +23,7 @@
 // builder (BuildTrenchUI) makes it under the trench object and fills the references.
 #include <vector>
 
+#include "battle/battle_command.h"
 #include "battle/observable_collection.h"
 #include "platform/core/component.h"
 #include "platform/event/event.h"
@@ -80,12 +81,15 @@ class TrenchUI : public Component {
   kw::Trench* Trench() const { return _trench; }
   bool IsAttackMenuOpen() const;
 
+  // The panel's buttons issue trench orders (BattleCommands); ToggleLock applies the lock's.
   void OnClickAttack();
   void OnClickAttack(int trenchMenuAttackIndex);
   void OnClickRetreatFromTrench();
   void OnClickRetreatFromBattlefield();
   void OnClickToggleLockButton();
   void OnClickToggleAttackMenu();
+  // Locks or unlocks the trench, its icon and click with it.
+  void ToggleLock();
 
  protected:
   void Awake() override;
@@ -94,6 +98,7 @@ class TrenchUI : public Component {
   void LateUpdate() override;
 
  private:
+  void IssueOrder(BattleCommand::Kind order, int slot = 0) const;
   void _trench_OnOwnershipChanged();
   void _soldiersInTrench_CollectionChanged();
   void _soldiersInBattlefield_CollectionChanged();
@@ -107,6 +112,16 @@ class TrenchUI : public Component {
   bool HeldByPlayer() const;
 
   kw::Trench* _trench = nullptr;  // an ancestor: lives as long as the panel
+  // What the last placing saw: the interface's layout, where the panel's parts stood and the
+  // view. None of them moved, nothing to do.
+  struct Placed {
+    uint64_t layoutEpoch = 0;
+    unsigned versions = 0;  // the parts' Transform versions, added: any move raises it
+    float viewLeft = 0, viewRight = 0;
+    bool leftmost = false;
+    bool operator==(const Placed&) const = default;
+  };
+  Placed _placed;
   // Places of the open menu: how many it opened with (they centre on the panel) and the next.
   int _entriesAtOpening = 0;
   int _nextEntryPlace = 0;
