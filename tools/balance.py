@@ -22,28 +22,44 @@ QUICK_SEED = SEEDS[0]
 QUICK_MARK = "Won by the planner on seed"
 
 
-def campaign_levels():
+def campaigns():
+    """(id, number of levels) of every playable campaign, in the game's order."""
     camps = json.load(open("assets/campaigns.json"))["campaigns"]
     chapters = {}
     for f in sorted(glob.glob("assets/chapters/*.json")):
         d = json.load(open(f))
         for x in d["chapters"] if isinstance(d, dict) else d:
             chapters[x.get("id")] = len(x.get("levels", []))
-    levels = []
-    for c in camps:
-        if c.get("comingSoon"):
-            continue
-        n = sum(chapters.get(ch, 0) for ch in c["chapters"])
-        levels += [f'{c["id"]}:{i}' for i in range(1, n + 1)]
-    return levels
+    return [(c["id"], sum(chapters.get(ch, 0) for ch in c["chapters"])) for c in camps if not c.get("comingSoon")]
+
+
+def campaign_levels():
+    return [f"{cid}:{i}" for cid, n in campaigns() for i in range(1, n + 1)]
+
+
+def write_progress(data_dir, level, mode):
+    """The save of a player who reached the level: the campaigns before it won, this one up to the
+    level before (in hard mode, up to the level itself, won in normal mode), nothing upgraded."""
+    cid, number = level.split(":")
+    records = []
+    for other, n in campaigns():
+        done = n if other != cid else int(number) - (0 if mode == "hard" else 1)
+        records.append({"Name": other, "LevelsCompleted": done, "HardModeLevelsCompleted": [], "Units": []})
+        if other == cid:
+            break
+    os.makedirs(data_dir, exist_ok=True)
+    with open(os.path.join(data_dir, "KestrowanSave"), "w") as out:
+        json.dump({"SpecialCurrencyAmount": 0, "SandboxLevels": {}, "Campaigns": records}, out)
 
 
 def play(exe, work, level, mode, bot, seed):
     name = f"{level}-{mode}-{bot}-{seed}".replace(":", "_")
     report = os.path.join(work, name + ".json")
+    data_dir = os.path.join(work, name)
+    write_progress(data_dir, level, mode)
     args = [exe, "--level", level + (":hard" if mode == "hard" else ""), "--skip-briefing", "--headless",
             "--frames", str(BATTLE_FRAMES), "--battle-seed", str(seed), "--bot", bot, "--no-ads",
-            "--data-dir", os.path.join(work, name), "--report", report]
+            "--data-dir", data_dir, "--report", report]
     run = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=600)
     if run.returncode != 0 or not os.path.exists(report):
         raise RuntimeError(f"{' '.join(args)} failed ({run.returncode}): {run.stderr.strip()[-300:]}")
@@ -74,6 +90,8 @@ def write_table(path, levels, results):
         "",
         "Every campaign level in normal and hard mode, played headless by each scripted player",
         f"(`--bot`) on battle seeds {', '.join(map(str, SEEDS))}, for at most {BATTLE_FRAMES // 3600} minutes of battle.",
+        "Each battle starts from the save of a player who has just reached the level (the campaigns before",
+        "it won, this one up to the level before; in hard mode up to the level itself), with no upgrades.",
         "Made by `tools/balance.sh`; the tests replay the planner's column on one seed (`tools/balance.sh --quick`).",
         "",
         "A cell reads: wins out of the seeds, then over the won battles the median game time to the win,",

@@ -31,9 +31,11 @@ constexpr float GroupRadius = 1.5f;
 // A support attack is worth its price on this many enemies at least.
 constexpr int SupportAttackGroup = 4;
 // Men a trench behind the front keeps before the newcomers walk on.
-constexpr int RearGarrison = 3;
-// Men the front trench gathers before it attacks.
-constexpr int FrontAttackGarrison = 6;
+constexpr int RearGarrison = 2;
+// The front trench attacks with this many men at least, and this many to each enemy it meets:
+// men walking at a held trench fall fast, so a fair fight there is a lost one.
+constexpr int FrontAttackGarrison = 3;
+constexpr float AttackOdds = 3.0f;
 constexpr int SteadyAttackGarrison = 3;
 
 struct EnemySeen {
@@ -168,7 +170,13 @@ void PlannerTrenches(const FieldView& view) {
       continue;
     }
     if (trench.Locked) Order(Kind::TrenchLock, i);
-    if (garrison >= FrontAttackGarrison && threat * 2 < garrison) Order(Kind::TrenchForward, i);
+    // Those the attack meets: the enemy up to and in the next trench ahead.
+    const float nextX = i + 1 < static_cast<int>(view.trenches.size())
+                            ? view.trenches[static_cast<size_t>(i) + 1]->transform().Position().x + 1.0f
+                            : view.level->TerrainRightEdge();
+    const int opposition = static_cast<int>(std::count_if(view.enemies.begin(), view.enemies.end(),
+                                                          [&](const EnemySeen& e) { return e.x > x - 1.0f && e.x <= nextX; }));
+    if (garrison >= FrontAttackGarrison && garrison >= AttackOdds * opposition) Order(Kind::TrenchForward, i);
   }
 }
 
