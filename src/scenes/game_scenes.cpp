@@ -6,6 +6,7 @@
 #include "platform/core/scene_manager.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/persistent_managers.h"
 #include "scenes/sandbox_scene.h"
 #include "scenes/skirmish_scene.h"
 #include "scenes/startup_scene.h"
@@ -23,7 +24,10 @@ void RegisterGameScenes(ContentCatalog& content) {
   RegisterSkirmishScenes(content);
   RegisterSupportAttackScenes(content);
   SceneManager::RegisterScene(GameManager::SandboxSceneName, [&content] { BuildSandboxScene(content); });
-  SceneManager::RegisterScene(GameManager::TutorialSceneName, [&content] { BuildTutorialScene(content); });
+  SceneManager::RegisterScene(GameManager::TutorialSceneName, [&content] {
+    EnsurePersistentManagers(content);
+    BuildTutorialScene(content);
+  });
 }
 
 }  // namespace kw

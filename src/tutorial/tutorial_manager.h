@@ -69,6 +69,7 @@ class TutorialManager : public Component {
     const UnitData* unit = nullptr;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& SceneParts() const { return _parts; }
 
   kw::Tilemap* Tilemap() const { return _parts.tilemap; }
   Step CurrentStep() const { return _step; }

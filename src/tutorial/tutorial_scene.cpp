@@ -42,8 +42,9 @@ namespace {
 constexpr float UnitBarHeight = 180;
 constexpr Vector2 UnitButtonSize{136, 156};
 constexpr Vector2 PointerSize{72, 72};
-constexpr float TrenchX = -8;
-constexpr Vector2 Step6SoldierSpots[] = {{-4.0f, 1.2f}, {-3.4f, -1.0f}};
+// Near the left edge, so the first two soldiers are in it when its lesson starts.
+constexpr float TrenchX = -13;
+constexpr Vector2 Step6SoldierSpots[] = {{2.5f, 1.2f}, {3.1f, -1.0f}};
 
 const char* const Step1Text =
     "Your soldiers come onto the field from the left, and each one costs money. "
@@ -140,7 +141,7 @@ void BuildTrenchCanvas(Transform& canvas, TutorialManager::Parts& parts, int tre
   arrow.SetRaycastTarget(false);
   parts.trenchCanvasStep4 = &step4;
   parts.trenchAttackIndicatorStep4 =
-      &CreatePointer("TrenchAttackIndicator", attack.transform(), hud_art::MenuRetract, {0.5f, 1}, {0, 70});
+      &CreatePointer("TrenchAttackIndicator", attack.transform(), hud_art::MenuRetract, {0.5f, 1}, {0, 100});
 }
 
 TriggerLayerFilter& BuildWinLine() {
