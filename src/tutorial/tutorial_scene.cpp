@@ -7,6 +7,7 @@
 #include "battle/battle_hud_art.h"
 #include "battle/trench.h"
 #include "battle/trench_template.h"
+#include "battle/trench_ui.h"
 #include "combat/range_manager.h"
 #include "combat/trigger_layer_filter.h"
 #include "content/content_catalog.h"
@@ -170,6 +171,8 @@ void BuildTutorialScene(const ContentCatalog& content) {
   GameObject& trench = Instantiate(TrenchTemplateName, {TrenchX, 0, 0});
   parts.trench = trench.GetComponent<Trench>();
   parts.trench->SetInitialOwnership(Trench::Ownership::PLAYER);
+  // Its one order is the lesson's own button; the full command panel would only distract.
+  if (auto* panel = trench.GetComponentInChildren<TrenchUI>(true)) panel->gameObject().SetActive(false);
   parts.playerWinCollider = &BuildWinLine();
 
   const UnitData* unit = content.FindUnit(TutorialUnitId);
