@@ -226,8 +226,9 @@ Routine TutorialManager::DragCheck() {
   }
 }
 
+// Any later arrival repeats this harmlessly.
 void TutorialManager::_playerWinCollider_TriggerEntered(GameObject&) {
-  if (_step != Step::Won) KillPointer();
+  KillPointer();
   _step = Step::Won;
   Pause();
   SetShown(_parts.textboxWon, true);
