@@ -137,6 +137,7 @@ void BattleCommands::_engine_OnFrameStart() {
       const BattleCommand command = _playback->commands[_nextPlayback++].command;
       _applied.push_back({_step, command});
       Apply(command);
+      OnApplied.Invoke(command);
     }
     return;
   }
@@ -146,6 +147,7 @@ void BattleCommands::_engine_OnFrameStart() {
   for (const BattleCommand& command : due) {
     _applied.push_back({_step, command});
     Apply(command);
+    OnApplied.Invoke(command);
   }
 }
 
@@ -163,10 +165,12 @@ std::vector<Trench*> BattleCommands::TrenchesFromTheLeft() {
 }
 
 void BattleCommands::Apply(const BattleCommand& command) {
+  using Kind = BattleCommand::Kind;
+  // Trenches take orders in any battle; the rest is the level manager's.
+  if (IsTrenchOrder(command.kind)) return ApplyTrenchOrder(command);
   LevelManager* level = LevelManager::Instance;
   if (!level) return;
   LevelManagerUI* ui = level->GetLevelManagerUI();
-  using Kind = BattleCommand::Kind;
   switch (command.kind) {
     case Kind::Buy:
       if (ui) ui->SpawnUnit(command.slot);
@@ -236,7 +240,7 @@ BattleRecord BattleCommands::Record() const {
 }
 
 void BattleCommands::EndRecording() {
-  if (_recordingEnded || _playback || _step < 0) return;
+  if (_recordingEnded || _playback || _step < 0 || !Records) return;
   _recordingEnded = true;
   const BattleRecord record = Record();
   std::string error;
