@@ -34,6 +34,7 @@ namespace kw {
 // so a tool's --frames means the same in any data dir. A replay runs until its recording's end.
 int RunHeadless(const AppOptions& options) {
   Engine engine;
+  engine.SetHeadless(true);
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
