@@ -19,6 +19,7 @@
 #include "content/support_attack_data.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
+#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/random/random.h"
 #include "platform/storage/storage.h"
@@ -78,6 +79,9 @@ void BattleCommands::Awake() {
   const LevelManager* level = LevelManager::Instance;
   const LevelManagerUI* ui = level ? level->GetLevelManagerUI() : nullptr;
   _openedWithBriefing = ui && ui->LevelTextbox && ui->LevelTextbox->gameObject().ActiveSelf();
+  // Taken as the battle opens: what the editor holds later is no longer this battle's level.
+  if (level && level->IsSandboxLevel() && SaveManager::Instance)
+    _sandboxLevel = SaveManager::Instance->CreateSandboxLevelSaveData();
   if (!s_nextPlayback) return;
   _playback = std::move(s_nextPlayback);
   s_nextPlayback.reset();
@@ -236,6 +240,7 @@ BattleRecord BattleCommands::Record() const {
   r.frames = FramesRun();
   r.digest = BattleDigestText();
   r.commands = _applied;
+  r.sandboxLevel = _sandboxLevel;
   return r;
 }
 

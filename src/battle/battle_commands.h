@@ -95,6 +95,7 @@ class BattleCommands : public Component {
   std::string _playbackFault;
   bool _recordingEnded = false;
   bool _openedWithBriefing = false;
+  std::optional<SandboxLevelSaveData> _sandboxLevel;
   ScopedConnection _onFrameStart;
 };
 
