@@ -12,7 +12,9 @@
 // soldier kind, four riflemen in ten with two bombers, a machine-gunner, a sentry, a
 // flamethrower and a field-gun crew, so grenades and shells fly all the time, on a field with
 // barbed wire and mines. With vehicles (BM_VehicleBattleFrame), the mixed army with one unit in
-// ten a tank, an armoured car or a camel rider in turn, their machine guns and cannons firing.
+// ten a tank, an armoured car or a camel rider in turn, their machine guns and cannons firing,
+// and each side's fixed weapons behind its line: a field gun, a machine-gun nest, a rifle post
+// and an armoured train.
 //
 // The soldiers are made too tough to die, so the count stays fixed while they fight. Baseline: a
 // plain loop over the same soldiers as bare structs doing the least a frame must (move, the
@@ -45,6 +47,7 @@
 #include "scenes/game_scenes.h"
 #include "scenes/skirmish_director.h"
 #include "scenes/skirmish_scene.h"
+#include "units/emplacement.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 
@@ -121,8 +124,21 @@ struct Battle {
         o.GetComponent<UnitController>()->IsPlayer = player;
       }
     }
+    if (&army == &Vehicles) {
+      for (bool player : {true, false}) {
+        const float side = player ? -1.0f : 1.0f;
+        const struct {
+          const char* name;
+          float x, y;
+        } weapons[] = {{"artillery_cannon", 9, 0}, {"machinegun_nest", 6.5f, 1.5f}, {"rifle_post", 6.5f, -1.5f},
+                       {"armoured_train", 15, -2.5f}};
+        for (const auto& w : weapons)
+          Instantiate(w.name, {side * w.x, w.y, 0}).GetComponent<Emplacement>()->IsPlayer = player;
+      }
+    }
     engine.Tick(FrameTime);
     for (UnitController* u : FindObjectsOfType<UnitController>()) u->Health->SetStartHealth(1e12f);
+    for (Emplacement* e : FindObjectsOfType<Emplacement>()) e->Health().SetStartHealth(1e12f);
     if (&army != &Riflemen) {
       // Wire and mines between the trenches and out to both ends, once the soldiers can take them.
       for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, random.Range(minY, maxY - 1), 0});

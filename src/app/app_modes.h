@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 
@@ -11,6 +12,7 @@ namespace kw {
 
 class BattleBot;
 class ContentCatalog;
+struct SandboxLevelSaveData;
 
 class Engine;
 
@@ -34,5 +36,7 @@ int RunScreenshot(const AppOptions& options);
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);
 // --import-level FILE, once the data dir and the content are set up.
 int RunImportLevel(const AppOptions& options, ContentCatalog& content);
+// What CheckSandboxSlot would drop or replace in a level read from a file; empty when it plays as written.
+std::vector<std::string> SharedLevelProblems(const SandboxLevelSaveData& level, ContentCatalog& content);
 
 }  // namespace kw

@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/random/random.h"
+#include "units/emplacement.h"
 #include "units/soldier_controller.h"
 
 namespace kw {
@@ -75,6 +76,12 @@ uint64_t BattleDigest() {
     h.Add(unit->IsDead());
     const auto* soldier = dynamic_cast<const SoldierController*>(unit);
     h.Add(soldier ? soldier->CurrentState() : -1);
+  }
+  for (const Emplacement* emplacement : FindObjectsOfType<Emplacement>(true)) {
+    h.Add(emplacement->IsPlayer);
+    h.Add(emplacement->transform().Position().x);
+    h.Add(emplacement->Health().CurrentHealth);
+    h.Add(emplacement->IsDead());
   }
   for (const Trench* trench : FindObjectsOfType<Trench>(true)) {
     h.Add(static_cast<int>(trench->CurrentOwnership()));
