@@ -2,6 +2,7 @@
 // The ways the program runs besides headless: a window with the real-time loop, or one
 // screenshot rendered without a display.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace kw {
 
+class BattleBot;
 class ContentCatalog;
 struct SandboxLevelSaveData;
 
@@ -20,6 +22,8 @@ std::string StartSceneName(const AppOptions& options);
 bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
+// --bot's player for the engine's battles; none without --bot (main has checked the name).
+std::unique_ptr<BattleBot> MakeBot(const AppOptions& options, Engine& engine);
 // Writes the battle under way's record (last-battle.json, --record), as its end.
 void EndBattleRecording();
 // exitCode, or 1 when the last save of the run failed (said on stderr): a run that lost the

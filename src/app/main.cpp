@@ -12,6 +12,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_speed.h"
 #include "battle/level_manager_ui.h"
+#include "bot/battle_bot.h"
 #include "menus/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/application.h"
@@ -37,6 +38,7 @@ int RunHeadless(const AppOptions& options) {
   engine.SetHeadless(true);
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
+  const std::unique_ptr<BattleBot> bot = MakeBot(options, engine);
   engine.Scenes().LoadNow(engine, scene);
   const bool replay = !options.replay.empty();
   const int frames = options.frames > 0 ? options.frames : replay ? 0 : 60;
@@ -55,6 +57,11 @@ int RunHeadless(const AppOptions& options) {
     return WriteReportIfAsked(options, engine, 1);
   }
   return WriteReportIfAsked(options, engine, ExitCodeAfterSaves(code));
+}
+
+std::unique_ptr<BattleBot> MakeBot(const AppOptions& options, Engine& engine) {
+  const std::optional<BotKind> kind = BotKindNamed(options.bot);
+  return kind ? std::make_unique<BattleBot>(engine, *kind) : nullptr;
 }
 
 void EndBattleRecording() {
@@ -101,6 +108,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path assetsDir = kw::GameAssetsDir(options.assetsDir);
   // Before the data dir is touched: checking a save writes nothing anywhere.
   if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
+  if (!options.bot.empty() && !kw::BotKindNamed(options.bot)) {
+    std::fprintf(stderr, "kestrowan: --bot: no bot named \"%s\" (there are %s)\n", options.bot.c_str(),
+                 kw::BotNameList().c_str());
+    return 2;
+  }
   kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) {
     std::string error;
