@@ -2,13 +2,17 @@
 // The ways the program runs besides headless: a window with the real-time loop, or one
 // screenshot rendered without a display.
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 
 namespace kw {
 
+class BattleBot;
 class ContentCatalog;
+struct SandboxLevelSaveData;
 
 class Engine;
 
@@ -18,6 +22,8 @@ std::string StartSceneName(const AppOptions& options);
 bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
+// --bot's player for the engine's battles; none without --bot (main has checked the name).
+std::unique_ptr<BattleBot> MakeBot(const AppOptions& options, Engine& engine);
 // Writes the battle under way's record (last-battle.json, --record), as its end.
 void EndBattleRecording();
 // exitCode, or 1 when the last save of the run failed (said on stderr): a run that lost the
@@ -30,5 +36,7 @@ int RunScreenshot(const AppOptions& options);
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);
 // --import-level FILE, once the data dir and the content are set up.
 int RunImportLevel(const AppOptions& options, ContentCatalog& content);
+// What CheckSandboxSlot would drop or replace in a level read from a file; empty when it plays as written.
+std::vector<std::string> SharedLevelProblems(const SandboxLevelSaveData& level, ContentCatalog& content);
 
 }  // namespace kw

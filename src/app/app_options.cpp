@@ -124,6 +124,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
   app.add_option("--replay", o.replay, "Play back a recorded battle (from --record, or last-battle.json)")
       ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
+  app.add_option("--bot", o.bot, "A scripted player plays the battles: idle, steady or planner")
+      ->check(Takes("a bot's name", IsNonEmpty))
+      ->option_text("NAME");
   try {
     app.parse(argc, argv);
     if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);

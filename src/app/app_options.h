@@ -25,11 +25,12 @@ struct AppOptions {
   std::string level;            // --level CAMPAIGN:N[:hard]: open that campaign level directly
   bool skipBriefing = false;    // --skip-briefing: levels open without their briefing text box
   std::string report;           // --report FILE: a JSON record of the run, written at exit
-  bool noAds = false;
+  bool noAds = false;        // --no-ads: the house advert never fills, so every offer shows its toast
   int speed = 0;             // --speed 1|2|4: battles start at that speed (0: the stored choice)
   double frameTime = 0;      // --frame-time S: headless, every drawn frame is S seconds long (0: 1/60 s)
   std::string record;        // --record FILE: the battle's record, written when it ends
-  std::string replay;        // --replay FILE: plays a recorded battle back           // --no-ads: the house advert never fills, so every offer shows its toast
+  std::string replay;        // --replay FILE: plays a recorded battle back
+  std::string bot;           // --bot NAME: a scripted player plays the battles (checked by main)
 };
 
 // The sides a window may have, from the command line or the stored preferences.

@@ -12,6 +12,7 @@
 #include "battle/battle_commands.h"
 #include "battle/battle_speed.h"
 #include "battle/level_manager_ui.h"
+#include "bot/battle_bot.h"
 #include "menus/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/application.h"
@@ -37,6 +38,7 @@ int RunHeadless(const AppOptions& options) {
   engine.SetHeadless(true);
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
+  const std::unique_ptr<BattleBot> bot = MakeBot(options, engine);
   engine.Scenes().LoadNow(engine, scene);
   const bool replay = !options.replay.empty();
   const int frames = options.frames > 0 ? options.frames : replay ? 0 : 60;
@@ -57,12 +59,19 @@ int RunHeadless(const AppOptions& options) {
   return WriteReportIfAsked(options, engine, ExitCodeAfterSaves(code));
 }
 
+std::unique_ptr<BattleBot> MakeBot(const AppOptions& options, Engine& engine) {
+  const std::optional<BotKind> kind = BotKindNamed(options.bot);
+  return kind ? std::make_unique<BattleBot>(engine, *kind) : nullptr;
+}
+
 void EndBattleRecording() {
   if (BattleCommands::Instance) BattleCommands::Instance->EndRecording();
 }
 
-// --replay: the level, seed and briefing come from the record; false after saying why not.
-bool PrepareReplay(AppOptions& options, GameRun& run) {
+// --replay: the level, seed and briefing come from the record, a sandbox battle's level too;
+// false after saying why not.
+bool PrepareReplay(AppOptions& options, GameRun& run, ContentCatalog& content,
+                   std::optional<SandboxLevelSaveData>& sandboxLevel) {
   std::string error;
   auto record = LoadBattleRecord(options.replay, &error);
   if (!record) {
@@ -73,6 +82,16 @@ bool PrepareReplay(AppOptions& options, GameRun& run) {
     std::fprintf(stderr, "kestrowan: cannot play the replay %s: it is of level %s, not %s\n", options.replay.c_str(),
                  record->level.c_str(), options.level.c_str());
     return false;
+  }
+  if (record->sandboxLevel) {
+    // Played as written or not at all: a level with entries left out is another battle.
+    const std::vector<std::string> problems = SharedLevelProblems(*record->sandboxLevel, content);
+    if (!problems.empty()) {
+      std::fprintf(stderr, "kestrowan: cannot play the replay: %s: its sandbox level does not fit this game (%s)\n",
+                   options.replay.c_str(), problems.front().c_str());
+      return false;
+    }
+    sandboxLevel = std::move(record->sandboxLevel);
   }
   options.level = record->level;
   options.skipBriefing = !record->briefing;
@@ -89,6 +108,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path assetsDir = kw::GameAssetsDir(options.assetsDir);
   // Before the data dir is touched: checking a save writes nothing anywhere.
   if (!options.checkSave.empty()) return kw::RunCheckSave(options, assetsDir);
+  if (!options.bot.empty() && !kw::BotKindNamed(options.bot)) {
+    std::fprintf(stderr, "kestrowan: --bot: no bot named \"%s\" (there are %s)\n", options.bot.c_str(),
+                 kw::BotNameList().c_str());
+    return 2;
+  }
   kw::Storage::SetAppName("Kestrowan");
   if (!options.dataDir.empty()) {
     std::string error;
@@ -106,13 +130,16 @@ int main(int argc, char** argv) {
   kw::ContentCatalog* content = kw::SetUpGame(run, assetsDir);
   if (!content) return 1;
   if (!options.importLevel.empty()) return kw::RunImportLevel(options, *content);
-  if (!options.replay.empty() && !kw::PrepareReplay(options, run)) return 2;
+  std::optional<kw::SandboxLevelSaveData> replayedSandboxLevel;
+  if (!options.replay.empty() && !kw::PrepareReplay(options, run, *content, replayedSandboxLevel)) return 2;
   if (options.speed) kw::BattleSpeed::Set(options.speed, false);
   kw::BattleCommands::RecordPath = options.record;
   if (!options.level.empty()) {
     kw::LevelLaunchRequest launch;
     std::string error;
-    if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
+    if (replayedSandboxLevel) {
+      launch.sandboxLevel = std::move(replayedSandboxLevel);
+    } else if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
       std::fprintf(stderr, "kestrowan: %s%s\n", options.replay.empty() ? "" : "cannot play the replay: ", error.c_str());
       return 2;
     }

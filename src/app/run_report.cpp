@@ -4,13 +4,16 @@
 #include "app/app_modes.h"
 #include "battle/battle_report.h"
 #include "core/save_manager.h"
+#include "platform/core/engine.h"
 
 namespace kw {
 
 int WriteReportIfAsked(const AppOptions& options, const Engine& engine, int exitCode) {
   if (options.report.empty()) return exitCode;
   std::string error;
-  if (WriteRunReport(options.report, engine, &error)) return exitCode;
+  nlohmann::ordered_json report = RunReport(engine);
+  if (!options.bot.empty()) report["bot"] = options.bot;
+  if (WriteRunReport(options.report, report, &error)) return exitCode;
   std::fprintf(stderr, "kestrowan: %s\n", error.c_str());
   return exitCode == 0 ? 1 : exitCode;
 }

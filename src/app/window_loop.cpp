@@ -10,6 +10,7 @@
 #include "app/battle_frames.h"
 #include "app/window_settings.h"
 #include "battle/battle_speed.h"
+#include "bot/battle_bot.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -104,6 +105,7 @@ int RunWindow(const AppOptions& options) {
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());
   AtlasScale::SetBackgroundRepaint(true);  // a resize repaints the art without stalling a frame
+  const std::unique_ptr<BattleBot> bot = MakeBot(options, engine);
   engine.Scenes().LoadNow(engine, scene);
 
   SdlInputFeed feed;

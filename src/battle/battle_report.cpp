@@ -110,6 +110,7 @@ nlohmann::ordered_json RunReport(const Engine& engine) {
   // With --battle-seed, this battle replays on its own.
   if (const auto* streams = engine.FindSystem<RandomStreams>()) report["seed"] = streams->Seed();
   report["outcome"] = OutcomeName(level->GetOutcome());
+  if (level->GetOutcome() != LevelManager::Outcome::Running) report["outcomeTime"] = level->OutcomeTime();
   report["money"] = level->CurrentMoney();
   report["unitsLost"] = level->PlayerUnitsLost;
   report["unitsKilled"] = level->EnemyUnitsKilled;
@@ -121,8 +122,12 @@ nlohmann::ordered_json RunReport(const Engine& engine) {
 }
 
 bool WriteRunReport(const std::filesystem::path& path, const Engine& engine, std::string* error) {
+  return WriteRunReport(path, RunReport(engine), error);
+}
+
+bool WriteRunReport(const std::filesystem::path& path, const nlohmann::ordered_json& report, std::string* error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << RunReport(engine).dump(2) << '\n';
+  if (out) out << report.dump(2) << '\n';
   if (out) return true;
   if (error) *error = "cannot write " + path.string();
   return false;

@@ -2,7 +2,7 @@
 // The record of a run that --report writes at exit: the scene, frames and game time, whether
 // the progress is saved (false while the last save failed), and for a battle its level, the
 // seed its random streams started from (--battle-seed replays it), outcome, money, losses,
-// kills, the living of each side and a digest of the battle's state (every unit's position,
+// kills, the game time from the battle's start to its outcome, the living of each side and a digest of the battle's state (every unit's position,
 // health, state and side, every trench's owner and lock, in creation order). Battles are deterministic, so two runs with one seed, set-up and inputs
 // give one digest; replays and balance checks compare them.
 #include <cstdint>
@@ -25,5 +25,6 @@ std::string BattleLevelLabel(const LevelManager& level);
 nlohmann::ordered_json RunReport(const Engine& engine);
 // False with *error set when the file cannot be written.
 bool WriteRunReport(const std::filesystem::path& path, const Engine& engine, std::string* error = nullptr);
+bool WriteRunReport(const std::filesystem::path& path, const nlohmann::ordered_json& report, std::string* error = nullptr);
 
 }  // namespace kw

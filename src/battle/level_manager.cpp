@@ -300,7 +300,9 @@ void LevelManager::BackToLevelSelection() {
 
 void LevelManager::_enemyWinCollider_TriggerEntered(GameObject&) {
   _onEnemyWin.Disconnect();
-  if (_outcome == Outcome::Running) _outcome = Outcome::Lost;
+  if (_outcome != Outcome::Running) return;
+  _outcome = Outcome::Lost;
+  _outcomeTime = Time::TimeSinceLevelLoad();
 }
 
 void LevelManager::_playerWinCollider_TriggerEntered(GameObject&) {
@@ -308,6 +310,7 @@ void LevelManager::_playerWinCollider_TriggerEntered(GameObject&) {
   // A defeat heard earlier in the same physics step stands: this win records nothing.
   if (_outcome != Outcome::Running) return;
   _outcome = Outcome::Won;
+  _outcomeTime = Time::TimeSinceLevelLoad();
   if (!_campaignLevelData || !CampaignData || _testMode) return;
   ApplyCampaignWin();
 }

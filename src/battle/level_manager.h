@@ -135,6 +135,8 @@ class LevelManager : public Component {
   // Set by the campaign win for the victory pop-up.
   UnlockedPopupValues WinPopupUnlockedValues;
   Outcome GetOutcome() const { return _outcome; }
+  // Game time from the level's load to its outcome; 0 while it runs.
+  double OutcomeTime() const { return _outcomeTime; }
 
   void PauseGame();
   void ResumeGame();
@@ -184,6 +186,7 @@ class LevelManager : public Component {
   SandboxTilemapsDB* _sandboxTilemapsDB = nullptr;
   bool _isSandboxLevel = false;
   Outcome _outcome = Outcome::Running;
+  double _outcomeTime = 0;
   // Sorted by x; a sandbox or test trench may go before the level does.
   std::vector<Ref<TrenchUI>> _trenchPanels;
   Ref<Draggable> _draggableSupportAttackPrefab;
