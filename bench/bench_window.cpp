@@ -117,7 +117,7 @@ void BM_MixedBattleInWindow(benchmark::State& state) {
     for (auto _ : state) {}
     return;
   }
-  state.SetLabel(window->RendererName());
+  state.SetLabel(window->RendererName() + ", drawn " + window->DrawingName());
   SdlSurfaceDevice surface(window->OutputSize());
   Run();
   Engine engine;

@@ -448,7 +448,9 @@ void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
 }
 
 bool SdlRenderDevice::ApplyGrade(const GradePass& pass) {
-  if (!_target || _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  // A window's surface is often RGB888: the same bytes, its alpha unused.
+  if (!_target || (_target->format->format != SDL_PIXELFORMAT_ARGB8888 && _target->format->format != SDL_PIXELFORMAT_RGB888))
+    return false;
   FlushQueued();
   // Each channel: c = min(255, c x mul / 255 + add), rounded down as SDL's own multiply and add
   // passes round; then, where shaded, c = (c x (256 - s) + shade x s + 128) / 256 with s the
@@ -523,55 +525,6 @@ void SdlRenderDevice::EndFrame() {
   if (_present) SDL_RenderPresent(_renderer);
   else SDL_RenderFlush(_renderer);
   _queued = false;
-}
-
-// --- window ---
-
-std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title, PixelSize size, bool vsync,
-                                                       std::string* error) {
-#if defined(__linux__)
-  // Spare the user the display libraries' own complaints when there is plainly no display.
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    if (error) *error = "no display found";
-    return nullptr;
-  }
-#endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = SDL_GetError();
-    return nullptr;
-  }
-  // Without a display SDL falls back to drivers that show nothing; a window there is no window,
-  // unless someone asked for such a driver by name.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  std::string name = driver ? driver : "";
-  if ((name == "offscreen" || name == "dummy" || name.empty()) && !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error) *error = "no display found";
-    return nullptr;
-  }
-  std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
-  device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                     size.height, SDL_WINDOW_RESIZABLE);
-  if (!device->_window) {
-    if (error) *error = SDL_GetError();
-    return nullptr;  // the destructor quits the subsystem
-  }
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(device->_window, -1, flags);
-  if (!renderer) renderer = SDL_CreateRenderer(device->_window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!renderer) {
-    if (error) *error = SDL_GetError();
-    return nullptr;
-  }
-  device->Attach(renderer);
-  device->SetPresents(true);
-  return device;
-}
-
-SdlWindowDevice::~SdlWindowDevice() {
-  DestroyRenderer();
-  if (_window) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // --- surface ---

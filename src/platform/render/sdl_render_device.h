@@ -89,15 +89,31 @@ class SdlRenderDevice : public RenderDevice {
   bool _present = false;
 };
 
+// How a window's frames are drawn.
+enum class WindowDrawing {
+  // The fastest way for the renderer SDL gives. Where it rasterises on the CPU (SDL's software
+  // renderer, or GL on Mesa's llvmpipe and its kin, which is then swapped for the software
+  // renderer) the frame is drawn straight into the window's surface as the surface device
+  // draws, run-length blits and all, and comes out as its frame would, pixel for pixel. A GPU
+  // draws through its renderer.
+  Auto,
+  // Everything through the renderer SDL gives.
+  Renderer,
+};
+
 // A resizable window with an accelerated, vsync'd renderer (SDL falls back to its software
 // renderer where there is no GPU).
 class SdlWindowDevice final : public SdlRenderDevice {
  public:
   // Null with *error set when no window can be opened (no display, no video driver).
   static std::unique_ptr<SdlWindowDevice> Open(const std::string& title, PixelSize size, bool vsync,
-                                               std::string* error);
+                                               std::string* error, WindowDrawing drawing = WindowDrawing::Auto);
   ~SdlWindowDevice() override;
   SDL_Window* Window() const { return _window; }
+  // How frames are drawn ("into the window's surface", "through the renderer"), for the log.
+  std::string DrawingName() const;
+
+  void BeginFrame(Color clear) override;
 
   // The window's size on the screen as the windowing system has it, which is not always what
   // SDL was asked for: a fullscreen request that no window manager grants leaves the window as
@@ -112,6 +128,7 @@ class SdlWindowDevice final : public SdlRenderDevice {
  private:
   SdlWindowDevice() = default;
   SDL_Window* _window = nullptr;
+  bool _intoSurface = false;  // drawing straight into the window's surface
 };
 
 // SDL's software renderer drawing into an ARGB surface in memory.
