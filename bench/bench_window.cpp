@@ -152,13 +152,16 @@ void BM_MixedBattleInWindow(benchmark::State& state) {
     ticks.push_back(Ms(t3 - t2));
   }
   if (const char* dir = SDL_getenv("KW_BENCH_PICTURES")) {
-    // Read before the frame is shown: after, a window's back buffer holds nothing certain.
+    // A window's surface keeps the frame once shown; a GPU's back buffer does not, so there it
+    // is read before the frame is shown (without the layer over the world, if one is kept).
+    const bool intoSurface = window->DrawingName() == "into the window's surface";
     Image shown;
     ScopedConnection last = renderer.OnDrawOverlay().Subscribe([&](RenderDevice& d) {
-      if (&d == window.get()) shown = window->ReadPixels();
+      if (&d == window.get() && !intoSurface) shown = window->ReadPixels();
     });
     renderer.SetDevice(window.get());
     renderer.DrawFrame();
+    if (intoSurface) shown = window->ReadPixels();
     WritePng(shown, std::string(dir) + "/window.png", nullptr);
     renderer.SetDevice(&surface);
     renderer.DrawFrame();

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/render/sdl_layer.h"
+
 namespace kw {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -56,6 +58,7 @@ std::vector<Uint32> MirroredRows(const Uint32* rows, int w, int h) {
 
 }  // namespace
 
+SdlRenderDevice::SdlRenderDevice() = default;
 SdlRenderDevice::~SdlRenderDevice() { DestroyRenderer(); }
 
 void SdlRenderDevice::Attach(SDL_Renderer* renderer) { _renderer = renderer; }
@@ -66,6 +69,8 @@ void SdlRenderDevice::FlushQueued() {
 }
 
 void SdlRenderDevice::DestroyRenderer() {
+  if (_layer && _layer->target) SDL_DestroyTexture(_layer->target);
+  _layer.reset();
   for (auto& [id, tex] : _textures) {
     SDL_DestroyTexture(tex.texture);
     if (tex.mirrored) SDL_DestroyTexture(tex.mirrored);
@@ -107,7 +112,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image, TextureFilter filte
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   TextureId id = _nextId++;
-  _textures[id] = Texture{tex, image.Size(), {}, nullptr, {}};
+  _textures[id] = Texture{tex, image.Size(), {}, nullptr, {}, 0};
   UpdateTexture(id, image);
   return id;
 }
@@ -118,6 +123,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
   std::vector<uint8_t> argb = ToArgb(image);
   SDL_UpdateTexture(it->second.texture, nullptr, argb.data(), image.Pitch());
   ForgetRuns(it->second, nullptr);
+  ++it->second.version;
   if (_blitQuads) {
     it->second.argb = std::move(argb);
     if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
@@ -134,6 +140,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, Pixe
   const SDL_Rect r{region.x, region.y, region.width, region.height};
   SDL_UpdateTexture(t.texture, &r, argb.data(), pixels.Pitch());
   ForgetRuns(t, &region);
+  ++t.version;
   if (t.argb.empty()) return;
   const int w = t.size.width;
   auto* whole = reinterpret_cast<Uint32*>(t.argb.data());
@@ -182,6 +189,7 @@ PixelSize SdlRenderDevice::TextureSize(TextureId texture) const {
 
 void SdlRenderDevice::BeginFrame(Color clear) {
   _stats = {};
+  _layerReused = false;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, clear.R8(), clear.G8(), clear.B8(), clear.A8());
@@ -193,6 +201,15 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                     BlendMode blend) {
   if (vertices.empty()) return;
+  if (_layer && _layer->recording) {
+    _layer->draws.push_back({texture, blend, _layer->clip, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+    return;
+  }
+  DrawNow(texture, vertices, indices, blend);
+}
+
+void SdlRenderDevice::DrawNow(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              BlendMode blend) {
   SDL_Texture* tex = nullptr;
   Texture* entry = nullptr;
   if (texture != kNoTexture) {
@@ -438,6 +455,14 @@ void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices
 }
 
 void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
+  if (_layer && _layer->recording) {
+    _layer->clip = clip;
+    return;
+  }
+  ApplyClip(clip);
+}
+
+void SdlRenderDevice::ApplyClip(std::optional<PixelRect> clip) {
   _clip = clip;
   if (!clip) {
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -100,8 +100,12 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title,
   }
   device->Attach(renderer);
   device->SetPresents(true);
-  // As in the surface device: the software renderer's own triangles are slow per pixel.
-  if (device->_intoSurface) device->SetBlitQuads(true);
+  // As in the surface device: the software renderer's own triangles are slow per pixel. The
+  // interface over the world is kept in a layer between frames.
+  if (device->_intoSurface) {
+    device->SetBlitQuads(true);
+    device->SetKeepsLayers(true);
+  }
   return device;
 }
 
