@@ -6,7 +6,8 @@
 // Two armies: riflemen only (BM_BattleFrame), and a mixed one (BM_MixedBattleFrame) of every
 // soldier kind, four riflemen in ten with two bombers, a machine-gunner, a sentry, a
 // flamethrower and a field-gun crew, so grenades and shells fly all the time, on a field with
-// barbed wire and mines.
+// barbed wire and mines. With vehicles (BM_VehicleBattleFrame), the mixed army with one unit in
+// ten a tank, an armoured car or a camel rider in turn, their machine guns and cannons firing.
 //
 // The soldiers are made too tough to die, so the count stays fixed while they fight. Baseline: a
 // plain loop over the same soldiers as bare structs doing the least a frame must (move, the
@@ -38,6 +39,7 @@
 #include "scenes/skirmish_director.h"
 #include "scenes/skirmish_scene.h"
 #include "units/soldier_controller.h"
+#include "units/unit_controller.h"
 
 namespace kw {
 namespace {
@@ -65,6 +67,27 @@ const Army Mixed{{"aldmark_rifleman", "aldmark_assault", "aldmark_rifleman", "al
                  {"ostvald_rifleman", "ostvald_assault", "ostvald_rifleman", "ostvald_machinegunner", "ostvald_rifleman",
                   "verenne_sentry", "ostvald_rifleman", "ostvald_flamethrower", "ostvald_assault", "ostvald_field_gun_crew"}};
 
+// The mixed army with every fifth of its places a vehicle: a tank, an armoured car and a camel
+// rider in turn (one in ten of the men, as the waves send them).
+Army WithVehicles(const Army& army) {
+  Army a = army;
+  const char* player[] = {"aldmark_tank", "verenne_assault_vehicle", "carrow_camel_rider"};
+  const char* enemy[] = {"ostvald_tank", "ostvald_assault_vehicle", "sarkan_camel_rider"};
+  std::vector<const char*> p, e;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    for (size_t i = 0; i < a.player.size(); ++i) {
+      p.push_back(a.player[i]);
+      e.push_back(a.enemy[i]);
+    }
+    p.push_back(player[cycle]);
+    e.push_back(enemy[cycle]);
+  }
+  a.player = p;
+  a.enemy = e;
+  return a;
+}
+const Army Vehicles = WithVehicles(Mixed);
+
 // The skirmish with its own spawning off and `perSide` soldiers a side placed facing each other
 // across the middle trench, every one in reach of the other side's front.
 struct Battle {
@@ -80,18 +103,20 @@ struct Battle {
     engine.Tick(FrameTime);  // the spawn bands
     const LevelManager& level = *LevelManager::Instance;
     const float minY = level.UnitSpawnPointMinY(), maxY = level.SoldierSpawnPointMaxY();
+    const float vehicleMaxY = level.VehicleSpawnPointMaxY();
     for (int i = 0; i < perSide; ++i) {
       for (bool player : {true, false}) {
         const auto& units = player ? army.player : army.enemy;
         UnitData& unit = *content.FindUnit(units[static_cast<size_t>(i) % units.size()]);
+        const bool vehicle = dynamic_cast<const SoldierData*>(&unit) == nullptr;
         GameObject& o = Instantiate(unit.UnitPrefab(), {(player ? -1.0f : 1.0f) * random.Range(1.2f, 5.0f),
-                                                        random.Range(minY, maxY), 0});
-        o.GetComponent<SoldierController>()->IsPlayer = player;
+                                                        random.Range(minY, vehicle ? vehicleMaxY : maxY), 0});
+        o.GetComponent<UnitController>()->IsPlayer = player;
       }
     }
     engine.Tick(FrameTime);
-    for (SoldierController* s : FindObjectsOfType<SoldierController>()) s->Health->SetStartHealth(1e12f);
-    if (&army == &Mixed) {
+    for (UnitController* u : FindObjectsOfType<UnitController>()) u->Health->SetStartHealth(1e12f);
+    if (&army != &Riflemen) {
       // Wire and mines between the trenches and out to both ends, once the soldiers can take them.
       for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, random.Range(minY, maxY - 1), 0});
       for (int i = 0; i < 60; ++i) Instantiate(MineTemplateName, {random.Range(-19.0f, 19.0f), random.Range(minY, maxY), 0});
@@ -168,6 +193,8 @@ void BM_PlainLoopBaseline(benchmark::State& state) {
 }
 void BM_MixedBattleFrame(benchmark::State& state) { RunBattle(state, Mixed); }
 BENCHMARK(BM_MixedBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_VehicleBattleFrame(benchmark::State& state) { RunBattle(state, Vehicles); }
+BENCHMARK(BM_VehicleBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_PlainLoopBaseline)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 

@@ -9,13 +9,6 @@ src=${1:-$(dirname "$0")/../src}
 readme="$src/README.md"
 [ -f "$readme" ] || { echo "no folder order: $readme is missing"; exit 1; }
 
-# TEMPORARY allowance, for a back edge that cannot be cut in the change that finds it: one line
-# each, "file (under src/) -> folder it includes". Every line is a known fault, not a rule:
-# delete it with the include it names (the check notes a line that is no longer needed). None today.
-allowed=$(cat <<'EOF'
-EOF
-)
-
 # The order: the README's list lines "- `name/`: ...", in their order.
 order=$(sed -nE 's#^- `([A-Za-z0-9_]+)/`.*#\1#p' "$readme")
 [ -n "$order" ] || { echo "$readme lists no folders (lines like: - \`name/\`: what it holds)"; exit 1; }
@@ -40,18 +33,15 @@ bad=$(includes platform | awk -F: -v known="$known" '
 [ -z "$bad" ] || { echo "$bad"; status=1; }
 
 # shellcheck disable=SC2086
-bad=$(includes $folders | awk -F: -v order="$order" -v allowed="$allowed" '
+bad=$(includes $folders | awk -F: -v order="$order" '
   BEGIN {
     n = split(order, o, "\n"); for (i = 1; i <= n; i++) rank[o[i]] = i
-    m = split(allowed, a, "\n"); for (i = 1; i <= m; i++) ok[a[i]] = 1
   }
   {
     split($1, path, "/"); from = path[1]; to = $3
     if (!(from in rank) || !(to in rank) || rank[to] <= rank[from]) next
-    if (($1 " -> " to) in ok) { used[$1 " -> " to] = 1; next }
     printf "src/%s:%s: %s includes %s, but %s comes after %s in the order\n", $1, $2, from, $4, to, from
-  }
-  END { for (e in ok) if (e != "" && !(e in used)) printf "note: allowance no longer needed: %s\n", e > "/dev/stderr" }')
+  }')
 if [ -n "$bad" ]; then
   echo "$bad"
   status=1

@@ -26,6 +26,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
 #include "services/analytics_manager.h"
+#include "services/in_app_review_manager.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 #include "util/my_extensions.h"

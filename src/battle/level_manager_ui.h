@@ -49,7 +49,7 @@ class LevelManagerUI : public Component {
   // (children "Icon", "Price", "Locked"), shown as an empty slot until a support-attack button
   // is bound to it.
   std::vector<GameObject*> SupportAttackButtons;
-  // The battle's advert offer; hidden when the level ends. None yet.
+  // The battle's advert offer (a LevelAdUI); hidden when the level ends.
   GameObject* LevelAdCanvas = nullptr;
   GameObject* PauseMenu = nullptr;
   GameObject* WinPopup = nullptr;

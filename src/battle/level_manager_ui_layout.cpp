@@ -4,6 +4,7 @@
 #include "battle/bar_cancel_effect.h"
 #include "battle/bar_slot_face.h"
 #include "battle/battle_hud_art.h"
+#include "battle/level_ad_ui.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager_ui.h"
@@ -173,6 +174,7 @@ LevelManagerUI& BuildLevelManagerUI() {
   BuildMoney(canvas, levelUI);
   BuildPauseButton(canvas, levelUI);
   BuildToasts(canvas, levelUI);
+  levelUI.LevelAdCanvas = &BuildLevelAdUI(canvas).gameObject();
   levelUI.PauseMenu = &BuildPausePopupUI(canvas).gameObject();
   levelUI.WinPopup = &BuildWinPopupUI(canvas).gameObject();
   levelUI.DefeatMenu = &BuildDefeatPopupUI(canvas).gameObject();

@@ -45,7 +45,7 @@ bool IsKnownTemplateName(std::string_view name) {
   if (family == "battlefield") return IsToken(rest);
   if (family == "unit") {
     std::string_view faction = Head(rest);
-    return IsToken(faction) && IsUnitKind(rest);
+    return IsToken(faction) && IsBuiltUnitKind(rest);
   }
   if (family == "support") return FindSupportAttackVariant(name) != nullptr;
   return false;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int PixelsPerUnit = 64;
 // The ditch runs from below the view's bottom to the far edge of the ground.
-constexpr float DitchBottomY = -5.5f;
+constexpr float DitchBottomY = TrenchDitchBottomY;
 constexpr float DitchTopY = terrain::FarEdgeY;
 
 // A fixed sequence, so the recipe paints the same picture every time it runs.
@@ -89,7 +89,9 @@ void PaintTrench(Painter& p) {
   PaintBank(p, w - bank - 1, w, w - bank + 1, false, 29);
 }
 
-const Sprite& TrenchSprite() {
+}  // namespace
+
+const Sprite& TrenchDitchSprite() {
   static const SpriteAtlas atlas = [] {
     AtlasBuilder builder;
     const int width = static_cast<int>(TrenchSize.x * PixelsPerUnit);
@@ -100,6 +102,8 @@ const Sprite& TrenchSprite() {
   static const Sprite sprite = atlas.Get("trench");
   return sprite;
 }
+
+namespace {
 
 // The ditch stays put whatever y the trench's centre has.
 class TrenchDitch final : public Component {
@@ -119,7 +123,7 @@ void BuildTrenchTemplate(GameObject& root) {
   root.AddComponent<Trench>();
   GameObject& ditch = CreateObject("Ditch", &root.transform());
   auto& sr = ditch.AddComponent<SpriteRenderer>();
-  sr.SetSprite(TrenchSprite());
+  sr.SetSprite(TrenchDitchSprite());
   sr.SetSortingOrder(terrain::order::GroundShade + 5);
   ditch.AddComponent<TrenchDitch>();
   BuildTrenchUI(root.transform(), LevelManagerUI::UnitButtonCount);

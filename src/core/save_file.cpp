@@ -258,7 +258,7 @@ std::string SaveFile::Encode(const SaveData& data) {
   return root.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-SaveData SaveFile::Decode(std::string_view text) {
+SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repaired) {
   json root;
   try {
     root = json::parse(text);
@@ -282,9 +282,14 @@ SaveData SaveFile::Decode(std::string_view text) {
     data.Campaigns = Array<CampaignSaveData>(x, w, DecodeCampaign);
   });
   Field(root, "FreeCoinsAdSaveData", where, [&](const json& x, const std::string& w) {
-    Object(x, w);
-    Field(x, "AmountWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.AmountWatched = Int(y, v); });
-    Field(x, "DateWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.DateWatched = Date(y, v); });
+    try {
+      Object(x, w);
+      Field(x, "AmountWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.AmountWatched = Int(y, v); });
+      Field(x, "DateWatched", w, [&](const json& y, const std::string& v) { data.FreeCoinsAd.DateWatched = Date(y, v); });
+    } catch (const Malformed& e) {
+      data.FreeCoinsAd = {};
+      if (repaired) repaired->push_back(std::string(e.what()) + "; the daily reward counter reads as none watched");
+    }
   });
   return data;
 }

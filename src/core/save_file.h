@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save_data.h"
 
@@ -21,8 +22,10 @@ class SaveFile {
 
   static std::string Encode(const SaveData& data);
   // Throws Malformed for text that is not a JSON object of the save's shape (an empty text and
-  // the literal null included).
-  static SaveData Decode(std::string_view text);
+  // the literal null included). The one exception is the daily advert counter: it only rations
+  // a reward, so a broken one is read as never watched rather than losing the whole progress,
+  // and a line saying what was wrong goes to `repaired` (when given).
+  static SaveData Decode(std::string_view text, std::vector<std::string>* repaired = nullptr);
 };
 
 }  // namespace kw

@@ -147,7 +147,10 @@ void SaveManager::Load() {
     std::string why;
     auto text = Storage::ReadAllText(_savePath, &why);
     if (!text) throw std::runtime_error("the file could not be read: " + why);
-    SaveData data = SaveFile::Decode(*text);
+    std::vector<std::string> repaired;
+    SaveData data = SaveFile::Decode(*text, &repaired);
+    for (const std::string& line : repaired)
+      LoadProblem(spdlog::level::warn, "Save file at " + _savePath.string() + ": " + line);
     if (!GameManager::Instance) throw std::runtime_error("no game manager");
     Apply(data, *GameManager::Instance);
     finished = true;

@@ -92,22 +92,16 @@ Routine EnemySpawner::WaveHandler() {
   }
 }
 
-bool EnemySpawner::IsPlaceholder(const UnitData& unit) const {
-  return std::find(_placeholderUnits.begin(), _placeholderUnits.end(), &unit) != _placeholderUnits.end();
-}
-
 void EnemySpawner::SendUnit(std::vector<const UnitData*>& unitsToSpawn) {
   const int index = LogicRandom().Range(0, static_cast<int>(unitsToSpawn.size()));
   const UnitData& unit = *unitsToSpawn[static_cast<size_t>(index)];
   unitsToSpawn.erase(unitsToSpawn.begin() + index);
-  if (IsPlaceholder(unit)) return;
 
   GameObject& copy = Instantiate(unit.UnitPrefab(), {_spawnPointX + CopyOffsetX, 0, 0});
   auto* controller = copy.GetComponent<UnitController>();
   if (!controller) {
-    // A kind the game does not build yet: its template is an empty stand-in.
-    spdlog::warn("enemy wave: \"{}\" builds no unit yet; its spawns are skipped", unit.UnitPrefab());
-    _placeholderUnits.push_back(&unit);
+    // Only a template registered outside the content check gets here.
+    spdlog::error("enemy wave: \"{}\" builds no unit", unit.UnitPrefab());
     Destroy(copy);
     return;
   }

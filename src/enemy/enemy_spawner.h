@@ -9,9 +9,8 @@
 // physics step counts as one step, so a wave with none is spread over the following steps. Every time is counted from
 // the spawner's start, so a unit lands on the first frame at or after its time and the frame
 // length never makes the schedule drift.
-//
-// A unit type whose template the game does not build yet (an empty placeholder) is skipped
-// with one warning per type; its place in the schedule stays.
+// Every unit type of the content builds a unit (the start-up check refuses one that would not),
+// soldiers in the soldiers' band and vehicles in the vehicles'.
 #include <vector>
 
 #include "content/enemy_wave.h"
@@ -68,12 +67,9 @@ class EnemySpawner : public Component {
   std::vector<const UnitData*> UnitsToSpawn(const Wave& wave) const;
   // Sends one unit drawn at random from the list and takes it off the list.
   void SendUnit(std::vector<const UnitData*>& unitsToSpawn);
-  bool IsPlaceholder(const UnitData& unit) const;
 
   const std::vector<Wave>* _waves = nullptr;
   float _spawnPointX = 0;
-  // Types whose template builds no unit, warned of once.
-  std::vector<const UnitData*> _placeholderUnits;
 };
 
 }  // namespace kw

@@ -12,6 +12,7 @@
 #include "menus/level_selection_menu_ui.h"
 #include "menus/menu_audio.h"
 #include "menus/progress_guard.h"
+#include "menus/review_dialog.h"
 #include "menus/upgrade_menu_ui.h"
 #include "menus/upgrades_available_menu_ui.h"
 #include "platform/core/game_object.h"
@@ -19,6 +20,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "services/in_app_review_manager.h"
 #include "util/toast_ui.h"
 
 namespace kw {
@@ -122,7 +124,7 @@ void MainMenuManagerUI::ReturnFromLevel() {
       OnClickNavigate(upgrades->gameObject());
     }
   }
-  // The review prompt would be offered here, once the game has one.
+  if (InAppReviewManager::Instance) InAppReviewManager::Instance->StartLaunchReviewFlow();
 }
 
 void MainMenuManagerUI::OpenSandbox(SandboxLevelData& sandboxLevel) {
@@ -162,6 +164,11 @@ void MainMenuManagerUI::Update() {
   // The terms prompt holds everything below it, keys included.
   const GameObject* terms = GameManager::Instance ? GameManager::Instance->TermsOfServicePopup() : nullptr;
   if (terms && terms->ActiveInHierarchy()) return;
+  // The review prompt over the menus: Escape is its "Not now".
+  if (ReviewDialog* review = ReviewDialog::Open()) {
+    review->OnClickNotNow();
+    return;
+  }
   GoBack();
 }
 

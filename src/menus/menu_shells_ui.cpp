@@ -10,18 +10,4 @@ void SandboxMenuUI::OnClickOpenEditor() {
     MainMenuManagerUI::Instance->OpenSandbox(GameManager::Instance->SandboxLevelData());
 }
 
-void RewardPanelUI::OnClickOpen() {
-  MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
-  if (!navigator || navigator->CurrentOpenMenu() == &gameObject()) return;
-  _formerMenu = navigator->CurrentOpenMenu();
-  navigator->OnClickNavigate(gameObject());
-}
-
-void RewardPanelUI::OnClickBackButton() {
-  MainMenuManagerUI* navigator = MainMenuManagerUI::Instance;
-  if (!navigator) return;
-  GameObject* back = _formerMenu.Get() ? _formerMenu.Get() : navigator->DefaultMenu();
-  if (back) navigator->OnClickNavigate(*back);
-}
-
 }  // namespace kw

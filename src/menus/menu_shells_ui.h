@@ -1,6 +1,6 @@
 #pragma once
-// Two menus whose own screens come later, for now a page that opens and leads back: the
-// sandbox menu (which can already open the editor as it stands) and the reward panel.
+// A menu whose own screen comes later, for now a page that opens and leads back: the sandbox
+// menu (which can already open the editor as it stands).
 #include "menus/main_menu_manager_ui.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -10,17 +10,6 @@ namespace kw {
 class SandboxMenuUI : public Component, public BackToMenu {
  public:
   void OnClickOpenEditor();
-};
-
-// Opened from the currency counter over any menu; back returns to that menu.
-class RewardPanelUI : public Component, public IMenuBack {
- public:
-  void OnClickOpen();
-  void OnClickBackButton() override;
-  GameObject* FormerMenu() const { return _formerMenu.Get(); }
-
- private:
-  Ref<GameObject> _formerMenu;
 };
 
 }  // namespace kw

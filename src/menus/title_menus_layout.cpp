@@ -1,6 +1,6 @@
 // The title screen's own menus: the title menu with its column of ways on, the settings, the
-// sandbox's and the reward panel's pages, the medal counter over every menu, and the painted
-// battlefield behind them all.
+// sandbox's page, the medal counter over every menu with its way to the reward panel, and the
+// painted battlefield behind them all.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "menus/menu_shells_ui.h"
 #include "menus/menus_layout.h"
 #include "menus/policy_links.h"
+#include "menus/reward_panel_ui.h"
 #include "menus/settings_menu_ui.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_tweens.h"
@@ -162,20 +163,6 @@ SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back) {
   open.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {560, 120}, {0, 60}, Vector2{0.5f, 0});
   BindClick(open, sandbox, &SandboxMenuUI::OnClickOpenEditor);
   return sandbox;
-}
-
-RewardPanelUI& BuildRewardPanel(Transform& canvas) {
-  GameObject& menu = CreateMenu("RewardPanel", canvas);
-  auto& panel = menu.AddComponent<RewardPanelUI>();
-  BindBack(CreateHeader(menu.transform(), "Free medals").back, panel);
-  ui::Image& page = BuildPage(menu, "Free medals",
-                              "Watch a short film from the front for a few medals, a few times a day. "
-                              "The offer opens here soon.",
-                              {980, 520});
-  CreateIcon("Medal", page.transform(), icons::Coin, {140, 140})
-      .rectTransform()
-      .Place({0.5f, 0}, {140, 140}, {0, 50}, Vector2{0.5f, 0});
-  return panel;
 }
 
 // The special currency, top right over every menu, with the way to the reward panel.

@@ -1,11 +1,13 @@
 #include "scenes/game_scenes.h"
 
 #include "battle/battle_templates.h"
+#include "sandbox/sandbox_item_templates.h"
 #include "core/game_manager.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/placeholder_scene.h"
+#include "scenes/sandbox_scene.h"
 #include "scenes/skirmish_scene.h"
 #include "scenes/startup_scene.h"
 #include "scenes/support_attack_scene.h"
@@ -14,14 +16,14 @@ namespace kw {
 
 void RegisterGameScenes(ContentCatalog& content) {
   RegisterBattleTemplates(content);
+  RegisterSandboxItemTemplates();
   SceneManager::RegisterScene(StartupSceneName, [&content] { BuildStartupScene(content); });
   SceneManager::RegisterScene(GameManager::MainMenuSceneName, [&content] { BuildMainMenuScene(content); });
   SceneManager::RegisterScene(GameManager::LevelSceneName, [] { BuildLevelScene(); });
   RegisterSkirmishScenes(content);
   RegisterSupportAttackScenes(content);
-  for (const char* name : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
-    SceneManager::RegisterScene(name, [name] { BuildPlaceholderScene(name); });
-  }
+  SceneManager::RegisterScene(GameManager::SandboxSceneName, [&content] { BuildSandboxScene(content); });
+  SceneManager::RegisterScene(GameManager::TutorialSceneName, [] { BuildPlaceholderScene(GameManager::TutorialSceneName); });
 }
 
 }  // namespace kw

@@ -4,11 +4,15 @@
 #include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "menus/house_ad_service.h"
+#include "menus/review_dialog.h"
 #include "platform/core/engine.h"
 #include "scenes/save_notices.h"
 #include "scenes/terms_prompt.h"
 #include "services/ad_manager.h"
+#include "platform/storage/storage.h"
 #include "services/analytics_manager.h"
+#include "services/in_app_review_manager.h"
+#include "services/local_analytics_service.h"
 #include "platform/ui/ui_factory.h"
 #include "util/toast_ui.h"
 
@@ -43,8 +47,9 @@ GameManager& BuildPersistentManagers(ContentCatalog& content) {
   auto& save = managers.AddComponent<SaveManager>();
   managers.AddComponent<AudioManager>();
   auto& ads = managers.AddComponent<AdManager>(std::make_unique<HouseAdService>());
-  managers.AddComponent<AnalyticsManager>();
-  managers.AddComponent<InAppReviewManager>();
+  managers.AddComponent<AnalyticsManager>(
+      std::make_unique<LocalAnalyticsService>(Storage::DataDir() / LocalAnalyticsService::FileName));
+  managers.AddComponent<InAppReviewManager>(std::make_unique<ReviewDialogService>());
   BuildTermsOfServicePrompt(game);
   BuildPersistentToasts(ads, save);
   return game;

@@ -1,5 +1,6 @@
 #include "scenes/save_notices.h"
 
+#include "core/game_manager.h"
 #include "core/save_manager.h"
 #include "platform/core/ref.h"
 #include "platform/ui/text.h"
@@ -21,13 +22,24 @@ class ToastOnSaveFailure final : public Component {
   ScopedConnection _failed;
 };
 
-// Waits for Start, so the load that the title's scene begins with has run.
+// Waits for Start, so the load that the title's scene begins with has run, and for the terms
+// prompt to go when it is up: a notice under it would fade unseen.
 class LoadFailureNotice final : public Component {
  public:
   explicit LoadFailureNotice(ToastUI& toast) : _toast(toast) {}
 
  protected:
   void Start() override {
+    GameManager* game = GameManager::Instance;
+    if (game && !game->TermsOfServiceAccpeted()) {
+      _termsAccepted = game->OnTermsOfServiceAccepted.Subscribe([this](bool) { Show(); });
+      return;
+    }
+    Show();
+  }
+
+ private:
+  void Show() {
     SaveManager* save = SaveManager::Instance;
     ToastUI* toast = _toast.Get();
     if (!save || !toast || !save->LoadFailed() || save->LoadFailureNoticed) return;
@@ -36,8 +48,8 @@ class LoadFailureNotice final : public Component {
     toast->StartToast();
   }
 
- private:
   Ref<ToastUI> _toast;
+  ScopedConnection _termsAccepted;
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ constexpr const char* EnemyCountries[] = {"ostvald", "sarkan"};
 // The mixed army's kinds, in the order its sides take them in turn.
 constexpr const char* MixedArmyKinds[] = {"rifleman", "machinegunner", "assault", "sentry", "flamethrower",
                                           "field_gun_crew"};
+// The vehicles, each in a skirmish of its own against riflemen.
+constexpr const char* VehicleSkirmishKinds[] = {"tank", "assault_vehicle", "camel_rider"};
 
 // The skirmish's own level: money and enemy level only matter to what reads them.
 CampaignLevelData& SkirmishLevel() {
@@ -71,7 +73,7 @@ bool ParseSkirmishSetting(std::string_view sceneName, SkirmishSetting& setting) 
     setting.enemyKinds = setting.playerKinds;
     return true;
   }
-  if (!FindSoldierKind(rest)) return false;
+  if (!IsBuiltUnitKind(rest)) return false;
   setting.playerKinds = {std::string(rest)};
   setting.enemyKinds = {"rifleman"};
   return true;
@@ -94,6 +96,7 @@ std::vector<UnitData*> SkirmishUnits(const ContentCatalog& content, const std::v
 void RegisterSkirmishScenes(const ContentCatalog& content) {
   std::vector<std::string> names = {SkirmishSceneName, MixedSkirmishSceneName};
   for (const char* kind : MixedArmyKinds) names.push_back(std::string(SkirmishSceneName) + "." + kind);
+  for (const char* kind : VehicleSkirmishKinds) names.push_back(std::string(SkirmishSceneName) + "." + kind);
   for (const std::string& name : names) {
     SkirmishSetting setting;
     ParseSkirmishSetting(name, setting);

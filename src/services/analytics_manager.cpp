@@ -8,9 +8,11 @@
 #include "content/campaign_data.h"
 #include "content/campaign_level_data.h"
 #include "core/game_manager.h"
-#include "platform/storage/player_prefs.h"
 
 namespace kw {
+
+AnalyticsManager::AnalyticsManager(std::unique_ptr<AnalyticsService> service) : _service(std::move(service)) {}
+AnalyticsManager::~AnalyticsManager() = default;
 
 void AnalyticsManager::Awake() {
   if (!ClaimInstance(Instance, *this)) return;
@@ -25,7 +27,7 @@ void AnalyticsManager::OnDestroy() {
 void AnalyticsManager::Initialize() {
   if (_initialized) return;
   _initialized = true;
-  spdlog::info("analytics initialised");
+  if (_service) _service->Initialize();
 }
 
 void AnalyticsManager::CampaignLevelCompletedFirstTime(const CampaignData& campaignData,
@@ -34,16 +36,15 @@ void AnalyticsManager::CampaignLevelCompletedFirstTime(const CampaignData& campa
   const auto& campaigns = GameManager::Instance->Campaigns();
   auto it = std::find(campaigns.begin(), campaigns.end(), &campaignData);
   if (it == campaigns.end()) return;
-  std::string event = "Complete Campaign_" + std::to_string(it - campaigns.begin() + 1) + " Level_" +
-                      std::to_string(campaignData.GetLevelNumber(&campaignLevelData)) +
-                      (campaignLevelData.IsHardMode ? " Hard" : " Normal");
-  spdlog::info("analytics: {}", event);
-  _progressionEvents.push_back(std::move(event));
+  const std::vector<std::string> names = {"Campaign_" + std::to_string(it - campaigns.begin() + 1),
+                                          "Level_" + std::to_string(campaignData.GetLevelNumber(&campaignLevelData)),
+                                          campaignLevelData.IsHardMode ? "Hard" : "Normal"};
+  if (!_initialized) {
+    spdlog::info("analytics: not started (terms not accepted), {} {} {} not sent", names[0], names[1], names[2]);
+    return;
+  }
+  spdlog::info("analytics: Complete {} {} {}", names[0], names[1], names[2]);
+  if (_service) _service->SendProgressionEvent(ProgressionStatus::Complete, names);
 }
-
-void InAppReviewManager::StartRequestReviewFlow() { PlayerPrefs::SetInt(ShouldPromptUserForReviewKey, 1); }
-
-void InAppReviewManager::Awake() { ClaimInstance(Instance, *this); }
-void InAppReviewManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 }  // namespace kw

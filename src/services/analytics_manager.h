@@ -1,8 +1,14 @@
 #pragma once
-// Progression analytics. Until the analytics services arrive this only records initialisation.
-#include <string>
-#include <vector>
+// Progression analytics: each campaign level won for the first time is reported as a progression
+// event "Complete" with the names "Campaign_<n>" (its 1-based place among the game's campaigns),
+// "Level_<n>" (its number in the campaign) and "Hard" or "Normal". A persistent manager of the
+// start-up scene, reached through Instance.
+//
+// The service starts when the game manager says the terms of service are (or were) accepted;
+// until then nothing is sent, and what would have been is dropped, not kept for later.
+#include <memory>
 
+#include "platform/analytics/analytics_service.h"
 #include "platform/core/component.h"
 #include "platform/event/event.h"
 
@@ -15,35 +21,23 @@ class AnalyticsManager : public Component {
  public:
   static inline AnalyticsManager* Instance = nullptr;
 
+  // Without a service the events are only logged.
+  explicit AnalyticsManager(std::unique_ptr<AnalyticsService> service = nullptr);
+  ~AnalyticsManager() override;
+
   void Initialize();
   bool IsInitialized() const { return _initialized; }
-  // The progression event of a campaign level won for the first time: "Campaign_<n>",
-  // "Level_<n>" and "Hard" or "Normal". Kept (and logged) until a service sends them.
+  // Called by the level manager once a first win is applied and saved, never for a replay.
   void CampaignLevelCompletedFirstTime(const CampaignData& campaignData, const CampaignLevelData& campaignLevelData);
-  const std::vector<std::string>& ProgressionEvents() const { return _progressionEvents; }
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
+  std::unique_ptr<AnalyticsService> _service;
   bool _initialized = false;
-  std::vector<std::string> _progressionEvents;
   ConnectionSet _gameConnections;
-};
-
-// The store-review prompt; nothing to do until the review services arrive.
-class InAppReviewManager : public Component {
- public:
-  static inline InAppReviewManager* Instance = nullptr;
-  static constexpr const char* ShouldPromptUserForReviewKey = "PromptUserForReview";
-
-  // Prepares the prompt; with no review service to ask, it is ready at once.
-  void StartRequestReviewFlow();
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace kw

@@ -17,6 +17,7 @@
 #include "combat/art/explosives_art.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
+#include "units/unit_kinds.h"
 
 namespace kw {
 
@@ -122,7 +123,9 @@ void BuildKind(const std::string& kind) {
 void BuildFrames(const std::string& kind, const std::string& country) {
   auto controller = SoldierAnimations(country, kind);
   const auto& states = controller->States();
-  const float dx = 1.9f, dy = 1.35f;
+  // Vehicles are longer and the camel taller than a man.
+  const bool vehicle = FindVehicleKind(kind) != nullptr;
+  const float dx = vehicle ? 3.0f : 1.9f, dy = vehicle ? 2.2f : 1.35f;
   size_t widest = 1;
   for (const auto& s : states) widest = std::max(widest, DistinctFrames(*s.clip).size());
   const float height = dy * states.size();
@@ -231,7 +234,7 @@ void BuildExplosives() {
 const std::vector<std::string>& UnitKinds() {
   static const std::vector<std::string> kinds = [] {
     std::vector<std::string> k = SoldierArtKinds();
-    for (const char* v : {"tank", "assault_vehicle", "camel_rider"}) k.push_back(v);
+    for (const VehicleKind& v : VehicleKinds()) k.emplace_back(v.name);
     return k;
   }();
   return kinds;
@@ -274,7 +277,7 @@ void RegisterArtGalleryScenes() {
   add("ArtIcons", BuildIcons);
   for (const std::string& country : SoldierArtCountries())
     add("ArtPictures." + country, [country] { BuildPictures(country); });
-  for (const std::string& kind : SoldierArtKinds()) {
+  for (const std::string& kind : UnitKinds()) {
     add("ArtGallery." + kind, [kind] { BuildKind(kind); });
     for (const std::string& country : SoldierArtCountries()) {
       add("ArtFrames." + kind + "." + country, [kind, country] { BuildFrames(kind, country); });

@@ -168,6 +168,29 @@ void PaintUpgradeBar(Painter& p, int level) {
   }
 }
 
+void PaintRatingStar(Painter& p) {
+  Star(p, {64, 68}, 58, 24, GoldDark);
+  Star(p, {64, 64}, 54, 22, Paint::Linear({20, 14}, {108, 114}, Color::Hex(0xFCE8A8), Gold));
+}
+
+// A film reel behind a round play mark.
+void PaintFilm(Painter& p) {
+  const Color reel = Color::Hex(0x3A3F46);
+  p.FillCircle({44, 42}, 30, reel);
+  p.FillCircle({84, 42}, 30, reel);
+  for (Vector2 c : {Vector2{44, 42}, Vector2{84, 42}}) {
+    p.FillCircle(c, 9, Color::Hex(0x9AA0A6));
+    for (int i = 0; i < 4; ++i) {
+      const float a = static_cast<float>(i) * 1.5708f + 0.785f;
+      p.FillCircle({c.x + std::cos(a) * 18, c.y + std::sin(a) * 18}, 6, Color::Hex(0x22262B));
+    }
+  }
+  p.FillCircle({64, 84}, 38, Color::Hex(0x2F5A1E));
+  p.FillCircle({64, 82}, 36, Paint::Linear({0, 46}, {0, 118}, Color::Hex(0x8FC25A), Color::Hex(0x4E7F2E)));
+  const Vector2 play[] = {{52, 62}, {86, 82}, {52, 102}};
+  p.FillPolygon(play, Color::white());
+}
+
 std::vector<Recipe> IconRecipes() {
   auto icon = [](std::string_view name, void (*paint)(Painter&)) {
     return Recipe{std::string(name), {S, S}, paint, {}};
@@ -179,6 +202,7 @@ std::vector<Recipe> IconRecipes() {
       icon(icons::Back, PaintBack),         icon(icons::Plus, PaintPlus),
       icon(icons::Trench, PaintTrench),     icon(icons::Speed, PaintSpeed),
       icon(icons::Range, PaintRange),       icon(icons::FiringRate, PaintFiringRate),
+      icon(icons::RatingStar, PaintRatingStar), icon(icons::Film, PaintFilm),
   };
   out.push_back({std::string(icons::Tile), {96, 96}, PaintTile, {{0.5f, 0.5f}, 100, {24, 24, 24, 24}}});
   for (int level = 0; level <= 5; ++level)

@@ -9,6 +9,9 @@
 #include "units/soldier_machinegunner_controller.h"
 #include "units/soldier_rifleman_controller.h"
 #include "units/soldier_sentry_controller.h"
+#include "units/assault_vehicle_controller.h"
+#include "units/camel_controller.h"
+#include "units/tank_controller.h"
 
 namespace kw {
 
@@ -58,10 +61,32 @@ const SoldierKind* FindSoldierKind(std::string_view name) {
   return it == kinds.end() ? nullptr : &*it;
 }
 
-bool IsBuiltUnitKind(std::string_view kind) { return FindSoldierKind(kind) != nullptr; }
+const std::vector<VehicleKind>& VehicleKinds() {
+  static const std::vector<VehicleKind> kinds = {
+      // The tank only drives and dies in clips; it stands by stopping its animator.
+      {"tank", TankController::BuildTemplate, art::TankArt, {{"Move", {}}, {"Death", {}}}, {2.0f, 0.8f}},
+      {"assault_vehicle", AssaultVehicleController::BuildTemplate, art::AssaultVehicleArt,
+       {{"Move", {}}, {"Throw", {"OnThrow"}}, {"Death", {}}}, {1.4f, 0.7f}},
+      {"camel_rider", CamelController::BuildTemplate, art::CamelRiderArt,
+       {{"Move", {}}, {"Shoot", {"OnAim", "OnShoot", "OnReloadFinished"}}, {"Death", {}}, {"DeathGas", {}},
+        {"DeathFire", {}}},
+       {0.9f, 1.5f}},
+  };
+  return kinds;
+}
 
-bool IsUnitKind(std::string_view kind) {
-  return IsBuiltUnitKind(kind) || std::find(LaterUnitKinds.begin(), LaterUnitKinds.end(), kind) != LaterUnitKinds.end();
+const VehicleKind* FindVehicleKind(std::string_view name) {
+  const auto& kinds = VehicleKinds();
+  auto it = std::find_if(kinds.begin(), kinds.end(), [&](const VehicleKind& k) { return k.name == name; });
+  return it == kinds.end() ? nullptr : &*it;
+}
+
+bool IsBuiltUnitKind(std::string_view kind) { return FindSoldierKind(kind) || FindVehicleKind(kind); }
+
+const std::vector<ClipNeeds>* ClipNeedsOf(std::string_view kind) {
+  if (const SoldierKind* soldier = FindSoldierKind(kind)) return &soldier->clips;
+  if (const VehicleKind* vehicle = FindVehicleKind(kind)) return &vehicle->clips;
+  return nullptr;
 }
 
 bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind) {

@@ -7,18 +7,20 @@
 // The content check, the templates, the start-up clip check, the art and the galleries all read
 // these rows, so a new kind is a row here plus its own files (its controller, its art).
 //
-// Kinds content may already name that the game does not build yet (the vehicles) are listed by
-// name only: each stands as an empty placeholder until it gets a row of its own.
-#include <array>
+// A vehicle kind (the tank, the armoured car, the camel rider: whatever fights without entering
+// trenches) has a row of its own kind below, read the same way. A kind no row holds has no
+// controller to fight for it: content that names one is refused at start-up.
 #include <string_view>
 #include <vector>
 
 #include "audio/audio_manager.h"
+#include "platform/core/math.h"
 
 namespace kw {
 
 class GameObject;
 struct SoldierParts;
+struct VehicleParts;
 
 namespace art {
 struct KindArt;
@@ -47,13 +49,24 @@ const std::vector<SoldierKind>& SoldierKinds();
 // The row of a kind; null for a name no row holds.
 const SoldierKind* FindSoldierKind(std::string_view name);
 
-// Kinds content may name that the game does not build yet.
-inline constexpr std::array<std::string_view, 3> LaterUnitKinds = {"tank", "assault_vehicle", "camel_rider"};
+struct VehicleKind {
+  std::string_view name;
+  // Adds the kind's weapons and controller to the parts every vehicle shares.
+  void (*build)(GameObject& root, const VehicleParts& parts);
+  art::KindArt (*art)(const art::Look& look);
+  std::vector<ClipNeeds> clips;
+  // The hull's collider, its bottom on the ground.
+  Vector2 bodySize;
+};
 
-// A kind with a row of its own, whose template the game builds (the soldiers, so far).
+const std::vector<VehicleKind>& VehicleKinds();
+const VehicleKind* FindVehicleKind(std::string_view name);
+
+// A kind with a row of its own, whose template the game builds: what content may field and the
+// bar may sell.
 bool IsBuiltUnitKind(std::string_view kind);
-// A built kind or one still to come.
-bool IsUnitKind(std::string_view kind);
+// The clips a kind's controller plays, soldier or vehicle; null for a name no row holds.
+const std::vector<ClipNeeds>* ClipNeedsOf(std::string_view kind);
 
 // "unit/<country>/<kind>" split; false for any other name.
 bool SplitUnitTemplateName(std::string_view name, std::string_view& country, std::string_view& kind);

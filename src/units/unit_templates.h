@@ -16,11 +16,13 @@ class UnitData;
 // Registers a template for every unit of the content whose kind the game builds.
 void RegisterUnitTemplates(const ContentCatalog& content);
 
-// The clips a soldier template of a country and kind plays (SoldierClips unless a test says).
+// The clips a unit template of a country and kind plays (SoldierClips or VehicleClips unless a
+// test says).
 using ClipSource = std::function<std::shared_ptr<const AnimatorController>(std::string_view country, std::string_view kind)>;
 
-// The first fault of the unit templates (a kind the game builds with no template, of a country
-// without soldier art, or whose clips lack a clip or a clip event its controller needs), as
+// The first fault of the unit templates (a kind no row holds, so no controller would fight for
+// it; a kind with no template, of a country without art, or whose clips lack a clip or a clip
+// event its controller needs), as
 // "<file>: <JSON path>: <what>", naming the template and the clip; empty when all is well.
 std::string CheckUnitTemplates(const ContentCatalog& content, const std::string& label, const ClipSource& clips = {});
 

@@ -24,7 +24,7 @@ TEST(BadContentTest, ARiflemanOfACountryWithoutArtStopsTheStartUpNamingTheUnit) 
   ASSERT_TRUE(loaded) << loaded.Error;
   RegisterBattleTemplates(*loaded.Catalog);
   EXPECT_EQ(CheckBattleTemplates(*loaded.Catalog, "assets"),
-            "assets/units.json: /units/3/template: no soldier art for \"nowhere\"");
+            "assets/units.json: /units/3/template: no unit art for \"nowhere\"");
 }
 
 // A kind or variant the game has no row for must not start up as some other one.
@@ -36,6 +36,9 @@ TEST(BadContentTest, AMisspeltKindOrVariantStopsTheLoadNamingTheFileAndPath) {
   } cases[] = {
       {"units.json", "units", 3, "unit/aldmark/rifelman",
        "assets/units.json: /units/3/template: unknown template \"unit/aldmark/rifelman\""},
+      // A kind no controller fights for.
+      {"units.json", "units", 3, "unit/aldmark/hovercraft",
+       "assets/units.json: /units/3/template: unknown template \"unit/aldmark/hovercraft\""},
       {"support_attacks.json", "supportAttacks", 0, "support/artillery_strike/feild",
        "assets/support_attacks.json: /supportAttacks/0/template: unknown template \"support/artillery_strike/feild\""},
       {"support_attacks.json", "supportAttacks", 1, "support/gas_attack/chlorin",

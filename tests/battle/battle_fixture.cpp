@@ -94,6 +94,16 @@ SoldierController& BattleFixture::PlaceSoldier(const std::string& unitId, bool i
   return *soldier;
 }
 
+UnitController& BattleFixture::PlaceUnit(const std::string& unitId, bool isPlayer, float x, float y) {
+  UnitData* unit = content->FindUnit(unitId);
+  EXPECT_NE(unit, nullptr) << unitId;
+  GameObject& o = Instantiate(unit->UnitPrefab(), {x, y, 0});
+  auto* controller = o.GetComponent<UnitController>();
+  EXPECT_NE(controller, nullptr) << unitId;
+  controller->IsPlayer = isPlayer;
+  return *controller;
+}
+
 AudioManager& BattleFixture::Audio() {
   if (AudioManager::Instance) return *AudioManager::Instance;
   return CreateObject("AudioManager").AddComponent<AudioManager>();

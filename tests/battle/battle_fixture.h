@@ -59,6 +59,12 @@ class BattleFixture : public ::testing::Test {
     return static_cast<Controller&>(PlaceSoldier(unitId, isPlayer, x, y));
   }
   SoldierController& PlaceSoldier(const std::string& unitId, bool isPlayer, float x, float y);
+  // Any unit of the battle content (a vehicle: "aldmark_tank") at (x, y), on a side.
+  template <class Controller>
+  Controller& Unit(const std::string& unitId, bool isPlayer, float x, float y = 0) {
+    return static_cast<Controller&>(PlaceUnit(unitId, isPlayer, x, y));
+  }
+  UnitController& PlaceUnit(const std::string& unitId, bool isPlayer, float x, float y = 0);
   // A rifleman that stands still, never fires and is too tough to die; after one frame.
   SoldierController& Dummy(bool isPlayer, float x, float y = 0);
   UnitData& RiflemanData(bool isPlayer) const;

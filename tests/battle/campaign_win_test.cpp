@@ -18,7 +18,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
-#include "services/analytics_manager.h"
+#include "services/local_analytics_service.h"
 #include "units/unit_controller.h"
 #include "util/toast_ui.h"
 
@@ -26,6 +26,11 @@ namespace kw::test {
 namespace {
 
 struct CampaignWinTest : BattleFixture {
+  // With the terms accepted, so first wins are reported.
+  void SetUp() override {
+    BattleFixture::SetUp();
+    PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 1);
+  }
   CampaignData& Aldmark() { return *content->FindCampaign("aldmark"); }
   GameManager& Game() { return *GameManager::Instance; }
 
@@ -40,6 +45,18 @@ struct CampaignWinTest : BattleFixture {
     Spawner().SpawnUnit(RiflemanData(true));
     ASSERT_TRUE(h.RunUntil([] { return LevelManager::Instance->GetOutcome() == LevelManager::Outcome::Won; }, 150));
     h.Step();
+  }
+  // The names of each event in the analytics file, one string an event.
+  std::vector<std::string> ReportedEvents() const {
+    std::vector<std::string> events;
+    std::ifstream in(h.DataDir() / LocalAnalyticsService::FileName);
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json record = nlohmann::json::parse(line);
+      std::string event = record["status"];
+      for (const auto& name : record["names"]) event += " " + name.get<std::string>();
+      events.push_back(event);
+    }
+    return events;
   }
   nlohmann::json SavedFile() const {
     std::ifstream in(h.DataDir() / "KestrowanSave");
@@ -69,8 +86,7 @@ TEST_F(CampaignWinTest, AFirstWinPaysUnlocksAndSavesAndAReplayPaysOne) {
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["SpecialCurrencyAmount"], level.FirstTimeReward());
   EXPECT_EQ(saved["Campaigns"][0]["LevelsCompleted"], 1);
-  EXPECT_EQ(AnalyticsManager::Instance->ProgressionEvents(),
-            (std::vector<std::string>{"Complete Campaign_1 Level_1 Normal"}));
+  EXPECT_EQ(ReportedEvents(), (std::vector<std::string>{"Complete Campaign_1 Level_1 Normal"}));
 
   Replay();
   EXPECT_TRUE(LevelManager::Instance->IsReplayingLevel());
@@ -81,7 +97,7 @@ TEST_F(CampaignWinTest, AFirstWinPaysUnlocksAndSavesAndAReplayPaysOne) {
   EXPECT_EQ(Aldmark().LevelsCompleted, 1);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), level.FirstTimeReward() + CampaignLevelData::ReplayReward);
   EXPECT_EQ(SavedFile()["SpecialCurrencyAmount"], level.FirstTimeReward() + CampaignLevelData::ReplayReward);
-  EXPECT_EQ(AnalyticsManager::Instance->ProgressionEvents().size(), 1u) << "a replay reports nothing";
+  EXPECT_EQ(ReportedEvents().size(), 1u) << "a replay reports nothing";
 }
 
 // A hand-edited save can hold a purse next to the largest int: a reward fills it to the top
@@ -121,10 +137,12 @@ TEST_F(CampaignWinTest, AHardModeWinRecordsTheLevelOnceAndLeavesTheNormalProgres
   EXPECT_EQ(Aldmark().LevelsCompleted, 2);
   EXPECT_FALSE(Game().WonCampaignLevelFirstTime);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), level.HardModeFirstTimeReward);
+  EXPECT_EQ(ReportedEvents(), (std::vector<std::string>{"Complete Campaign_1 Level_2 Hard"}));
 
   Replay();
   WinWithALoneRifleman();
   EXPECT_EQ(Aldmark().HardModeLevelsCompleted, (std::vector<int>{1}));
+  EXPECT_EQ(ReportedEvents().size(), 1u) << "a replay reports nothing";
   EXPECT_EQ(Game().SpecialCurrencyAmount(), level.HardModeFirstTimeReward + CampaignLevelData::ReplayReward);
   EXPECT_EQ(SavedFile()["Campaigns"][0]["HardModeLevelsCompleted"], nlohmann::json::array({1}));
 }
@@ -180,7 +198,7 @@ TEST_F(CampaignWinTest, AWinInTheStepOfADefeatRecordsNothing) {
   EXPECT_EQ(Aldmark().LevelsCompleted, 0);
   EXPECT_EQ(Game().SpecialCurrencyAmount(), 0);
   EXPECT_FALSE(std::filesystem::exists(h.DataDir() / "KestrowanSave"));
-  EXPECT_TRUE(AnalyticsManager::Instance->ProgressionEvents().empty());
+  EXPECT_TRUE(ReportedEvents().empty());
 }
 
 TEST_F(CampaignWinTest, ASandboxBattleStandsOnItsTerrainAndItsWinPaysNothing) {

@@ -99,7 +99,9 @@ TEST(SkirmishTest, TheSceneNameChoosesTheSoldiers) {
   EXPECT_TRUE(ParseSkirmishSetting("Skirmish.flamethrower", s));
   EXPECT_EQ(s.playerKinds, std::vector<std::string>{"flamethrower"});
   EXPECT_EQ(s.enemyKinds, std::vector<std::string>{"rifleman"});
-  for (const char* bad : {"Skirmish.tank", "Skirmish.", "Skirmishes", "Level"}) EXPECT_FALSE(ParseSkirmishSetting(bad, s)) << bad;
+  EXPECT_TRUE(ParseSkirmishSetting("Skirmish.camel_rider", s));
+  EXPECT_EQ(s.playerKinds, std::vector<std::string>{"camel_rider"});
+  for (const char* bad : {"Skirmish.hovercraft", "Skirmish.", "Skirmishes", "Level"}) EXPECT_FALSE(ParseSkirmishSetting(bad, s)) << bad;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(TemplateNamesTest, NamesOutsideTheFamiliesAreRefused) {
   for (const char* good : {"unit/aldmark/rifleman", "unit/x2/camel_rider", "support/artillery_strike/naval",
                            "support/gas_attack/chlorine", "trench", "sandbox/armoured_train", "battlefield/mons"})
     EXPECT_TRUE(IsKnownTemplateName(good)) << good;
-  for (const char* bad : {"unit/aldmark/rifelman", "unit//rifleman", "unit/Aldmark/rifleman", "unit/aldmark",
+  for (const char* bad : {"unit/aldmark/rifelman", "unit/aldmark/hovercraft", "unit//rifleman", "unit/Aldmark/rifleman", "unit/aldmark",
                           "support/artillery/field", "support/gas_attack/", "support/artillery_strike/feild",
                           "support/gas_attack/naval", "sandbox/tree", "Trench", "",
                           "battlefield/", "battlefield/a/b"})
@@ -59,9 +59,10 @@ TEST(TemplateNamesTest, PlaceholdersFillTheGapsAndKeepRealFactories) {
 
 TEST(TemplateNamesTest, TheNamesTheGameBuildsGetNoPlaceholder) {
   for (const char* built : {"trench", "barbed_wire", "mine", "explosive_barrel", "battlefield/mons", "unit/aldmark/rifleman",
-                            "unit/x2/rifleman", "support/gas_attack/chlorine", "support/artillery_strike/naval"})
+                            "unit/x2/rifleman", "unit/aldmark/tank", "unit/sarkan/camel_rider", "support/gas_attack/chlorine",
+                            "support/artillery_strike/naval"})
     EXPECT_TRUE(IsBuiltTemplateName(built)) << built;
-  for (const char* later : {"machinegun_nest", "sandbox/trench", "unit/aldmark/tank"})
+  for (const char* later : {"machinegun_nest", "sandbox/trench", "unit/aldmark/hovercraft"})
     EXPECT_FALSE(IsBuiltTemplateName(later)) << later;
 }
 

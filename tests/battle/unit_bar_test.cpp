@@ -24,6 +24,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
+#include "units/tank_controller.h"
 #include "util/toast_ui.h"
 
 namespace kw::test {
@@ -326,6 +327,24 @@ TEST_F(MixedBarTest, SoldiersTakeTheirBarPositionsAsMenuEntriesAndVehiclesNone) 
   // The trench menu's entries carry the bar's icons, the vehicle's too.
   const TrenchUI& panel = *FindObjectOfType<TrenchUI>();
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(static_cast<bool>(panel.TrenchAttackMenuButtons[i]->Icon->Sprite()));
+}
+
+TEST_F(MixedBarTest, TheVehicleIsBoughtForItsPriceAndDrivesOnFromTheVehiclesBand) {
+  LevelManager& level = *LevelManager::Instance;
+  level.SetCurrentMoney(1000);
+  ASSERT_TRUE(FindObjectsOfType<TankController>().empty());
+  ASSERT_TRUE(Tap(*LevelUI().UnitButtons[1]->UnitButton));
+  EXPECT_EQ(level.CurrentMoney(), 1000 - testBarUnits[1]->LevelPrice());
+  const auto tanks = FindObjectsOfType<TankController>();
+  ASSERT_EQ(tanks.size(), 1u);
+  const TankController& tank = *tanks.front();
+  EXPECT_TRUE(tank.IsPlayer);
+  const Vector3 at = tank.transform().Position();
+  EXPECT_NEAR(at.x, Spawner().SpawnPointX() - PlayerSpawner::VehicleOffsetX, 0.1f);
+  EXPECT_GE(at.y, level.UnitSpawnPointMinY());
+  EXPECT_LE(at.y, level.VehicleSpawnPointMaxY());
+  h.RunFor(2);
+  EXPECT_GT(tank.transform().Position().x, at.x + 0.3f);
 }
 
 // A desktop window narrower than the phone shapes (here square): the bar's slots shrink to the

@@ -163,7 +163,6 @@ TEST_F(SaveManagerTest, MalformedFilesAreLoggedAndChangeNothing) {
                          "{\"SpecialCurrencyAmount\": 5",
                          "{\"SpecialCurrencyAmount\": \"lots\"}",
                          "{\"SpecialCurrencyAmount\": 5, \"SandboxLevels\": {\"first\": {}}}",
-                         "{\"SpecialCurrencyAmount\": 5, \"FreeCoinsAdSaveData\": {\"DateWatched\": \"yesterday\"}}",
                          "{\"SpecialCurrencyAmount\": 5, \"Campaigns\": [{\"LevelsCompleted\": 2.5}]}"};
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -175,6 +174,32 @@ TEST_F(SaveManagerTest, MalformedFilesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(log.Contains("Cannot load file at ")) << log.Text();
     EXPECT_EQ(game->SpecialCurrencyAmount(), 0);
     EXPECT_EQ(alpha->LevelsCompleted, 0);
+  }
+}
+
+// The daily advert counter only rations a reward: a broken one costs the player nothing else.
+TEST_F(SaveManagerTest, ABrokenDailyCounterReadsAsNoneWatchedAndTheRestLoads) {
+  const char* counters[] = {R"({"AmountWatched": 2, "DateWatched": "yesterday"})",
+                            R"({"AmountWatched": "two", "DateWatched": "2026-12-20T10:00:00+00:00"})",
+                            R"({"AmountWatched": 2.5})",
+                            R"({"AmountWatched": 99999999999})",
+                            R"({"DateWatched": 20261220})",
+                            R"("three today")",
+                            R"([3])"};
+  for (const char* counter : counters) {
+    SCOPED_TRACE(counter);
+    save->TempSaveData.FreeCoinsAd = {3, Date("2026-12-20T10:00:00+00:00")};
+    WriteSave(std::string(R"({"SpecialCurrencyAmount": 5, "Campaigns": [{"LevelsCompleted": 2}], "FreeCoinsAdSaveData": )") +
+              counter + "}");
+    LogCapture log;
+    save->Load();
+    EXPECT_EQ(game->SpecialCurrencyAmount(), 5);
+    EXPECT_EQ(alpha->LevelsCompleted, 2);
+    EXPECT_EQ(save->TempSaveData.FreeCoinsAd.AmountWatched, 0);
+    EXPECT_EQ(save->TempSaveData.FreeCoinsAd.DateWatched, DateTime::MinValue());
+    EXPECT_TRUE(log.Contains("/FreeCoinsAdSaveData")) << log.Text();
+    save->Save();
+    EXPECT_EQ(SaveFile::Decode(ReadText(save->SavePath())).FreeCoinsAd.AmountWatched, 0) << "repaired by the save";
   }
 }
 

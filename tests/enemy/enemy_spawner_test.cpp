@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <vector>
 
 #include "battle/battle_fixture.h"
-#include "battle/template_names.h"
+#include "content/campaign_data.h"
+#include "content/chapter_data.h"
 #include "combat/health.h"
 #include "platform/core/engine.h"
-#include "platform/log/log.h"
 #include "platform/time/time.h"
 #include "units/unit_controller.h"
 
@@ -150,18 +152,66 @@ TEST_F(EnemySpawnerTest, AWaveWithNoIntervalIsSpreadOverTheFollowingSteps) {
   EXPECT_LE(most, 1u) << "men in one frame";
 }
 
-TEST_F(EnemySpawnerTest, AUnitTheGameDoesNotBuildYetIsSkippedWithOneWarning) {
+TEST_F(EnemySpawnerTest, VehiclesComeWithTheSoldiersEachInItsBandAndDriveThroughTrenches) {
   UnitData& tank = *content->FindUnit("ostvald_tank");
-  if (IsBuiltTemplateName(tank.UnitPrefab())) GTEST_SKIP() << "tanks are built now; find another kind still to come";
-  LogCapture log;
-  Open(1, {Wave{{{&tank, 2}, {&RiflemanData(false), 1}}, 1, 2}});
-  RecordFor(12);  // three cycles of four seconds
-  EXPECT_EQ(arrivals.size(), 3u) << "only the riflemen";
-  for (const Arrival& a : arrivals) EXPECT_NE(dynamic_cast<SoldierController*>(a.unit), nullptr);
-  const std::string text = log.Text();
-  const std::string warning = "\"" + tank.UnitPrefab() + "\" builds no unit yet";
-  ASSERT_NE(text.find(warning), std::string::npos);
-  EXPECT_EQ(text.find(warning, text.find(warning) + 1), std::string::npos) << "warned once";
+  UnitData& rider = *content->FindUnit("sarkan_camel_rider");
+  testLevel.TimeBeforeFirstWave = 1;
+  testLevel.Waves = {Wave{{{&tank, 2}, {&rider, 1}, {&RiflemanData(false), 1}}, 1, 100}};
+  testLevel.EnemyLevel = 3;
+  OpenTestField({{17, Trench::Ownership::NONE}});
+  startTime = Time::Now();
+  RecordFor(6);
+  ASSERT_EQ(arrivals.size(), 4u);
+  const float right = LevelManager::Instance->TerrainRightEdge();
+  int vehicles = 0;
+  for (const Arrival& a : arrivals) {
+    const bool soldier = dynamic_cast<SoldierController*>(a.unit) != nullptr;
+    vehicles += soldier ? 0 : 1;
+    EXPECT_FLOAT_EQ(a.position.x, right + (soldier ? EnemySpawner::SoldierOffsetX : EnemySpawner::VehicleOffsetX));
+    const LevelManager& level = *LevelManager::Instance;
+    EXPECT_GE(a.position.y, level.UnitSpawnPointMinY());
+    EXPECT_LE(a.position.y, soldier ? level.SoldierSpawnPointMaxY() : level.VehicleSpawnPointMaxY());
+    EXPECT_FALSE(a.unit->IsPlayer);
+    EXPECT_EQ(a.unit->EnemyLevel(), 3);
+  }
+  EXPECT_EQ(vehicles, 3);
+  // The rider goes on past the trench at 17, where the rifleman stays.
+  UnitController* camel = nullptr;
+  for (const Arrival& a : arrivals)
+    if (a.unit->unitData == &rider) camel = a.unit;
+  ASSERT_NE(camel, nullptr);
+  h.RunFor(8);
+  EXPECT_LT(camel->transform().Position().x, 15);
+}
+
+// Every unit every wave of every level sends comes onto the field: the waves run compressed
+// (no time between units or waves) over one cycle, and each type is counted on the field.
+TEST_F(EnemySpawnerTest, EveryWaveUnitOfEveryLevelSpawns) {
+  int levels = 0;
+  for (CampaignData* campaign : content->Campaigns())
+    for (ChapterData* chapter : campaign->Chapters())
+      for (CampaignLevelData* level : chapter->Levels()) {
+        std::vector<Wave> waves = level->Waves;
+        std::map<const UnitData*, int> expected;
+        for (Wave& w : waves) {
+          w.SpawnRate = 0;
+          w.TimeBeforeNextWave = 0;
+          for (const auto& entry : w.Units) expected[entry.Unit] += EnemySpawner::AmountToSpawn(entry, false, 1);
+        }
+        if (waves.empty()) continue;
+        waves.back().TimeBeforeNextWave = 1000;  // one cycle only
+        Open(0, waves);
+        RecordFor(2 + 0.05 * std::accumulate(expected.begin(), expected.end(), 0,
+                                             [](int n, const auto& e) { return n + e.second; }));
+        // Counted on the field: the first may come in the frame the field opens.
+        std::map<const UnitData*, int> arrived;
+        for (const UnitController* u : FindObjectsOfType<UnitController>())
+          if (!u->IsPlayer && !u->IsDead()) ++arrived[u->unitData];
+        const std::string name = content->CampaignId(campaign) + ":" + std::to_string(campaign->GetLevelIndex(level) + 1);
+        for (const auto& [unit, n] : expected) EXPECT_EQ(arrived[unit], n) << name << ": " << unit->UnitPrefab();
+        ++levels;
+      }
+  EXPECT_GE(levels, 20);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "harness/screenshots.h"
 #include "menus/menu_test_support.h"
+#include "services/ad_manager.h"
+#include "services/in_app_review_manager.h"
 
 namespace kw::test {
 namespace {
@@ -54,12 +56,25 @@ TEST_P(MenuScreenshots, EveryMenu) {
   Shot("sandbox");
   ASSERT_TRUE(Click("FreeMedals"));
   Shot("rewards");
+  AdManager::Instance->OnRewardAdEarnedSuccessful.Invoke(AdManager::IAPCoinsPlacement);
+  Shot("rewards-claim");
+  ASSERT_TRUE(Click("Claim"));
+  SaveManager::Instance->TempSaveData.FreeCoinsAd.AmountWatched = 3;
+  ASSERT_TRUE(Click("Back"));
+  ASSERT_TRUE(Click("FreeMedals"));
+  Shot("rewards-locked");
   // Back from a first win with medals to spend.
   Game().SelectedCampaign = &Campaign(0);
   Game().SelectedLevel = Campaign(0).Chapters()[1]->Levels()[1];
   Game().WonCampaignLevel = Game().WonCampaignLevelFirstTime = true;
   ReturnToMainMenu();
   Shot("upgrades-available");
+  // The review prompt, prepared by a win and shown on the way back.
+  InAppReviewManager::Instance->StartRequestReviewFlow();
+  h.Step(2);
+  ReturnToMainMenu();
+  h.Step(2);
+  Shot("review");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,

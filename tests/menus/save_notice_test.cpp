@@ -1,7 +1,9 @@
 // What the player is told when the save file cannot be read or written.
 #include <fstream>
 
+#include "core/game_manager.h"
 #include "menus/menu_test_support.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/text.h"
 #include "util/toast_ui.h"
 
@@ -30,6 +32,20 @@ TEST_F(SaveNoticeTest, AnUnreadableSaveIsToldOnTheTitleOnceAndKeptAtOnce) {
   ReturnToMainMenu();
   ASSERT_NE(Toast("LoadFailureNotice"), nullptr);
   EXPECT_FALSE(Toast("LoadFailureNotice")->IsRunning());
+}
+
+// When the preferences went with the save, the terms prompt comes first: the notice waits for it.
+TEST_F(SaveNoticeTest, TheNoticeWaitsForTheTermsPromptToGo) {
+  PlayerPrefs::SetInt("TermsOfServiceAcceptedStatus", 0);
+  std::ofstream(h.DataDir() / SaveManager::SaveKey) << "{broken";
+  OpenMainMenu();
+  ToastUI* notice = Toast("LoadFailureNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->IsRunning());
+  h.RunFor(8);
+  GameManager::Instance->OnClickTermsOfServiceAccept();
+  h.Step();
+  EXPECT_TRUE(notice->IsRunning());
 }
 
 TEST_F(SaveNoticeTest, AGoodOrMissingSaveShowsNoNotice) {

@@ -78,10 +78,15 @@ void AddShadow(Figure& f, const Figure& body) {
 }
 
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out) {
-  const SoldierKind* row = FindSoldierKind(kind);
-  if (!row) return false;
-  out = row->art(look);
-  return true;
+  if (const SoldierKind* row = FindSoldierKind(kind)) {
+    out = row->art(look);
+    return true;
+  }
+  if (const VehicleKind* row = FindVehicleKind(kind)) {
+    out = row->art(look);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kw::art

@@ -86,8 +86,11 @@ KindArt MachinegunnerArt(const Look& look);
 KindArt SentryArt(const Look& look);
 KindArt FlamethrowerArt(const Look& look);
 KindArt FieldGunCrewArt(const Look& look);
+KindArt TankArt(const Look& look);
+KindArt AssaultVehicleArt(const Look& look);
+KindArt CamelRiderArt(const Look& look);
 
-// The art of a kind by its row's name ("rifleman", ...); false for a name no row holds.
+// The art of a kind by its row's name ("rifleman", "tank", ...); false for a name no row holds.
 bool BuildKindArt(std::string_view kind, const Look& look, KindArt& out);
 
 }  // namespace kw::art
