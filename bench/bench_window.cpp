@@ -7,9 +7,9 @@
 // and without the variable for the accelerated one (Mesa on the CPU here). Without a display
 // the benchmark is skipped.
 //
-// Goal: a window frame within 1.3x of the baseline. Baseline, in the same run, frame by frame
-// in turn: the same frame drawn into the engine's own software surface of the window's size
-// (the screenshot path). Each frame is waited for (a pixel read back) before the clock stops.
+// Goal: a window frame within 1.3x of the baseline. Baseline, in the same run, in blocks of ten
+// frames in turn: the same frame drawn into the engine's own software surface of the window's
+// size (the screenshot path). Each frame is waited for (a pixel read back) before the clock stops.
 // Counters: window_ms and surface_ms (median frames), ratio = window_ms / surface_ms,
 // window_fps (frames a second the window could draw), tick_fps (whole frames, battle and
 // drawing, as the game runs them without vsync). KW_BENCH_PICTURES=DIR keeps the last frame
@@ -131,25 +131,30 @@ void BM_MixedBattleInWindow(benchmark::State& state) {
     renderer.DrawFrame();
   }
 
+  // In blocks, each device's first frame left out: a text keeps its texture for one device at a
+  // time and makes it again on the other, which frame by frame would be all either measured.
+  constexpr int Block = 10;
   std::vector<double> ours, baseline, ticks;
-  for (auto _ : state) {
-    renderer.SetDevice(window.get());
+  auto frame = [&](SdlRenderDevice& device, bool tick) {
     const auto t0 = Clock::now();
-    renderer.DrawFrame();
-    WaitForFrame(*window);
-    const auto t1 = Clock::now();
-    renderer.SetDevice(&surface);
-    renderer.DrawFrame();
-    WaitForFrame(surface);
-    const auto t2 = Clock::now();
+    if (tick) engine.Tick(FrameTime);
+    else renderer.DrawFrame();
+    WaitForFrame(device);
+    return Ms(Clock::now() - t0);
+  };
+  for (auto _ : state) {
+    double blockMs = 0;
     renderer.SetDevice(window.get());
-    engine.Tick(FrameTime);
-    WaitForFrame(*window);
-    const auto t3 = Clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    ours.push_back(Ms(t1 - t0));
-    baseline.push_back(Ms(t2 - t1));
-    ticks.push_back(Ms(t3 - t2));
+    frame(*window, false);
+    for (int i = 0; i < Block; ++i) {
+      ours.push_back(frame(*window, false));
+      blockMs += ours.back();
+    }
+    for (int i = 0; i < Block; ++i) ticks.push_back(frame(*window, true));
+    renderer.SetDevice(&surface);
+    frame(surface, false);
+    for (int i = 0; i < Block; ++i) baseline.push_back(frame(surface, false));
+    state.SetIterationTime(blockMs / 1000 / Block);
   }
   if (const char* dir = SDL_getenv("KW_BENCH_PICTURES")) {
     // A window's surface keeps the frame once shown; a GPU's back buffer does not, so there it
@@ -175,7 +180,7 @@ void BM_MixedBattleInWindow(benchmark::State& state) {
   state.counters["tick_fps"] = tick > 0 ? 1000 / tick : 0;
   renderer.SetDevice(nullptr);
 }
-BENCHMARK(BM_MixedBattleInWindow)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_MixedBattleInWindow)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 }  // namespace
 }  // namespace kw
