@@ -3,11 +3,18 @@
 // runs (physics, updates, routines, animators, tweens) with the null render and audio devices.
 // Goal: 1,500 a side in 1 ms a frame on one core.
 //
+// At 4x (BM_FourTimesDrawnFrame) a drawn frame runs four battle frames and draws the last, here
+// with the software renderer at 1280 x 720: goal, the four frames and their drawing of the
+// 1,500-a-side field in 16.7 ms (a 60 Hz display's frame). Baseline: the same four frames
+// without drawing, timed in the same run (sim_ms), so draw_ms says what the picture costs.
+//
 // Two armies: riflemen only (BM_BattleFrame), and a mixed one (BM_MixedBattleFrame) of every
 // soldier kind, four riflemen in ten with two bombers, a machine-gunner, a sentry, a
 // flamethrower and a field-gun crew, so grenades and shells fly all the time, on a field with
 // barbed wire and mines. With vehicles (BM_VehicleBattleFrame), the mixed army with one unit in
-// ten a tank, an armoured car or a camel rider in turn, their machine guns and cannons firing.
+// ten a tank, an armoured car or a camel rider in turn, their machine guns and cannons firing,
+// and each side's fixed weapons behind its line: a field gun, a machine-gun nest, a rifle post
+// and an armoured train.
 //
 // The soldiers are made too tough to die, so the count stays fixed while they fight. Baseline: a
 // plain loop over the same soldiers as bare structs doing the least a frame must (move, the
@@ -35,9 +42,12 @@
 #include "platform/core/scene_manager.h"
 #include "core/game_run.h"
 #include "platform/random/random.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
 #include "scenes/game_scenes.h"
 #include "scenes/skirmish_director.h"
 #include "scenes/skirmish_scene.h"
+#include "units/emplacement.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 
@@ -114,8 +124,21 @@ struct Battle {
         o.GetComponent<UnitController>()->IsPlayer = player;
       }
     }
+    if (&army == &Vehicles) {
+      for (bool player : {true, false}) {
+        const float side = player ? -1.0f : 1.0f;
+        const struct {
+          const char* name;
+          float x, y;
+        } weapons[] = {{"artillery_cannon", 9, 0}, {"machinegun_nest", 6.5f, 1.5f}, {"rifle_post", 6.5f, -1.5f},
+                       {"armoured_train", 15, -2.5f}};
+        for (const auto& w : weapons)
+          Instantiate(w.name, {side * w.x, w.y, 0}).GetComponent<Emplacement>()->IsPlayer = player;
+      }
+    }
     engine.Tick(FrameTime);
     for (UnitController* u : FindObjectsOfType<UnitController>()) u->Health->SetStartHealth(1e12f);
+    for (Emplacement* e : FindObjectsOfType<Emplacement>()) e->Health().SetStartHealth(1e12f);
     if (&army != &Riflemen) {
       // Wire and mines between the trenches and out to both ends, once the soldiers can take them.
       for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, random.Range(minY, maxY - 1), 0});
@@ -197,6 +220,37 @@ void BM_VehicleBattleFrame(benchmark::State& state) { RunBattle(state, Vehicles)
 BENCHMARK(BM_VehicleBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_PlainLoopBaseline)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+void FourBattleFrames(Engine& engine, bool draw) {
+  for (int i = 0; i < 4; ++i) engine.Tick(FrameTimes{FrameTime, FrameTime / 4, draw && i == 3});
+}
+
+void BM_FourTimesDrawnFrame(benchmark::State& state) {
+  const int perSide = static_cast<int>(state.range(0));
+  Battle battle(perSide, Riflemen);
+  SdlSurfaceDevice surface({1280, 720});
+  RenderSystem& render = battle.engine.System<RenderSystem>();
+  render.SetDevice(&surface);
+  FourBattleFrames(battle.engine, true);  // the art painted for this size
+  double drawn = 0, simulated = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    FourBattleFrames(battle.engine, true);
+    drawn += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    start = std::chrono::steady_clock::now();
+    FourBattleFrames(battle.engine, false);
+    simulated += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+  }
+  render.SetDevice(nullptr);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms"] = drawn / n * 1e3;
+  state.counters["sim_ms"] = simulated / n * 1e3;
+  state.counters["draw_ms"] = (drawn - simulated) / n * 1e3;
+  state.counters["budget_ms"] = 1000.0 / 60;
+}
+BENCHMARK(BM_FourTimesDrawnFrame)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace kw

@@ -8,6 +8,8 @@
 
 namespace kw {
 
+class ContentCatalog;
+
 class Engine;
 
 // The scene to begin with: --scene, else the start-up scene.
@@ -16,6 +18,8 @@ std::string StartSceneName(const AppOptions& options);
 bool CheckSceneName(const std::string& scene);
 
 int RunWindow(const AppOptions& options);
+// Writes the battle under way's record (last-battle.json, --record), as its end.
+void EndBattleRecording();
 // exitCode, or 1 when the last save of the run failed (said on stderr): a run that lost the
 // player's progress does not end as a success.
 int ExitCodeAfterSaves(int exitCode);
@@ -24,5 +28,7 @@ int WriteReportIfAsked(const AppOptions& options, const Engine& engine, int exit
 int RunScreenshot(const AppOptions& options);
 // --check-save: 0 when the file loads cleanly, 1 otherwise.
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);
+// --import-level FILE, once the data dir and the content are set up.
+int RunImportLevel(const AppOptions& options, ContentCatalog& content);
 
 }  // namespace kw

@@ -35,6 +35,15 @@ bool IsSeconds(const std::string& text) {
   return end == text.c_str() + text.size() && std::isfinite(value) && value >= 0 && value <= 3600;
 }
 
+bool IsSpeed(const std::string& text) { return text == "1" || text == "2" || text == "4"; }
+
+// Long enough for one game frame at most every drawn frame, short enough to stay a display's.
+bool IsFrameTime(const std::string& text) {
+  if (!IsSeconds(text)) return false;
+  const double value = std::strtod(text.c_str(), nullptr);
+  return value >= 0.001 && value <= 0.25;
+}
+
 bool IsNonEmpty(const std::string& text) { return !text.empty(); }
 
 }  // namespace
@@ -87,14 +96,34 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
                  "(the file is never written)")
       ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
-  app.add_option("--level", o.level, "Open level N (1-based, play order) of a campaign, in hard mode with :hard")
-      ->check(Takes("CAMPAIGN:N or CAMPAIGN:N:hard, e.g. aldmark:1", IsNonEmpty))
+  app.add_option("--level", o.level,
+                 "Open level N (1-based, play order) of a campaign, in hard mode with :hard; sandbox:N plays the "
+                 "level of save slot N")
+      ->check(Takes("CAMPAIGN:N, CAMPAIGN:N:hard or sandbox:N, e.g. aldmark:1", IsNonEmpty))
       ->option_text("CAMPAIGN:N[:hard]");
+  app.add_option("--import-level", o.importLevel,
+                 "Take a shared .kwlevel file into the first empty sandbox slot of the data folder's save, print "
+                 "the slot, exit")
+      ->check(Takes("a file name", IsNonEmpty))
+      ->option_text("FILE");
   app.add_flag("--skip-briefing", o.skipBriefing, "Open levels without their briefing text box");
   app.add_option("--report", o.report, "Write a JSON record of the run (outcome, losses, a digest of the battle) at exit")
       ->check(Takes("a file name", IsNonEmpty))
       ->option_text("FILE");
   app.add_flag("--no-ads", o.noAds, "Rewarded adverts never load, as when none is available");
+  app.add_option("--speed", o.speed, "Battles start at this speed: 1, 2 or 4 (default: the last one chosen)")
+      ->check(Takes("1, 2 or 4", IsSpeed))
+      ->option_text("1|2|4");
+  app.add_option("--frame-time", o.frameTime,
+                 "Headless: every drawn frame is S seconds long, as a slow display's (default 1/60)")
+      ->check(Takes("a number of seconds from 0.001 to 0.25", IsFrameTime))
+      ->option_text("S");
+  app.add_option("--record", o.record, "Write the battle's record (seed, level, commands) to FILE when it ends")
+      ->check(Takes("a file name", IsNonEmpty))
+      ->option_text("FILE");
+  app.add_option("--replay", o.replay, "Play back a recorded battle (from --record, or last-battle.json)")
+      ->check(Takes("a file name", IsNonEmpty))
+      ->option_text("FILE");
   try {
     app.parse(argc, argv);
     if (!window.empty()) o.windowSizeGiven = ParseWindowSize(window, o.windowWidth, o.windowHeight);

@@ -20,11 +20,16 @@ struct AppOptions {
   double after = 1.0;                           // --after SECONDS: how long the screenshot runs first
   std::string exportSoundsDir;  // write every sound as WAV files there, then exit
   std::string assetsDir;        // --assets-dir DIR: the content folder (else found, see assets_location.h)
+  std::string importLevel;      // --import-level FILE: take a shared level into the first empty slot, exit
   std::string checkSave;        // --check-save FILE: load a save file as the game would, report, exit
   std::string level;            // --level CAMPAIGN:N[:hard]: open that campaign level directly
   bool skipBriefing = false;    // --skip-briefing: levels open without their briefing text box
   std::string report;           // --report FILE: a JSON record of the run, written at exit
-  bool noAds = false;           // --no-ads: the house advert never fills, so every offer shows its toast
+  bool noAds = false;
+  int speed = 0;             // --speed 1|2|4: battles start at that speed (0: the stored choice)
+  double frameTime = 0;      // --frame-time S: headless, every drawn frame is S seconds long (0: 1/60 s)
+  std::string record;        // --record FILE: the battle's record, written when it ends
+  std::string replay;        // --replay FILE: plays a recorded battle back           // --no-ads: the house advert never fills, so every offer shows its toast
 };
 
 // The sides a window may have, from the command line or the stored preferences.

@@ -5,9 +5,12 @@
 
 #include "app/app_modes.h"
 #include "app/app_options.h"
+#include "app/battle_frames.h"
 #include "app/data_dir.h"
 #include "app/game_setup.h"
 #include "audio/game_sounds.h"
+#include "battle/battle_commands.h"
+#include "battle/battle_speed.h"
 #include "battle/level_manager_ui.h"
 #include "menus/house_ad_service.h"
 #include "platform/audio/wav_export.h"
@@ -26,15 +29,55 @@
 
 namespace kw {
 
+// Headless, every drawn frame runs --speed's battle frames whatever the scene, so that
+// --speed 4 --frames 1800 is --frames 7200; the speed a player chose in the window is not read,
+// so a tool's --frames means the same in any data dir. A replay runs until its recording's end.
 int RunHeadless(const AppOptions& options) {
   Engine engine;
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
-  const int frames = options.frames > 0 ? options.frames : 60;
-  for (int i = 0; i < frames && !Application::QuitRequested(); ++i) engine.Tick(1.0 / 60.0);
-  spdlog::info("ran {} frames headless", frames);
-  return WriteReportIfAsked(options, engine, ExitCodeAfterSaves(0));
+  const bool replay = !options.replay.empty();
+  const int frames = options.frames > 0 ? options.frames : replay ? 0 : 60;
+  const double frameTime = options.frameTime > 0 ? options.frameTime : FixedFrameClock::FrameSeconds;
+  BattleFrames battleFrames;
+  int drawn = 0;
+  while ((frames == 0 || drawn < frames) && !Application::QuitRequested() &&
+         battleFrames.RunDrawnFrame(engine, frameTime, options.speed ? options.speed : 1))
+    ++drawn;
+  spdlog::info("ran {} frames headless", drawn);
+  EndBattleRecording();
+  const int code = battleFrames.ReplayVerdict().value_or(0);
+  if (code == 2) return code;
+  if (replay && !battleFrames.ReplayVerdict()) {
+    std::fprintf(stderr, "kestrowan: the replay stopped after %d drawn frames, before its end\n", drawn);
+    return WriteReportIfAsked(options, engine, 1);
+  }
+  return WriteReportIfAsked(options, engine, ExitCodeAfterSaves(code));
+}
+
+void EndBattleRecording() {
+  if (BattleCommands::Instance) BattleCommands::Instance->EndRecording();
+}
+
+// --replay: the level, seed and briefing come from the record; false after saying why not.
+bool PrepareReplay(AppOptions& options, GameRun& run) {
+  std::string error;
+  auto record = LoadBattleRecord(options.replay, &error);
+  if (!record) {
+    std::fprintf(stderr, "kestrowan: cannot play the replay: %s\n", error.c_str());
+    return false;
+  }
+  if (!options.level.empty() && options.level != record->level) {
+    std::fprintf(stderr, "kestrowan: cannot play the replay %s: it is of level %s, not %s\n", options.replay.c_str(),
+                 record->level.c_str(), options.level.c_str());
+    return false;
+  }
+  options.level = record->level;
+  options.skipBriefing = !record->briefing;
+  run.SetNextBattleSeed(record->seed);
+  BattleCommands::PlayBackNextBattle(std::move(*record));
+  return true;
 }
 
 }  // namespace kw
@@ -61,11 +104,15 @@ int main(int argc, char** argv) {
   kw::HouseAdService::Defaults().fill = !options.noAds;
   kw::ContentCatalog* content = kw::SetUpGame(run, assetsDir);
   if (!content) return 1;
+  if (!options.importLevel.empty()) return kw::RunImportLevel(options, *content);
+  if (!options.replay.empty() && !kw::PrepareReplay(options, run)) return 2;
+  if (options.speed) kw::BattleSpeed::Set(options.speed, false);
+  kw::BattleCommands::RecordPath = options.record;
   if (!options.level.empty()) {
     kw::LevelLaunchRequest launch;
     std::string error;
     if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
-      std::fprintf(stderr, "kestrowan: %s\n", error.c_str());
+      std::fprintf(stderr, "kestrowan: %s%s\n", options.replay.empty() ? "" : "cannot play the replay: ", error.c_str());
       return 2;
     }
     kw::RegisterLevelLaunchScene(*content, launch);

@@ -4,9 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/app_modes.h"
+#include "app/battle_frames.h"
 #include "app/window_settings.h"
+#include "battle/battle_speed.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -112,6 +115,8 @@ int RunWindow(const AppOptions& options) {
   FrameRateLog rateLog(last);
   long long frames = 0;
   bool running = true;
+  BattleFrames battleFrames;
+  std::optional<int> replayVerdict;
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -124,7 +129,14 @@ int RunWindow(const AppOptions& options) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - last) / frequency;
     last = now;
-    engine.Tick(dt);  // draws and presents in its render step
+    // Draws and presents in the last battle frame's render step; a frame that is not due yet
+    // draws nothing and the display keeps the last picture.
+    if (replayVerdict) engine.Tick(FrameTimes{FixedFrameClock::FrameSeconds, dt, true});
+    else if (!battleFrames.RunDrawnFrame(engine, dt, BattleSpeed::SpeedNow())) {
+      // The replay has ended (the battle stands still for watching), or cannot be played.
+      replayVerdict = battleFrames.ReplayVerdict();
+      if (replayVerdict == 2) running = false;
+    }
     // After the first frame, so the loading screen shows while the device opens (a tenth of a
     // second where it fails); what sounds meanwhile moves over to it.
     if (frames == 0) engine.System<AudioSystem>().OpenDevice();  // silent, with a log line, when there is none
@@ -135,9 +147,10 @@ int RunWindow(const AppOptions& options) {
     rateLog.CountFrame();
   }
   windowMode.Store();
+  EndBattleRecording();
   double total = static_cast<double>(SDL_GetPerformanceCounter() - sessionStart) / frequency;
   spdlog::info("{} frames in {:.2f} s: {:.1f} frames per second", frames, total, total > 0 ? frames / total : 0.0);
-  return WriteReportIfAsked(options, engine, 0);
+  return WriteReportIfAsked(options, engine, replayVerdict.value_or(0));
 }
 
 }  // namespace kw

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/time/time.h"
 
 namespace kw {
 
@@ -95,7 +96,12 @@ int AudioManager::ClipsPlaying(std::string_view clipName) const {
 }
 
 Routine AudioManager::ReleaseAfter(std::string clipName, float seconds) {
+  const double startedAt = Time::UnscaledTime();
   co_await Wait(seconds);
+  // A sped-up battle gets there sooner than the clip does: the copy sounds on until its end,
+  // so it still counts, and copies do not pile up at 2x and 4x.
+  const double left = startedAt + seconds - Time::UnscaledTime();
+  if (left > 1e-4) co_await WaitRealtime(left);
   CountDown(clipName);
 }
 

@@ -8,7 +8,8 @@
 //   _maxLoopingSoundsPlaying (loops) copies of that clip sound. Counts are per clip name, so
 //   each variant of a sound ("StandardRifle_1", "StandardRifle_2") has its own; one-shots and
 //   loops of one clip share a count. A one-shot's count is released after its clip's length in
-//   game time, so counts stand still while the game is paused. Every scene change clears them.
+//   game time, so counts stand still while the game is paused, and no sooner than its length in
+//   real time, so a sped-up battle does not stack copies. Every scene change clears them.
 // - Interface sounds go through a source that ignores the listener's pause, so they play while
 //   the game is paused. They are never counted.
 // - Sound on/off is the stored preference "AudioEnabled" acting on the listener's volume.

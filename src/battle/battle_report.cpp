@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/random/random.h"
+#include "units/emplacement.h"
 #include "units/soldier_controller.h"
 
 namespace kw {
@@ -47,7 +48,9 @@ const char* OutcomeName(LevelManager::Outcome outcome) {
   return "running";
 }
 
-std::string LevelLabel(const LevelManager& level) {
+}  // namespace
+
+std::string BattleLevelLabel(const LevelManager& level) {
   if (level.IsSandboxLevel()) return "sandbox";
   if (level.TestMode()) return "test";
   const CampaignLevelData* campaignLevel = level.CampaignLevelData();
@@ -56,8 +59,6 @@ std::string LevelLabel(const LevelManager& level) {
   return id + ":" + std::to_string(level.CampaignData->GetLevelNumber(campaignLevel)) +
          (campaignLevel->IsHardMode ? ":hard" : "");
 }
-
-}  // namespace
 
 uint64_t BattleDigest() {
   const LevelManager* level = LevelManager::Instance;
@@ -76,6 +77,12 @@ uint64_t BattleDigest() {
     const auto* soldier = dynamic_cast<const SoldierController*>(unit);
     h.Add(soldier ? soldier->CurrentState() : -1);
   }
+  for (const Emplacement* emplacement : FindObjectsOfType<Emplacement>(true)) {
+    h.Add(emplacement->IsPlayer);
+    h.Add(emplacement->transform().Position().x);
+    h.Add(emplacement->Health().CurrentHealth);
+    h.Add(emplacement->IsDead());
+  }
   for (const Trench* trench : FindObjectsOfType<Trench>(true)) {
     h.Add(static_cast<int>(trench->CurrentOwnership()));
     h.Add(trench->Locked);
@@ -84,11 +91,17 @@ uint64_t BattleDigest() {
   return h.Value();
 }
 
+std::string BattleDigestText() {
+  char digest[17];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(BattleDigest()));
+  return digest;
+}
+
 nlohmann::ordered_json RunReport(const Engine& engine) {
   nlohmann::ordered_json report;
   report["scene"] = SceneManager::ActiveSceneName();
   const LevelManager* level = LevelManager::Instance;
-  if (level) report["level"] = LevelLabel(*level);
+  if (level) report["level"] = BattleLevelLabel(*level);
   report["frames"] = engine.Clock().frameCount;
   report["gameTime"] = engine.Clock().time;
   // False while the last save could not be written: the run's progress is not on disk.
@@ -103,9 +116,7 @@ nlohmann::ordered_json RunReport(const Engine& engine) {
   const RangeManager* targets = RangeManager::Instance;
   report["alive"] = {{"player", targets ? targets->Players().size() : 0},
                      {"enemy", targets ? targets->Enemies().size() : 0}};
-  char digest[17];
-  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(BattleDigest()));
-  report["digest"] = digest;
+  report["digest"] = BattleDigestText();
   return report;
 }
 

@@ -14,9 +14,14 @@
 namespace kw {
 
 class Engine;
+class LevelManager;
 
 // A 64-bit FNV-1a over the battle's state; 0 without a battle.
 uint64_t BattleDigest();
+// The digest as the report writes it: 16 hex digits.
+std::string BattleDigestText();
+// The level as --level names it ("aldmark:3", "aldmark:3:hard"); "sandbox" or "test" for those.
+std::string BattleLevelLabel(const LevelManager& level);
 nlohmann::ordered_json RunReport(const Engine& engine);
 // False with *error set when the file cannot be written.
 bool WriteRunReport(const std::filesystem::path& path, const Engine& engine, std::string* error = nullptr);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/audio_manager.h"
+#include "battle/battle_commands.h"
 #include "battle/level_manager.h"
 #include "content/campaign_level_data.h"
 #include "platform/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/time/time.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ad_manager.h"
 
@@ -73,7 +75,8 @@ void LevelAdUI::Listen() {
   if (!AdManager::Instance) return;
   AdManager::Instance->ListenTo(
       {AdManager::LevelCoinsPlacement, AdManager::LevelCoinsHardModePlacement, AdManager::LevelCoinsSandboxPlacement},
-      {.rewarded = [this](const std::string& p) { _adManager_OnRewardAdEarnedSuccessful(p); },
+      {.opened = [this](const std::string& p) { _adManager_OnAdOpened(p); },
+       .rewarded = [this](const std::string& p) { _adManager_OnRewardAdEarnedSuccessful(p); },
        .closed = [this](bool watched, const std::string& p) { _adManager_OnAdClosed(watched, p); }},
       _adConnections);
 }
@@ -90,8 +93,7 @@ void LevelAdUI::OnClickWatchAd() {
   if (_parts.adButton && !_parts.adButton->Interactable()) return;
   // A test level (the development skirmish) pays at once, without a film.
   if (level->TestMode()) {
-    level->SetCurrentMoney(level->CurrentMoney() + _rewardAmount);
-    StartCooldown();
+    BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::AdvertReward));
     return;
   }
   if (AdManager::Instance) AdManager::Instance->ShowRewardedAds(Placement(*level));
@@ -106,19 +108,37 @@ void LevelAdUI::_adManager_OnRewardAdEarnedSuccessful(const std::string& placeme
   ui::EventSystem::Current().GuardAgainstDoubleTap();
 }
 
+void LevelAdUI::_adManager_OnAdOpened(const std::string& placement) {
+  if (IsOurPlacement(placement)) BattleCommands::Note(BattleCommand::Of(BattleCommand::Kind::AdvertShown));
+}
+
 void LevelAdUI::_adManager_OnAdClosed(bool userWatchedAd, const std::string& placement) {
-  if (!userWatchedAd || !IsOurPlacement(placement)) return;
+  if (!IsOurPlacement(placement)) return;
+  if (!userWatchedAd) {
+    BattleCommands::Note(BattleCommand::Of(BattleCommand::Kind::AdvertSkipped));
+    return;
+  }
   if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundUI::Sound::RewardRecieved);
 }
 
 void LevelAdUI::OnClickConfirm() {
   if (!_rewardWaiting) return;
   _rewardWaiting = false;
-  if (LevelManager* level = LevelManager::Instance) level->SetCurrentMoney(level->CurrentMoney() + _rewardAmount);
   SetActive(_parts.darkenedBackground, false);
   SetActive(_parts.adRewardPopup, false);
+  BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::AdvertReward));
+}
+
+void LevelAdUI::PayReward() {
+  LevelManager* level = LevelManager::Instance;
+  if (!level || _rewardAmount <= 0) return;
+  level->SetCurrentMoney(level->CurrentMoney() + _rewardAmount);
   StartCooldown();
-  if (AdManager::Instance) AdManager::Instance->Resume();
+  // A film held the battle; the development skirmish pays without one.
+  if (!level->TestMode()) {
+    if (AdManager::Instance) AdManager::Instance->Resume();
+    else Time::SetTimeScale(1);
+  }
 }
 
 void LevelAdUI::StartCooldown() {

@@ -56,7 +56,10 @@ class LevelAdUI : public Component {
   bool CoolingDown() const { return _cooldownFillTween.IsActive(); }
 
   void OnClickWatchAd();
+  // Collecting issues the reward as a command (BattleCommands); PayReward applies it: the money,
+  // the cooldown, and the battle going on after the film.
   void OnClickConfirm();
+  void PayReward();
 
  protected:
   void Start() override;
@@ -67,6 +70,7 @@ class LevelAdUI : public Component {
   void Listen();
   void StartCooldown();
   void _adManager_OnRewardAdEarnedSuccessful(const std::string& placement);
+  void _adManager_OnAdOpened(const std::string& placement);
   void _adManager_OnAdClosed(bool userWatchedAd, const std::string& placement);
 
   Parts _parts;

@@ -6,6 +6,7 @@
 
 #include "audio/audio_manager.h"
 #include "base/singleton.h"
+#include "battle/battle_commands.h"
 #include "battle/battle_templates.h"
 #include "battle/level_manager_ui.h"
 #include "battle/trench_ui.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/rect_transform.h"
 #include "services/analytics_manager.h"
 #include "services/in_app_review_manager.h"
+#include "units/emplacement.h"
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 #include "util/my_extensions.h"
@@ -54,6 +56,8 @@ std::optional<VerticalBounds> CurrentLevelBounds() {
   return VerticalBounds{LevelManager::Instance->LevelBoundsMinY, LevelManager::Instance->LevelBoundsMaxY};
 }
 
+bool CurrentLevelIsSandbox() { return LevelManager::Instance && LevelManager::Instance->IsSandboxLevel(); }
+
 Tilemap* CurrentLevelGround() { return LevelManager::Instance ? LevelManager::Instance->Tilemap() : nullptr; }
 
 }  // namespace
@@ -62,6 +66,7 @@ void LevelManager::Awake() {
   // A second manager in one scene is a mistake of the scene: it must not build a second battle.
   if (!ClaimInstance(Instance, *this)) return;
   MyExtensions::LevelBounds = &CurrentLevelBounds;
+  Emplacement::IsSandboxLevel = &CurrentLevelIsSandbox;
   CameraController::Ground = &CurrentLevelGround;
   _camera = Camera::Main();
 
@@ -100,12 +105,15 @@ void LevelManager::Awake() {
   StartRoutine(MoneyTimer());
   if (_levelManagerUI) _levelManagerUI->SetupUI();
   SetTrenchAttackMenuIndexOfReadyUnits();
+  // Last, so that a replay finds the bar and the trenches in place.
+  gameObject().AddComponent<BattleCommands>();
 }
 
 void LevelManager::OnDestroy() {
   _onUnitDied.Disconnect();
   if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
   if (Instance == this && CameraController::Ground == &CurrentLevelGround) CameraController::Ground = nullptr;
+  if (Instance == this && Emplacement::IsSandboxLevel == &CurrentLevelIsSandbox) Emplacement::IsSandboxLevel = nullptr;
   ReleaseInstance(Instance, *this);
 }
 
@@ -271,11 +279,13 @@ void LevelManager::ResumeGame() {
 }
 
 void LevelManager::RestartLevel() {
+  if (BattleCommands::Instance) BattleCommands::Instance->EndRecordingAtEndOfFrame();
   SceneManager::LoadScene(SceneManager::ActiveSceneName());
   ResumeGame();
 }
 
 void LevelManager::BackToLevelSelection() {
+  if (BattleCommands::Instance) BattleCommands::Instance->EndRecordingAtEndOfFrame();
   SceneManager::LoadScene(GameManager::MainMenuSceneName);
   ResumeGame();
 }
@@ -297,6 +307,8 @@ void LevelManager::_playerWinCollider_TriggerEntered(GameObject&) {
 void LevelManager::ApplyCampaignWin() {
   GameManager* game = GameManager::Instance;
   if (!game) return;
+  // Watching a replay wins nothing.
+  if (BattleCommands::Instance && BattleCommands::Instance->PlayingBack()) return;
   kw::CampaignLevelData& level = *_campaignLevelData;
   game->WonCampaignLevel = true;
   if (_isAheadOfProgress) {

@@ -124,6 +124,10 @@ class LevelManager : public Component {
   // bar; a release there places it and charges the price, a release over the bar or off the
   // field cancels.
   void BeginSupportAttackDrag(SupportAttackData& attack);
+  // The support attack of the bar's slot lands at `at` (its y held where the marker is held),
+  // the price paid; nothing when the slot is empty, the price not affordable or orders are not
+  // taken. A drop dragged by the player issues this as a command.
+  void DropSupportAttack(int slot, Vector3 at);
 
   int PlayerUnitsLost = 0;
   int EnemyUnitsKilled = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/battle_commands.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
 #include "battle/level_manager.h"
@@ -76,7 +77,11 @@ void LevelManagerUI::_levelManager_OnMoneyChanged(int moneyBeforeChange, int cur
   CreateMoneyEffectText(MoneyEffectTextSpawnPoint->transform()).MoneyEffect(currentMoney - moneyBeforeChange);
 }
 
-void LevelManagerUI::OnClickSpawnUnit(int index) {
+void LevelManagerUI::OnClickSpawnUnit(int index) { BattleCommands::Issue(BattleCommand::Buy(index)); }
+
+void LevelManagerUI::OnClickPause() { BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::Pause)); }
+
+void LevelManagerUI::SpawnUnit(int index) {
   LevelManager* level = LevelManager::Instance;
   if (!level || !level->LevelData || !AcceptsOrders()) return;
   const auto& units = level->LevelData->PlayerUnits;
@@ -88,15 +93,28 @@ void LevelManagerUI::OnClickSpawnUnit(int index) {
     return;
   }
   const UnitData& unit = *units[static_cast<size_t>(index)];
+  if (unit.LevelPrice() > level->CurrentMoney()) return;
   level->SetCurrentMoney(level->CurrentMoney() - unit.LevelPrice());
   if (_playerSpawner) _playerSpawner->SpawnUnit(unit);
 }
 
-void LevelManagerUI::OnClickPause() {
+void LevelManagerUI::OpenPauseMenu() {
   LevelManager* level = LevelManager::Instance;
   if (!level || !PauseMenu || !AcceptsOrders()) return;
   PauseMenu->SetActive(true);
   level->PauseGame();
+}
+
+void LevelManagerUI::ResumeFromPause() {
+  if (LevelTextbox && LevelTextbox->gameObject().ActiveSelf()) {
+    LevelTextbox->Close();
+    return;
+  }
+  LevelManager* level = LevelManager::Instance;
+  if (PauseMenu) PauseMenu->SetActive(false);
+  // Opened over an ended level (the win came first), it gives no way back into the battle.
+  const bool ended = level && level->GetOutcome() != LevelManager::Outcome::Running && !level->TestMode();
+  if (level && !ended) level->ResumeGame();
 }
 
 void LevelManagerUI::_playerWinCollider_TriggerEntered(GameObject&) { OpenEndPopup(WinPopup, true); }

@@ -60,10 +60,15 @@ class LevelManagerUI : public Component {
 
   // Called by the level manager at the end of its set-up.
   void SetupUI();
-  // Unit button index: pays the price and puts the unit on the field, or shows the capacity
-  // notice when the player has more units alive than the game allows.
+  // The bar's buttons issue their commands (BattleCommands); these apply them.
   void OnClickSpawnUnit(int index);
   void OnClickPause();
+  // Bar slot index: pays the price and puts the unit on the field; shows the capacity notice when
+  // the player has more units alive than the game allows; nothing when it is not affordable.
+  void SpawnUnit(int index);
+  void OpenPauseMenu();
+  // Closes the briefing, or the pause pop-up; the battle runs on unless it has ended.
+  void ResumeFromPause();
 
   // The battle runs under the interface: not ended, no pop-up and no briefing open.
   bool AcceptsOrders() const;

@@ -4,6 +4,7 @@
 #include "battle/bar_cancel_effect.h"
 #include "battle/bar_slot_face.h"
 #include "battle/battle_hud_art.h"
+#include "battle/battle_speed_button_ui.h"
 #include "battle/level_ad_ui.h"
 #include "battle/level_button_support_attack_ui.h"
 #include "battle/level_button_unit_ui.h"
@@ -152,6 +153,21 @@ void BuildPauseButton(Transform& canvas, LevelManagerUI& levelUI) {
   (void)pause.OnClick().AddListener([handler] { handler->OnClickPause(); });
 }
 
+// Left of pause, its size, showing the speed in figures that read at 640x360.
+void BuildSpeedButton(Transform& canvas) {
+  constexpr Vector2 size{112, 112};
+  ui::Button& speed = ui::CreateButton("Speed", canvas, "", size, palette::BarWell);
+  speed.GetComponent<ui::RectTransform>()->Place({1, 1}, size, {-24 - size.x - 16, -20}, Vector2{1, 1});
+  ui::Text& label = ui::CreateText("Label", speed.transform(), "1\u00D7", 64, Gold, ui::TextAnchor::MiddleCenter, size);
+  label.SetBold(true);
+  label.SetShadow(Color(0, 0, 0, 0.7f), {3, -3});
+  auto& button = speed.gameObject().AddComponent<BattleSpeedButtonUI>();
+  button.Label = &label;
+  speed.gameObject().AddComponent<ButtonOnClickSoundUI>();
+  BattleSpeedButtonUI* handler = &button;
+  (void)speed.OnClick().AddListener([handler] { handler->OnClickCycleSpeed(); });
+}
+
 void BuildToasts(Transform& canvas, LevelManagerUI& levelUI) {
   // Just above the bar, drifting up a little.
   constexpr float bottom = UnitBarHeight + 120;
@@ -173,6 +189,7 @@ LevelManagerUI& BuildLevelManagerUI() {
   BuildUnitBar(canvas, levelUI);
   BuildMoney(canvas, levelUI);
   BuildPauseButton(canvas, levelUI);
+  BuildSpeedButton(canvas);
   BuildToasts(canvas, levelUI);
   levelUI.LevelAdCanvas = &BuildLevelAdUI(canvas).gameObject();
   levelUI.PauseMenu = &BuildPausePopupUI(canvas).gameObject();

@@ -1,6 +1,7 @@
 #include "battle/level_textbox_ui.h"
 
 #include "audio/audio_manager.h"
+#include "battle/battle_commands.h"
 #include "battle/briefing_portrait_art.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
@@ -45,13 +46,18 @@ void LevelTextboxUI::ShowPage() {
   if (HintLabel) HintLabel->SetText(_currentMessageIndex >= count - 1 ? "Tap to begin" : "Tap to continue");
 }
 
+void LevelTextboxUI::Close() {
+  gameObject().SetActive(false);
+  Time::SetTimeScale(1);
+  AudioManager::SetAudioPaused(false);
+}
+
 void LevelTextboxUI::OnClickTextboxCanvas() {
   if (!_campaignLevelData) return;
   const int pages = static_cast<int>(_campaignLevelData->TextboxMessages().size());
   if (_currentMessageIndex >= pages - 1) {
-    gameObject().SetActive(false);
-    Time::SetTimeScale(1);
-    AudioManager::SetAudioPaused(false);
+    // Closing it starts the battle: an order like any other, where there is a battle.
+    if (!BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::Resume))) Close();
     return;
   }
   ++_currentMessageIndex;

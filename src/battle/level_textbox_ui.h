@@ -28,6 +28,8 @@ class LevelTextboxUI : public Component {
   void SetupUI(CampaignLevelData& campaignLevelData);
   // A tap anywhere on the box: the next page, or closing it (and resuming) after the last.
   void OnClickTextboxCanvas();
+  // Hides the briefing and starts the battle's clock.
+  void Close();
   int CurrentMessageIndex() const { return _currentMessageIndex; }
 
  private:

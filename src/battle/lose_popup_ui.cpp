@@ -1,6 +1,7 @@
 #include "battle/lose_popup_ui.h"
 
 #include "audio/audio_manager.h"
+#include "battle/battle_commands.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
 #include "core/game_manager.h"
@@ -14,9 +15,7 @@ void DefeatPopupUI::OnEnable() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOneShotSoundManaged(AudioManager::SoundUI::Sound::LevelDefeat);
 }
 
-void DefeatPopupUI::OnClickRestart() {
-  if (LevelManager::Instance) LevelManager::Instance->RestartLevel();
-}
+void DefeatPopupUI::OnClickRestart() { BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::Restart)); }
 
 void DefeatPopupUI::OnClickContinue() {
   LevelManager* level = LevelManager::Instance;

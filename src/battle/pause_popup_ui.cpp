@@ -1,6 +1,7 @@
 #include "battle/pause_popup_ui.h"
 
 #include "audio/audio_manager.h"
+#include "battle/battle_commands.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
 #include "battle/level_manager_ui.h"
@@ -41,17 +42,9 @@ void PausePopupUI::ShowAudioIcons() {
   if (_parts.audioDisabledIcon) _parts.audioDisabledIcon->SetActive(!enabled);
 }
 
-void PausePopupUI::OnClickResume() {
-  gameObject().SetActive(false);
-  LevelManager* level = LevelManager::Instance;
-  // Opened over an ended level (the win came first), it gives no way back into the battle.
-  const bool ended = level && level->GetOutcome() != LevelManager::Outcome::Running && !level->TestMode();
-  if (level && !ended) level->ResumeGame();
-}
+void PausePopupUI::OnClickResume() { BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::Resume)); }
 
-void PausePopupUI::OnClickRestart() {
-  if (LevelManager::Instance) LevelManager::Instance->RestartLevel();
-}
+void PausePopupUI::OnClickRestart() { BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::Restart)); }
 
 void PausePopupUI::OnClickToggleSound() {
   if (AudioManager::Instance) AudioManager::Instance->ToggleAudio();

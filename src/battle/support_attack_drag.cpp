@@ -1,6 +1,11 @@
 // The level manager's drag of a support attack from its button onto the field.
 #include "battle/level_manager.h"
+
+#include <algorithm>
+
+#include "battle/battle_commands.h"
 #include "battle/level_manager_ui.h"
+#include "content/level_data.h"
 #include "content/support_attack_data.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -72,12 +77,29 @@ void LevelManager::EndSupportAttackDrag(bool place) {
   _draggableSupportAttackPrefab.Reset();
   if (_levelManagerUI && _levelManagerUI->UnitBarCancelEffect) _levelManagerUI->UnitBarCancelEffect->SetActive(false);
   if (!marker) return;
-  if (!place || !attack) {
-    Destroy(marker->gameObject());
+  Destroy(marker->gameObject());
+  if (!place || !attack || !LevelData) return;
+  const auto& attacks = LevelData->PlayerSupportAttacks;
+  const auto slot = std::find(attacks.begin(), attacks.end(), attack);
+  if (slot == attacks.end()) return;
+  const Vector3 at = marker->transform().Position();
+  BattleCommands::Issue(BattleCommand::Support(static_cast<int>(slot - attacks.begin()), at.x, at.y));
+}
+
+void LevelManager::DropSupportAttack(int slot, Vector3 at) {
+  if (!LevelData || slot < 0 || slot >= static_cast<int>(LevelData->PlayerSupportAttacks.size())) return;
+  if (_levelManagerUI && !_levelManagerUI->AcceptsOrders()) return;
+  SupportAttackData& attack = *LevelData->PlayerSupportAttacks[static_cast<size_t>(slot)];
+  if (attack.LevelPrice() > CurrentMoney()) return;
+  GameObject& copy = Instantiate(attack.SupportAttackPrefab(), at, Vector3{});
+  auto* marker = copy.GetComponent<Draggable>();
+  if (!marker) {  // not a support attack's template
+    Destroy(copy);
     return;
   }
+  if (marker->LockedOnYAxis()) copy.transform().SetPosition({at.x, Draggable::LockedY, 0});
   marker->OnPlaced.Invoke();
-  SetCurrentMoney(CurrentMoney() - attack->LevelPrice());
+  SetCurrentMoney(CurrentMoney() - attack.LevelPrice());
 }
 
 }  // namespace kw

@@ -12,10 +12,10 @@ namespace kw {
 
 namespace {
 
-// The placeable items; content may already name the later ones, which the game builds none of yet.
-constexpr std::array<std::string_view, 4> BuiltItemKinds = {"trench", "barbed_wire", "mine", "explosive_barrel"};
-constexpr std::array<std::string_view, 4> LaterItemKinds = {"machinegun_nest", "rifle_post", "artillery_cannon",
-                                                            "armoured_train"};
+// The placeable items the battle builds.
+constexpr std::array<std::string_view, 8> BuiltItemKinds = {"trench",          "barbed_wire", "mine",
+                                                            "explosive_barrel", "machinegun_nest", "rifle_post",
+                                                            "artillery_cannon", "armoured_train"};
 
 bool IsToken(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
@@ -24,7 +24,7 @@ bool IsToken(std::string_view s) {
 }
 
 bool Contains(const auto& list, std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); }
-bool IsItemKind(std::string_view s) { return Contains(BuiltItemKinds, s) || Contains(LaterItemKinds, s); }
+bool IsItemKind(std::string_view s) { return Contains(BuiltItemKinds, s); }
 
 // Splits off the first "/"-separated part.
 std::string_view Head(std::string_view& rest) {

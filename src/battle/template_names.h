@@ -15,8 +15,8 @@ class ContentCatalog;
 bool IsKnownTemplateName(std::string_view name);
 
 // The names whose real templates the game builds (the trench, wire, mines and barrels, the
-// battlefields, the soldiers, the support attacks):
-// they get no placeholder, so one that is missing shows at start-up instead of as an empty object.
+// emplacements and the train, the battlefields, the soldiers, the support attacks): they get no
+// placeholder, so one that is missing shows at start-up instead of as an empty object.
 bool IsBuiltTemplateName(std::string_view name);
 
 // Registers an empty, named template for every template name the content uses that has no

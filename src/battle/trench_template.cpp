@@ -8,6 +8,7 @@
 #include "battle/trench_garrison_ui.h"
 #include "battle/trench_ui.h"
 #include "combat/trigger_layer_filter.h"
+#include "content/battlefield_data.h"
 #include "core/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -16,6 +17,9 @@
 #include "world/terrain_layout.h"
 
 namespace kw {
+
+// Content keeps emplacements out of the ditch by this width.
+static_assert(TrenchSize.x / 2 == BattlefieldData::TrenchHalfWidth);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "battle/battle_commands.h"
 #include "battle/level_manager.h"
 #include "battle/trench.h"
 #include "content/level_data.h"
@@ -223,7 +224,13 @@ void TrenchUI::OnClickToggleAttackMenu() {
   if (AttackMenuIconImage) AttackMenuIconImage->SetSprite(RetractedSprite);
 }
 
-void TrenchUI::OnClickToggleLockButton() {
+void TrenchUI::IssueOrder(BattleCommand::Kind order, int slot) const {
+  if (_trench) BattleCommands::Issue(BattleCommand::Trench(order, BattleCommands::TrenchIndex(*_trench), slot));
+}
+
+void TrenchUI::OnClickToggleLockButton() { IssueOrder(BattleCommand::Kind::TrenchLock); }
+
+void TrenchUI::ToggleLock() {
   if (!_trench) return;
   if (LockIconImage) LockIconImage->SetSprite(_trench->Locked ? UnlockedSprite : LockedSprite);
   if (AudioManager::Instance)
@@ -231,20 +238,12 @@ void TrenchUI::OnClickToggleLockButton() {
   _trench->ToggleLock();
 }
 
-void TrenchUI::OnClickAttack() {
-  if (_trench) _trench->Attack();
-}
+void TrenchUI::OnClickAttack() { IssueOrder(BattleCommand::Kind::TrenchForward); }
 
-void TrenchUI::OnClickAttack(int trenchMenuAttackIndex) {
-  if (_trench) _trench->Attack(trenchMenuAttackIndex);
-}
+void TrenchUI::OnClickAttack(int trenchMenuAttackIndex) { IssueOrder(BattleCommand::Kind::TrenchAttack, trenchMenuAttackIndex); }
 
-void TrenchUI::OnClickRetreatFromTrench() {
-  if (_trench) _trench->RetreatFromTrench();
-}
+void TrenchUI::OnClickRetreatFromTrench() { IssueOrder(BattleCommand::Kind::TrenchBack); }
 
-void TrenchUI::OnClickRetreatFromBattlefield() {
-  if (_trench) _trench->RetreatFromBattlefield();
-}
+void TrenchUI::OnClickRetreatFromBattlefield() { IssueOrder(BattleCommand::Kind::TrenchRecall); }
 
 }  // namespace kw

@@ -23,6 +23,7 @@
 // builder (BuildTrenchUI) makes it under the trench object and fills the references.
 #include <vector>
 
+#include "battle/battle_command.h"
 #include "battle/observable_collection.h"
 #include "platform/core/component.h"
 #include "platform/event/event.h"
@@ -80,12 +81,15 @@ class TrenchUI : public Component {
   kw::Trench* Trench() const { return _trench; }
   bool IsAttackMenuOpen() const;
 
+  // The panel's buttons issue trench orders (BattleCommands); ToggleLock applies the lock's.
   void OnClickAttack();
   void OnClickAttack(int trenchMenuAttackIndex);
   void OnClickRetreatFromTrench();
   void OnClickRetreatFromBattlefield();
   void OnClickToggleLockButton();
   void OnClickToggleAttackMenu();
+  // Locks or unlocks the trench, its icon and click with it.
+  void ToggleLock();
 
  protected:
   void Awake() override;
@@ -94,6 +98,7 @@ class TrenchUI : public Component {
   void LateUpdate() override;
 
  private:
+  void IssueOrder(BattleCommand::Kind order, int slot = 0) const;
   void _trench_OnOwnershipChanged();
   void _soldiersInTrench_CollectionChanged();
   void _soldiersInBattlefield_CollectionChanged();

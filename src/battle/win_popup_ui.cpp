@@ -1,6 +1,7 @@
 #include "battle/win_popup_ui.h"
 
 #include "audio/audio_manager.h"
+#include "battle/battle_commands.h"
 #include "battle/level_end_texts.h"
 #include "battle/level_manager.h"
 #include "content/campaign_data.h"
@@ -141,8 +142,6 @@ void WinPopupUI::OnClickUnlockedPopupClaim() {
   if (LevelManager::Instance) LevelManager::Instance->BackToLevelSelection();
 }
 
-void WinPopupUI::OnClickRestart() {
-  if (LevelManager::Instance) LevelManager::Instance->RestartLevel();
-}
+void WinPopupUI::OnClickRestart() { BattleCommands::Issue(BattleCommand::Of(BattleCommand::Kind::Restart)); }
 
 }  // namespace kw

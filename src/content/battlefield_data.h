@@ -33,6 +33,12 @@ struct BattlefieldData {
   static constexpr const char* TrenchTemplateName = "trench";
   // Trenches stand further apart than this, as the sandbox editor requires.
   static constexpr float MinTrenchSpacing = 5.9f;
+  // Half the width of a trench's ditch; an emplacement keeps out of it.
+  static constexpr float TrenchHalfWidth = 0.65f;
+
+  // How far up and down the field a placed item or a ready unit may stand.
+  static constexpr float MinItemY = -5;
+  static constexpr float MaxItemY = 5;
 
   // "battlefield/<id>": the template name levels refer to.
   std::string TemplateName;

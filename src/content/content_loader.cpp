@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "content/emplacement_footprint.h"
 #include "content/json_reader.h"
 
 namespace kw {
@@ -42,8 +43,8 @@ constexpr int MaxLevel = UnitData::MaxUpgradeLevelIndex;
 constexpr int MaxMoney = 1'000'000;
 constexpr float MaxSeconds = 3600;
 // The playable band runs between the unit bar and the top of the screen, inside a 10-unit view.
-constexpr float MinItemY = -5;
-constexpr float MaxItemY = 5;
+constexpr float MinItemY = BattlefieldData::MinItemY;
+constexpr float MaxItemY = BattlefieldData::MaxItemY;
 
 // Where a record came from, for complaints found after the record was read.
 struct Origin {
@@ -429,8 +430,11 @@ class ContentLoader::Impl {
         for (const JsonValue& i : items->Elements()) {
           JsonObject it(i);
           PlacedSandboxItem placed;
-          placed.ID = SandboxItemRef(it["item"])->ID;
+          const SandboxItemData* kind = SandboxItemRef(it["item"]);
+          placed.ID = kind->ID;
           placed.PositionX = readX(it);
+          if (auto halfWidth = EmplacementHalfWidth(kind->LevelPrefab()))
+            CheckEmplacementGround(it["x"], *halfWidth, placed.PositionX, half, field->Trenches);
           placed.PositionY = it.Float("y", MinItemY, MaxItemY, 0);
           placed.IsFlipped = it.Bool("flipped", false);
           it.Finish();
@@ -452,6 +456,24 @@ class ContentLoader::Impl {
       o.Finish();
       _c->_battlefields.push_back(std::move(field));
     }
+  }
+
+  // A fixed weapon stands wholly on the map and clear of every trench: it can neither move off
+  // nor be entered, so one that overlaps either could never be fought over properly.
+  static void CheckEmplacementGround(const JsonValue& xValue, float halfWidth, float x, float mapHalfWidth,
+                                     const std::vector<BattlefieldData::Trench>& trenches) {
+    auto number = [](float v) {
+      std::ostringstream out;
+      out << v;
+      return out.str();
+    };
+    if (x - halfWidth < -mapHalfWidth || x + halfWidth > mapHalfWidth)
+      xValue.Fail("an emplacement " + number(2 * halfWidth) + " wide at x = " + number(x) +
+                     " reaches outside the map (" + number(-mapHalfWidth) + ".." + number(mapHalfWidth) + ")");
+    for (const BattlefieldData::Trench& trench : trenches)
+      if (std::fabs(trench.PositionX - x) < halfWidth + BattlefieldData::TrenchHalfWidth)
+        xValue.Fail("an emplacement " + number(2 * halfWidth) + " wide at x = " + number(x) +
+                       " stands on the trench at x = " + number(trench.PositionX));
   }
 
   // --- sandbox ---

@@ -2,6 +2,7 @@
 // The records of the save file. SaveManager names them as SaveManager::UnitSaveData and so on.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct SandboxLevelSelectableSaveData {
 
 // One occupied sandbox save slot: a complete sandbox level.
 struct SandboxLevelSaveData {
-  std::string Name;
+  // Absent (null in the file) for a record never given one.
+  std::optional<std::string> Name;
   DateTime Date;
   int StartMoney = 0;
   int MoneyIncrease = 0;
@@ -42,7 +44,8 @@ struct SandboxLevelSaveData {
   std::vector<SandboxLevelSelectableSaveData> EnemyUnits;
   std::vector<int> EnemyUnitsSpawnAmount = std::vector<int>(5, 0);
   std::vector<SandboxLevelSelectableSaveData> PlayerUnits;
-  std::vector<int> PlayerSupportAttacks = std::vector<int>(5, 0);
+  // Empty, not five zeros: a record whose file leaves the key out has chosen none.
+  std::vector<int> PlayerSupportAttacks;
   int Weather = 0;
   int Terrain = 0;
   int MapSize = 0;

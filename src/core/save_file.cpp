@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -53,7 +54,7 @@ ordered_json EncodePlacedItem(const PlacedSandboxItem& item) {
 
 ordered_json EncodeSlot(const SandboxLevelSaveData& s) {
   ordered_json o = ordered_json::object();
-  o["Name"] = s.Name;
+  o["Name"] = s.Name ? ordered_json(*s.Name) : ordered_json(nullptr);
   o["Date"] = s.Date.ToIso8601();
   o["StartMoney"] = s.StartMoney;
   o["MoneyIncrease"] = s.MoneyIncrease;
@@ -149,6 +150,11 @@ std::string String(const json& v, const std::string& where) {
   return v.get<std::string>();
 }
 
+std::optional<std::string> OptionalString(const json& v, const std::string& where) {
+  if (v.is_null()) return std::nullopt;
+  return String(v, where);
+}
+
 DateTime Date(const json& v, const std::string& where) {
   std::string text = String(v, where);
   auto date = DateTime::Parse(text);
@@ -187,7 +193,7 @@ PlacedSandboxItem DecodePlacedItem(const json& v, const std::string& where) {
 SandboxLevelSaveData DecodeSlot(const json& v, const std::string& where) {
   Object(v, where);
   SandboxLevelSaveData s;
-  Field(v, "Name", where, [&](const json& x, const std::string& w) { s.Name = String(x, w); });
+  Field(v, "Name", where, [&](const json& x, const std::string& w) { s.Name = OptionalString(x, w); });
   Field(v, "Date", where, [&](const json& x, const std::string& w) { s.Date = Date(x, w); });
   Field(v, "StartMoney", where, [&](const json& x, const std::string& w) { s.StartMoney = Int(x, w); });
   Field(v, "MoneyIncrease", where, [&](const json& x, const std::string& w) { s.MoneyIncrease = Int(x, w); });
@@ -233,6 +239,15 @@ CampaignSaveData DecodeCampaign(const json& v, const std::string& where) {
   return c;
 }
 
+void NoteUnknownSlotProperties(const json& slot, const std::string& where, std::vector<std::string>& out) {
+  static constexpr std::string_view Known[] = {"Name",        "Date",    "StartMoney",           "MoneyIncrease",
+                                               "AIDifficulty", "EnemyUnits", "EnemyUnitsSpawnAmount", "PlayerUnits",
+                                               "PlayerSupportAttacks", "Weather", "Terrain", "MapSize",
+                                               "PlacedSandboxItems"};
+  for (const auto& [key, value] : slot.items())
+    if (std::find(std::begin(Known), std::end(Known), key) == std::end(Known)) out.push_back(where + "/" + key);
+}
+
 int SlotNumber(const std::string& key, const std::string& where) {
   int slot = 0;
   auto result = std::from_chars(key.data(), key.data() + key.size(), slot);
@@ -258,7 +273,8 @@ std::string SaveFile::Encode(const SaveData& data) {
   return root.dump(2, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repaired) {
+SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repaired,
+                          std::vector<std::string>* ignored) {
   json root;
   try {
     root = json::parse(text);
@@ -276,6 +292,7 @@ SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repai
     for (const auto& [key, value] : x.items()) {
       int slot = SlotNumber(key, w);
       data.SandboxLevels[slot] = DecodeSlot(value, w + "/" + key);
+      if (ignored) NoteUnknownSlotProperties(value, w + "/" + key, *ignored);
     }
   });
   Field(root, "Campaigns", where, [&](const json& x, const std::string& w) {
@@ -292,6 +309,41 @@ SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repai
     }
   });
   return data;
+}
+
+}  // namespace kw
+
+namespace kw {
+
+std::string SaveFile::EncodeLevelFile(const SandboxLevelSaveData& level) {
+  ordered_json root = ordered_json::object();
+  root["Format"] = LevelFileFormat;
+  root["Version"] = LevelFileVersion;
+  root["Level"] = EncodeSlot(level);
+  return root.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+SandboxLevelSaveData SaveFile::DecodeLevelFile(std::string_view text, std::vector<std::string>* ignored) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::exception& e) {
+    throw Malformed(std::string("not JSON: ") + e.what());
+  }
+  Object(root, "");
+  auto format = root.find("Format");
+  if (format == root.end() || !format->is_string() || format->get<std::string>() != LevelFileFormat)
+    Fail("/Format", std::string("not a level file (expected \"") + LevelFileFormat + "\")");
+  auto version = root.find("Version");
+  if (version == root.end()) Fail("/Version", "missing");
+  const int v = Int(*version, "/Version");
+  if (v < 1 || v > LevelFileVersion)
+    Fail("/Version", "version " + std::to_string(v) + "; this game reads up to " + std::to_string(LevelFileVersion));
+  auto level = root.find("Level");
+  if (level == root.end()) Fail("/Level", "missing");
+  SandboxLevelSaveData out = DecodeSlot(*level, "/Level");
+  if (ignored) NoteUnknownSlotProperties(*level, "/Level", *ignored);
+  return out;
 }
 
 }  // namespace kw

@@ -7,6 +7,7 @@
 
 #include "base/singleton.h"
 #include "core/game_manager.h"
+#include "core/sandbox_slots.h"
 #include "core/save_file.h"
 #include "platform/core/engine.h"
 #include "platform/storage/storage.h"
@@ -128,6 +129,10 @@ void SaveManager::Apply(SaveData& data, GameManager& game) {
     for (SupportAttackData* attack : campaign.SupportAttacks()) attack->ShouldUnlock(campaign.LevelsCompleted);
     campaign.ShouldUnlockNextCampaign(campaigns);
   }
+  for (auto& [slot, record] : data.SandboxLevels)
+    for (const std::string& problem : CheckSandboxSlot(record, game))
+      LoadProblem(spdlog::level::warn,
+                  "Save file at " + _savePath.string() + ": /SandboxLevels/" + std::to_string(slot) + "/" + problem);
   game.UsedSaveSlots = std::move(data.SandboxLevels);
   TempSaveData.FreeCoinsAd = data.FreeCoinsAd;
 }
@@ -147,10 +152,12 @@ void SaveManager::Load() {
     std::string why;
     auto text = Storage::ReadAllText(_savePath, &why);
     if (!text) throw std::runtime_error("the file could not be read: " + why);
-    std::vector<std::string> repaired;
-    SaveData data = SaveFile::Decode(*text, &repaired);
+    std::vector<std::string> repaired, ignored;
+    SaveData data = SaveFile::Decode(*text, &repaired, &ignored);
     for (const std::string& line : repaired)
       LoadProblem(spdlog::level::warn, "Save file at " + _savePath.string() + ": " + line);
+    for (const std::string& path : ignored)
+      spdlog::warn("Save file at {}: {}: unknown property; skipped", _savePath.string(), path);
     if (!GameManager::Instance) throw std::runtime_error("no game manager");
     Apply(data, *GameManager::Instance);
     finished = true;
@@ -173,7 +180,7 @@ SandboxLevelSaveData SaveManager::CreateSandboxLevelSaveData() const {
   if (!GameManager::Instance) return record;
   const GameManager& game = *GameManager::Instance;
   const SandboxLevelData& level = game.SandboxLevelData();
-  record.Name = level.Name.value_or("");
+  record.Name = level.Name;
   record.StartMoney = level.StartMoney;
   record.MoneyIncrease = level.MoneyIncrease;
   record.AIDifficulty = static_cast<int>(level.AIDifficulty);

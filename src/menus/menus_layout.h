@@ -69,9 +69,16 @@ struct TitleWay {
 // first the largest.
 void BuildTitleMenu(MainMenuUI& title, const std::vector<TitleWay>& ways);
 
-// The settings, and the pages of the sandbox and the free medals; back: the menu they return to.
+// The settings and the free medals' page; back: the menu they return to.
 SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back);
-SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back);
+
+class SelectSandboxTerrainMenuUI;
+struct SandboxMenus {
+  SandboxMenuUI& slots;  // the save slots, the way into the editor
+  SelectSandboxTerrainMenuUI& newLevel;
+};
+// back: the menu the slot list returns to; the new-level screen returns to the slot list.
+SandboxMenus BuildSandboxMenus(Transform& canvas, GameObject& back);
 RewardPanelUI& BuildRewardPanel(Transform& canvas);
 
 // The medal counter, top right over every menu, with the way to the reward panel.

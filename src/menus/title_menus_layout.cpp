@@ -1,6 +1,6 @@
 // The title screen's own menus: the title menu with its column of ways on, the settings, the
-// sandbox's page, the medal counter over every menu with its way to the reward panel, and the
-// painted battlefield behind them all.
+// medal counter over every menu with its way to the reward panel, and the painted
+// battlefield behind them all.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "menus/main_menu_ui.h"
 #include "menus/menu_art.h"
 #include "menus/menu_audio.h"
-#include "menus/menu_shells_ui.h"
 #include "menus/menus_layout.h"
 #include "menus/policy_links.h"
 #include "menus/reward_panel_ui.h"
@@ -148,21 +147,6 @@ SettingsMenuUI& BuildSettingsMenu(Transform& canvas, GameObject& back) {
     x += 330;
   }
   return settings;
-}
-
-SandboxMenuUI& BuildSandboxMenu(Transform& canvas, GameObject& back) {
-  GameObject& menu = CreateMenu("SandboxMenu", canvas);
-  auto& sandbox = menu.AddComponent<SandboxMenuUI>();
-  sandbox.SetBackMenu(back);
-  BindBack(CreateHeader(menu.transform(), "Sandbox").back, sandbox);
-  ui::Image& page = BuildPage(menu, "Your own battlefield",
-                              "Lay out trenches, wire and guns, choose both armies and the weather, and fight it out. "
-                              "Saved battlefields will be listed here.",
-                              {980, 560});
-  ui::Button& open = CreateMenuButton("OpenEditor", page.transform(), "Open the editor", {560, 120}, Green, 48);
-  open.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {560, 120}, {0, 60}, Vector2{0.5f, 0});
-  BindClick(open, sandbox, &SandboxMenuUI::OnClickOpenEditor);
-  return sandbox;
 }
 
 // The special currency, top right over every menu, with the way to the reward panel.

@@ -79,7 +79,7 @@ void BuildTools(Transform& canvas, SandboxManager& manager, SandboxEditorUI& out
   exit.GetComponent<ui::RectTransform>()->Place({0, 1}, kit::BackButtonSize, {Margin, -Margin}, Vector2{0, 1});
   kit::CreateIcon("Arrow", exit.transform(), icons::Back, {64, 64});
 
-  const float width = 900;
+  const float width = 1200;
   ui::RectTransform& row = ui::CreateRect("Tools", canvas, {width, SandboxToolButtonSize});
   row.Place({1, 1}, {width, SandboxToolButtonSize}, {-Margin, -Margin}, Vector2{1, 1});
   auto& layout = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
@@ -90,9 +90,14 @@ void BuildTools(Transform& canvas, SandboxManager& manager, SandboxEditorUI& out
       &ToolButton("Flip", row.transform(), SandboxToolIcon(SandboxTool::Flip, false), OnManager(manager, &SandboxManager::OnClickFlip));
   out.parts.eraserIcon = &ToolButton("Eraser", row.transform(), SandboxToolIcon(SandboxTool::Eraser, false),
                                      OnManager(manager, &SandboxManager::OnClickEraser));
+  const Vector2 textSize{210, SandboxToolButtonSize};
+  out.setupButton = &kit::CreateButton("Setup", row.transform(), "Set up", textSize, palette::Steel,
+                                       Sound::StandardClick, nullptr);
+  out.saveButton =
+      &kit::CreateButton("Save", row.transform(), "Save", textSize, palette::Steel, Sound::StandardClick, nullptr);
   const Vector2 playSize{260, SandboxToolButtonSize};
-  kit::CreateButton("Play", row.transform(), "Play", playSize, palette::Green, Sound::StandardClick,
-                    OnManager(manager, &SandboxManager::Play));
+  out.playButton =
+      &kit::CreateButton("Play", row.transform(), "Play", playSize, palette::Green, Sound::StandardClick, nullptr);
 }
 
 GameObject& BuildEraserEffect() {

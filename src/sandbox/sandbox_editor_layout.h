@@ -8,14 +8,20 @@
 namespace kw {
 
 namespace ui {
+class Button;
 class RectTransform;
-}
+}  // namespace ui
 
 struct SandboxEditorUI {
   SandboxManager::Parts parts;
   // The top-right row of tool buttons, right-aligned: a pop-up's opening button goes in here,
   // before Play (the last child).
   ui::RectTransform* toolRow = nullptr;
+  // The buttons that open the set-up and save pop-ups, and Play; the scene builder gives them
+  // their handlers once the pop-ups exist.
+  ui::Button* setupButton = nullptr;
+  ui::Button* saveButton = nullptr;
+  ui::Button* playButton = nullptr;
 };
 
 inline constexpr float SandboxBuildBarHeight = 190;

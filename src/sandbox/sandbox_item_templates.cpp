@@ -4,6 +4,7 @@
 
 #include "battle/trench_template.h"
 #include "combat/art/explosives_art.h"
+#include "content/emplacement_footprint.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
@@ -11,6 +12,7 @@
 #include "platform/sprite/sprite_renderer.h"
 #include "sandbox/sandbox_item.h"
 #include "sandbox/sandbox_item_art.h"
+#include "units/art/emplacement_art.h"
 #include "world/terrain_layout.h"
 
 namespace kw {
@@ -56,10 +58,14 @@ void RegisterSandboxItemTemplates() {
       {"barbed_wire", false, false, {1.8f, 1.1f}, [] { return BarbedWireSprite(); }},
       {"mine", false, false, {0.7f, 0.45f}, [] { return FirstFrame(MineAnimations()); }},
       {"explosive_barrel", false, false, {0.6f, 0.8f}, [] { return FirstFrame(ExplosiveBarrelAnimations()); }},
-      {"machinegun_nest", false, false, {1.7f, 1.0f}, [] { return SandboxPictureSprite(SandboxPicture::MachinegunNest); }},
-      {"rifle_post", false, false, {1.6f, 1.3f}, [] { return SandboxPictureSprite(SandboxPicture::RiflePost); }},
-      {"artillery_cannon", false, false, {2.0f, 1.2f}, [] { return SandboxPictureSprite(SandboxPicture::ArtilleryCannon); }},
-      {"armoured_train", true, false, {5.0f, 1.8f}, [] { return SandboxPictureSprite(SandboxPicture::ArmouredTrain); }},
+      // The fixed weapons as they stand in the battle, as wide as the ground they take there.
+      {"machinegun_nest", false, false, {2 * *EmplacementHalfWidth("machinegun_nest"), 1.0f},
+       [] { return EmplacementIdleSprite("machinegun_nest"); }},
+      {"rifle_post", false, false, {2 * *EmplacementHalfWidth("rifle_post"), 2.0f}, [] { return EmplacementIdleSprite("rifle_post"); }},
+      {"artillery_cannon", false, false, {2 * *EmplacementHalfWidth("artillery_cannon"), 1.2f},
+       [] { return EmplacementIdleSprite("artillery_cannon"); }},
+      {"armoured_train", true, false, {2 * *EmplacementHalfWidth("armoured_train"), 2.2f},
+       [] { return EmplacementIdleSprite("armoured_train"); }},
   };
   for (const EditorItem& item : items)
     ObjectTemplates::Register(std::string("sandbox/") + item.item, [item](GameObject& root) { BuildEditorItem(root, item); });

@@ -1,5 +1,7 @@
 #include "scenes/level_launch.h"
 
+#include <spdlog/spdlog.h>
+
 #include <charconv>
 
 #include "audio/audio_manager.h"
@@ -7,6 +9,7 @@
 #include "content/chapter_data.h"
 #include "content/content_catalog.h"
 #include "core/game_manager.h"
+#include "core/sandbox_slots.h"
 #include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
@@ -29,9 +32,21 @@ class LevelLauncher final : public Component {
     if (SaveManager::Instance) SaveManager::Instance->Load();
     // Nothing that needs the player's consent starts on this path, so the prompt stays away.
     if (GameObject* prompt = game->TermsOfServicePopup()) prompt->SetActive(false);
+    AudioManager::SetAudioPaused(false);
+    if (_request.sandboxSlot >= 0) {
+      auto it = game->UsedSaveSlots.find(_request.sandboxSlot);
+      if (it == game->UsedSaveSlots.end()) {
+        spdlog::error("--level: sandbox slot {} is empty", _request.sandboxSlot + 1);
+        game->LoadMainMenuScene();
+        return;
+      }
+      RestoreSandboxLevel(it->second, game->SandboxLevelData(), *game);
+      game->SelectedCampaign = nullptr;
+      game->LoadLevelScene(&game->SandboxLevelData());
+      return;
+    }
     game->SelectedCampaign = _request.campaign;
     _request.level->IsHardMode = _request.hard;
-    AudioManager::SetAudioPaused(false);
     game->LoadLevelScene(_request.level);
   }
 
@@ -59,6 +74,17 @@ bool ParseLevelLaunch(const ContentCatalog& content, std::string_view text, Leve
   }
   const std::string id(text.substr(0, colon));
   std::string_view rest = text.substr(colon + 1);
+  if (id == SandboxLaunchName) {
+    int slot = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), slot);
+    if (ec != std::errc() || end != rest.data() + rest.size() || slot < 1) {
+      error = "--level: \"" + std::string(rest) + "\" is not a sandbox slot number (1 and up)";
+      return false;
+    }
+    out = {};
+    out.sandboxSlot = slot - 1;
+    return true;
+  }
   bool hard = false;
   if (const size_t second = rest.find(':'); second != std::string_view::npos) {
     if (rest.substr(second + 1) != "hard") {

@@ -1,5 +1,6 @@
 #pragma once
-// Opening a campaign level straight from the command line (--level CAMPAIGN:N[:hard]): a small
+// Opening a campaign level straight from the command line (--level CAMPAIGN:N[:hard]), or the
+// level of the save file's sandbox slot N (--level sandbox:N, numbered as the slot lists show them): a small
 // scene that starts the persistent managers, reads the save file as the start-up would, selects
 // the level and loads "Level". The terms-of-service prompt is not shown on this developer's path
 // and the level runs; adverts and analytics stay off until the terms are accepted in a normal
@@ -20,9 +21,12 @@ struct LevelLaunchRequest {
   CampaignLevelData* level = nullptr;
   int number = 0;  // 1-based, in play order
   bool hard = false;
+  int sandboxSlot = -1;  // a save slot's index instead of a campaign level
 };
 
-// "CAMPAIGN_ID:N" or "CAMPAIGN_ID:N:hard". False with one line in error for an unknown campaign,
+inline constexpr const char* SandboxLaunchName = "sandbox";
+
+// "CAMPAIGN_ID:N", "CAMPAIGN_ID:N:hard" or "sandbox:N". False with one line in error for an unknown campaign,
 // a number out of range or a malformed text.
 bool ParseLevelLaunch(const ContentCatalog& content, std::string_view text, LevelLaunchRequest& out,
                       std::string& error);

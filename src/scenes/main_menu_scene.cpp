@@ -5,7 +5,8 @@
 #include "menus/level_selection_menu_ui.h"
 #include "menus/main_menu_manager_ui.h"
 #include "menus/main_menu_ui.h"
-#include "menus/menu_shells_ui.h"
+#include "menus/sandbox_menu_ui.h"
+#include "menus/select_sandbox_terrain_menu_ui.h"
 #include "menus/menus_layout.h"
 #include "menus/settings_menu_ui.h"
 #include "menus/upgrade_menu_ui.h"
@@ -47,7 +48,8 @@ void BuildMainMenuScene(ContentCatalog& content) {
   MainMenuUI& title = titleMenu.AddComponent<MainMenuUI>();
   CampaignMenus campaignMenus = BuildCampaignMenus(canvas, titleMenu);
   ArmyMenus armyMenus = BuildArmyMenus(canvas);
-  SandboxMenuUI& sandbox = BuildSandboxMenu(canvas, titleMenu);
+  SandboxMenus sandboxMenus = BuildSandboxMenus(canvas, titleMenu);
+  SandboxMenuUI& sandbox = sandboxMenus.slots;
   SettingsMenuUI& settings = BuildSettingsMenu(canvas, titleMenu);
   RewardPanelUI& rewards = BuildRewardPanel(canvas);
   auto openArmy = [] {

@@ -15,6 +15,7 @@
 #include "platform/sprite/sprite_renderer.h"
 #include "combat/art/effects_art.h"
 #include "combat/art/explosives_art.h"
+#include "units/art/emplacement_art.h"
 #include "units/art/kind_art.h"
 #include "units/art/soldier_art.h"
 #include "units/unit_kinds.h"
@@ -231,6 +232,36 @@ void BuildExplosives() {
   for (int i = 0; i < 4; ++i) Still(DebrisSprite(i), {10.6f + 0.4f * i, y2 + 0.2f}, 2);
 }
 
+// Each fixed weapon idle, firing and dying, with a rifleman beside the nest for scale; the
+// train's wreck and its cannons' smoke at the bottom.
+void BuildEmplacements() {
+  Camera({8.0f, -4.0f}, 5.6f);
+  const struct {
+    const char* kind;
+    const char* fire;
+    std::vector<int> fireFrames;
+    float y, step;
+  } rows[] = {{"artillery_cannon", "Attack", {1, 3}, 0.4f, 2.9f},
+              {"machinegun_nest", "Shoot", {0}, -2.2f, 2.1f},
+              {"rifle_post", "Shoot", {10, 12}, -5.2f, 1.7f}};
+  for (const auto& row : rows) {
+    Ground(row.y, -2, 19);
+    const auto clips = EmplacementAnimations(row.kind);
+    float x = 0;
+    Still(EmplacementIdleSprite(row.kind), {x, row.y});
+    for (int f : row.fireFrames) Still(clips->FindState(row.fire)->clip->frames[static_cast<size_t>(f)], {x += row.step, row.y});
+    const auto& death = clips->FindState("Death")->clip->frames;
+    for (size_t f = 1; f < death.size(); f += 2) Still(death[f], {x += row.step, row.y});
+  }
+  Animated("aldmark", "rifleman", "Move", {15.5f, -2.2f}, 0, true);
+  const float y = -9.0f;
+  Ground(y, -2, 19);
+  Still(EmplacementIdleSprite("armoured_train"), {1.5f, y});
+  Still(EmplacementAnimations("armoured_train")->FindState("Death")->clip->frames.back(), {8.6f, y});
+  const auto& smoke = TrainCannonSmokeAnimations()->States().front().clip->frames;
+  for (size_t f = 0; f + 1 < smoke.size(); f += 2) Still(smoke[f], {14.0f + 1.5f * static_cast<float>(f / 2), y + 1});
+}
+
 const std::vector<std::string>& UnitKinds() {
   static const std::vector<std::string> kinds = [] {
     std::vector<std::string> k = SoldierArtKinds();
@@ -274,6 +305,7 @@ void RegisterArtGalleryScenes() {
   add("ArtGallery", BuildOverview);
   add("ArtEffects", BuildEffects);
   add("ArtExplosives", BuildExplosives);
+  add("ArtEmplacements", BuildEmplacements);
   add("ArtIcons", BuildIcons);
   for (const std::string& country : SoldierArtCountries())
     add("ArtPictures." + country, [country] { BuildPictures(country); });

@@ -38,8 +38,11 @@ TEST(AppOptions, RefusesValuesAFlagCannotTakeNamingTheFlagAndWhatItTakes) {
       {{"--after", "-0.5"}, "--after: takes a number of seconds from 0 to 3600"},
       {{"--frames", "-1"}, "--frames: takes a whole number of frames, 0 or more, not \"-1\""},
       {{"--frames", "abc"}, "--frames: takes a whole number of frames, 0 or more, not \"abc\""},
+      {{"--speed", "3"}, "--speed: takes 1, 2 or 4, not \"3\""},
+      {{"--frame-time", "0"}, "--frame-time: takes a number of seconds from 0.001 to 0.25"},
+      {{"--frame-time", "1"}, "--frame-time: takes a number of seconds from 0.001 to 0.25"},
       {{"--frames", "99999999999"}, "--frames: takes a whole number of frames"},
-      {{"--level", ""}, "--level: takes CAMPAIGN:N or CAMPAIGN:N:hard"},
+      {{"--level", ""}, "--level: takes CAMPAIGN:N, CAMPAIGN:N:hard or sandbox:N"},
       {{"--report", ""}, "--report: takes a file name"},
       {{"--data-dir", ""}, "--data-dir: takes a folder"},
   };

@@ -70,6 +70,20 @@ TEST_F(AudioManagerTest, OneShotsOfAClipStopAtFourUntilTheFirstHasEnded) {
   EXPECT_FLOAT_EQ(Device().ActiveVoices().back().volume, 0.7f);
 }
 
+// At 4x a clip's length passes four times over in game time while it sounds once: its copies
+// count until it has ended, so a sped-up battle does not stack them.
+TEST_F(AudioManagerTest, AtFourTimesACopyCountsUntilItsClipHasEnded) {
+  manager->PlayOneShotSoundManaged(FX::StandardRifle);
+  auto fourTimes = [&](double realSeconds) {
+    for (int i = 0; i < static_cast<int>(realSeconds * 60); ++i)
+      for (int k = 0; k < 4; ++k) harness.engine().Tick(FrameTimes{1.0 / 60, 1.0 / 240, k == 3});
+  };
+  fourTimes(0.25);  // a second of game time
+  EXPECT_EQ(manager->ClipsPlaying("StandardRifle_1"), 1);
+  fourTimes(0.3);
+  EXPECT_EQ(manager->ClipsPlaying("StandardRifle_1"), 0);
+}
+
 TEST_F(AudioManagerTest, CountsArePerClipNameSoEachVariantHasItsOwn) {
   manager->SoundsFX[0].AudioSources = {{Clip("StandardRifle_1", 0.5f)}, {Clip("StandardRifle_2", 0.5f)}};
   for (int i = 0; i < 40; ++i) manager->PlayOneShotSoundManaged(FX::StandardRifle);

@@ -72,6 +72,7 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
       {"aldmark:two", "--level: \"two\" is not a level number"},
       {"aldmark", "--level expects CAMPAIGN:N or CAMPAIGN:N:hard, got \"aldmark\""},
       {"aldmark:1:easy", "--level: the third part may only be \"hard\", got \"easy\""},
+      {"sandbox:0", "--level: \"0\" is not a sandbox slot number (1 and up)"},
   };
   for (const Case& c : cases) {
     LevelLaunchRequest request;
@@ -86,6 +87,9 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
   EXPECT_TRUE(request.hard);
   EXPECT_EQ(request.level, CampaignLevelByNumber(*request.campaign, 8));
   EXPECT_EQ(request.campaign->GetLevelNumber(request.level), 8);
+  ASSERT_TRUE(ParseLevelLaunch(*loaded.Catalog, "sandbox:12", request, error)) << error;
+  EXPECT_EQ(request.sandboxSlot, 11);
+  EXPECT_EQ(request.level, nullptr);
 }
 
 }  // namespace

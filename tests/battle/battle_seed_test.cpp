@@ -104,7 +104,7 @@ TEST(PinnedBattle, AFixedSeedGivesTheWrittenDigest) {
     uint64_t runSeed;
     const char* digest;
   } cases[] = {
-      {"aldmark:3", 9, "70bd7d02d1e21143"},
+      {"aldmark:3", 9, "f3e28f6177ea53d8"},
       {"Skirmish.mixed", 7, "24a86e9132cdf506"},
   };
   for (const auto& c : cases) {

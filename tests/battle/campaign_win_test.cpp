@@ -19,6 +19,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "services/local_analytics_service.h"
+#include "units/emplacement.h"
 #include "units/unit_controller.h"
 #include "util/toast_ui.h"
 
@@ -34,12 +35,14 @@ struct CampaignWinTest : BattleFixture {
   CampaignData& Aldmark() { return *content->FindCampaign("aldmark"); }
   GameManager& Game() { return *GameManager::Instance; }
 
-  // Clears the field of the enemy and its mines, stops its waves and locks every trench, so one
+  // Clears the field of the enemy, its emplacements and mines, stops its waves and locks every trench, so one
   // rifleman sent from the player's end walks the whole field; runs until the level is won.
   void WinWithALoneRifleman() {
     StopEnemyWaves();
     for (UnitController* unit : FindObjectsOfType<UnitController>())
       if (!unit->IsPlayer) Destroy(unit->gameObject());
+    for (Emplacement* emplacement : FindObjectsOfType<Emplacement>())
+      if (!emplacement->IsPlayer) Destroy(emplacement->gameObject());
     for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());
     for (Trench* trench : Trenches()) trench->Locked = true;
     Spawner().SpawnUnit(RiflemanData(true));

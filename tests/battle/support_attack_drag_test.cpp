@@ -84,15 +84,17 @@ TEST_F(SupportAttackDragTest, ADropOnTheFieldPlacesTheAttackAndChargesItOnceAtTh
   EXPECT_FLOAT_EQ(Marker()->transform().Position().y, Draggable::LockedY);
   EXPECT_TRUE(Charges().empty()) << "nothing is paid while dragging";
 
-  GameObject& placed = Marker()->gameObject();
   h.Release();
-  h.Step();
-  EXPECT_EQ(Charges(), (std::vector<int>{-barrage->LevelPrice()}));
+  h.Step();  // the drop is an order: it lands at the start of the next frame
   EXPECT_EQ(LevelManager::Instance->CurrentSupportAttackData, nullptr);
   EXPECT_EQ(Marker(), nullptr);
   EXPECT_FALSE(CancelShown());
+  h.Step();
+  EXPECT_EQ(Charges(), (std::vector<int>{-barrage->LevelPrice()}));
   // The strike is under way where it was dropped.
-  auto* strike = placed.GetComponent<ArtilleryStrike>();
+  auto* strike = FindObjectOfType<ArtilleryStrike>();
+  ASSERT_NE(strike, nullptr);
+  GameObject& placed = strike->gameObject();
   h.RunFor(strike->TimeBeforeAttackStarts() + 0.1);
   EXPECT_GE(strike->ExplosionsGoneOff(), 1);
   EXPECT_NEAR(placed.transform().Position().x, droppedX, 1e-3f);
@@ -197,7 +199,7 @@ TEST_F(SupportAttackDragTest, ASecondDragReplacesTheFirstAndOnlyItIsPaid) {
   ASSERT_NE(Marker(), nullptr);
   EXPECT_NE(&Marker()->gameObject(), first);
   h.Release();
-  h.Step();
+  h.Step(2);
   EXPECT_EQ(Charges(), (std::vector<int>{-gas->LevelPrice()}));
   EXPECT_TRUE(FindObjectsOfType<ArtilleryStrike>().empty()) << "the barrage never landed";
 }

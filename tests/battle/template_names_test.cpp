@@ -58,11 +58,11 @@ TEST(TemplateNamesTest, PlaceholdersFillTheGapsAndKeepRealFactories) {
 }
 
 TEST(TemplateNamesTest, TheNamesTheGameBuildsGetNoPlaceholder) {
-  for (const char* built : {"trench", "barbed_wire", "mine", "explosive_barrel", "battlefield/mons", "unit/aldmark/rifleman",
-                            "unit/x2/rifleman", "unit/aldmark/tank", "unit/sarkan/camel_rider", "support/gas_attack/chlorine",
-                            "support/artillery_strike/naval"})
+  for (const char* built : {"trench", "barbed_wire", "mine", "explosive_barrel", "machinegun_nest", "armoured_train",
+                            "battlefield/mons", "unit/aldmark/rifleman", "unit/x2/rifleman", "unit/aldmark/tank",
+                            "unit/sarkan/camel_rider", "support/gas_attack/chlorine", "support/artillery_strike/naval"})
     EXPECT_TRUE(IsBuiltTemplateName(built)) << built;
-  for (const char* later : {"machinegun_nest", "sandbox/trench", "unit/aldmark/hovercraft"})
+  for (const char* later : {"sandbox/machinegun_nest", "sandbox/trench", "unit/aldmark/hovercraft"})
     EXPECT_FALSE(IsBuiltTemplateName(later)) << later;
 }
 

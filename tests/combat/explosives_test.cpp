@@ -30,6 +30,7 @@
 #include "platform/sprite/sprite_tweens.h"
 #include "platform/time/time.h"
 #include "platform/tween/transform_tweens.h"
+#include "units/emplacement.h"
 #include "units/unit_controller.h"
 
 namespace kw::test {
@@ -389,6 +390,8 @@ TEST_F(BattleFixture, ARiflemanCrossingACampaignFieldIsSlowedByEachBeltOfWire) {
   StopEnemyWaves();
   for (UnitController* unit : FindObjectsOfType<UnitController>())
     if (!unit->IsPlayer) Destroy(unit->gameObject());
+  for (Emplacement* emplacement : FindObjectsOfType<Emplacement>())
+    if (!emplacement->IsPlayer) Destroy(emplacement->gameObject());
   for (Mine* mine : FindObjectsOfType<Mine>()) Destroy(mine->gameObject());
   for (Trench* trench : Trenches()) trench->Locked = true;
   Spawner().SpawnUnit(RiflemanData(true));

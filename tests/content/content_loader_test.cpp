@@ -154,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "trench"},
         BrokenCase{"battlefields/fields.json", "/battlefields/0/items/0/x", 15,
                    "assets/battlefields/fields.json: /battlefields/0/items/0/x: expected a value in -14..14, got 15"},
+        BrokenCase{"battlefields/fields.json", "/battlefields/0/items/1/x", 13.5,
+                   "assets/battlefields/fields.json: /battlefields/0/items/1/x: an emplacement 1.6 wide at x = 13.5 "
+                   "reaches outside the map (-14..14)"},
+        BrokenCase{"battlefields/fields.json", "/battlefields/0/items/1/x", 8.5,
+                   "assets/battlefields/fields.json: /battlefields/0/items/1/x: an emplacement 1.6 wide at x = 8.5 "
+                   "stands on the trench at x = 8"},
+        BrokenCase{"battlefields/fields.json", "/battlefields/0/items/1",
+                   json::parse(R"({"item": "armoured_train", "x": -3.5, "y": -2, "flipped": true})"),
+                   "assets/battlefields/fields.json: /battlefields/0/items/1/x: an emplacement 6.4 wide at x = -3.5 "
+                   "stands on the trench at x = 0"},
         BrokenCase{"battlefields/fields.json", "/battlefields/0/items/0/item", "tree",
                    "assets/battlefields/fields.json: /battlefields/0/items/0/item: unknown sandbox item \"tree\""},
         BrokenCase{"battlefields/fields.json", "/battlefields/0/trenches/0/owner", "ALLY",

@@ -172,7 +172,7 @@ class PointerPlayerTest : public MainMenuTest {
       h.DragTo(ScreenOfWorld(x, Draggable::LockedY), 10);
       h.Step();
       h.Release();
-      h.Step();
+      h.Step(2);  // the release, then the frame the drop lands at
       EXPECT_LT(LevelManager::Instance->CurrentMoney(), money) << "a drop on the field is paid";
       ++f.supportAttacks;
       return true;

@@ -3,7 +3,6 @@
 #include "menus/army_menu_ui.h"
 #include "menus/level_selection_menu_ui.h"
 #include "menus/main_menu_ui.h"
-#include "menus/menu_shells_ui.h"
 #include "menus/settings_menu_ui.h"
 #include "menus/unit_country_container_ui.h"
 #include "menus/menu_test_support.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "harness/screenshots.h"
+#include "core/sandbox_slots.h"
 #include "menus/menu_test_support.h"
 #include "services/ad_manager.h"
 #include "services/in_app_review_manager.h"
@@ -52,8 +53,31 @@ TEST_P(MenuScreenshots, EveryMenu) {
   ASSERT_TRUE(Click("Settings"));
   Shot("settings");
   ASSERT_TRUE(Click("Back"));
+  SandboxLevelSaveData slot;
+  slot.Name = "Hill <color=#FF0000>60</color>";
+  slot.Date = DateTime::Parse("2026-11-09T07:05:00+01:00").value();
+  slot.MapSize = 2;
+  Game().UsedSaveSlots[0] = slot;
+  slot.Name = "The long ridge above the river crossing";
+  slot.MapSize = 3;
+  Game().UsedSaveSlots[2] = slot;
   ASSERT_TRUE(Click("Sandbox"));
   Shot("sandbox");
+  ASSERT_TRUE(Click("ClearSlot"));
+  Shot("sandbox-clear");
+  ASSERT_TRUE(Click("KeepSlot"));
+  ASSERT_TRUE(ExportSandboxSlot(2, Game(), SharedLevelsFolder()));
+  ASSERT_TRUE(Click("Import"));
+  Shot("sandbox-import");
+  ASSERT_TRUE(Click("ImportFile"));
+  h.RunFor(0.4);
+  Shot("sandbox-imported");
+  ASSERT_TRUE(Click("NewLevel"));
+  Shot("sandbox-new");
+  ASSERT_TRUE(Click("PreviousTerrain"));
+  ASSERT_TRUE(Click("MapSizeXL"));
+  Shot("sandbox-new-beach");
+  ASSERT_TRUE(Click("Back"));
   ASSERT_TRUE(Click("FreeMedals"));
   Shot("rewards");
   AdManager::Instance->OnRewardAdEarnedSuccessful.Invoke(AdManager::IAPCoinsPlacement);

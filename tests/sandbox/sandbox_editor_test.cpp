@@ -321,6 +321,9 @@ TEST_F(SandboxEditorTest, TappingAButtonShowsTheHintAndBouncesTheButton) {
 }
 
 TEST_F(SandboxEditorTest, ALevelBuiltPlayedAndReturnedToIsUnchanged) {
+  // Both sides have an army, so Play is not refused.
+  Record().PlayerUnits = {content->Campaigns()[0]->Units()[0]};
+  Record().Waves[0].Units[0].Unit = content->Campaigns()[1]->Units()[0];
   OpenEditor();
   Place(Trench, FieldPoint(-5, 0));
   Place(Trench, FieldPoint(3, 0));

@@ -83,7 +83,8 @@ TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
   ASSERT_TRUE(ClickButton("Back"));
   ASSERT_TRUE(ClickButton("Back"));
   ASSERT_TRUE(ClickButton("Sandbox"));
-  ASSERT_TRUE(ClickButton("OpenEditor"));
+  ASSERT_TRUE(ClickButton("NewLevel"));
+  ASSERT_TRUE(ClickButton("Start"));
   ASSERT_TRUE(WaitForScene("Sandbox"));
 }
 

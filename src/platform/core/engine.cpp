@@ -337,19 +337,22 @@ float Engine::GameDeltaTime(float realDeltaSeconds) const {
   return dt;
 }
 
-void Engine::Tick(double realDeltaSeconds) {
+void Engine::Tick(const FrameTimes& times) {
   _scenes->ProcessPendingLoad(*this);
 
   // 1. input and the clock
   _input->BeginFrame();
-  const float real = static_cast<float>(std::max(0.0, realDeltaSeconds));
+  const float real = static_cast<float>(std::max(0.0, times.unscaled));
   _time.frameCount++;
   _time.unscaledDeltaTime = real;
   _time.unscaledTime += real;
-  _time.deltaTime = GameDeltaTime(real);
+  _drawsThisFrame = times.draw;
+  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
+  // Before the game clock is read: an order landing here (a pause) already holds this frame.
+  _onFrameStart.Invoke();
+  _time.deltaTime = GameDeltaTime(static_cast<float>(std::max(0.0, times.game)));
   _time.time += _time.deltaTime;
   _time.timeSinceLevelLoad += _time.deltaTime;
-  for (size_t si = 0; si < _systems.size(); ++si) _systems[si]->EarlyUpdate();
 
   // 2. fixed steps, from scaled time only
   _fixedAccumulator += _time.deltaTime;

@@ -3,7 +3,8 @@
 // the frame. One exists at a time (the app's, or a test's); Engine::Current() reaches it.
 //
 // The frame (Tick):
-//   1. input is sampled; systems' EarlyUpdate. The frame's game time is the real time, scaled,
+//   1. input is sampled; systems' EarlyUpdate (real time only); OnFrameStart. The frame's game
+//      time is then the real time, scaled,
 //      but no more than its fixed steps can cover (maxFixedStepsPerFrame x fixedDeltaTime)
 //   2. fixed steps from scaled time (none at time scale 0, at most maxFixedStepsPerFrame), each:
 //      pending Starts, FixedUpdate, pending Starts again, then systems' FixedStep (physics), so
@@ -16,6 +17,13 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys
 // Scene loads asked for during a frame happen between frames.
+//
+// A frame's times: Tick(seconds) takes the real time since the last frame as both its game and
+// real time; Tick(FrameTimes) lets the caller run game frames of a fixed length (a battle in
+// 1/60 s frames, several to a drawn frame), with the real time split among them and the drawing
+// left out of all but the last. OnFrameStart is raised after input and systems' EarlyUpdate (the
+// UI's clicks), before the frame's game time is reckoned and its fixed steps run: what must land
+// at the start of a frame (a player's orders; a pause holding this very frame) lands there.
 //
 // FixedUpdate, Update and LateUpdate reach, in creation order, only the components that are live
 // (enabled, on an active object), have started, and whose class overrides the step. One switched
@@ -33,6 +41,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/step_list.h"
+#include "platform/event/event.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/time/time.h"
 
@@ -42,6 +51,14 @@ class TweenManager;
 class InputState;
 class SceneManagerState;
 using ObjectTemplate = std::function<void(GameObject&)>;
+
+// One frame's clock: `game` is the frame's length before the time scale, `unscaled` the real
+// time it stands for; `draw` false leaves the render step out (layout still runs).
+struct FrameTimes {
+  double game = 0;
+  double unscaled = 0;
+  bool draw = true;
+};
 
 class Engine {
  public:
@@ -96,7 +113,11 @@ class Engine {
   void EndBuild();
 
   // --- the frame ---
-  void Tick(double realDeltaSeconds);
+  void Tick(double realDeltaSeconds) { Tick(FrameTimes{realDeltaSeconds, realDeltaSeconds, true}); }
+  void Tick(const FrameTimes& times);
+  // False inside a frame whose drawing is left out.
+  bool DrawsThisFrame() const { return _drawsThisFrame; }
+  Event<>& OnFrameStart() { return _onFrameStart; }
   TimeState& Clock() { return _time; }
   const TimeState& Clock() const { return _time; }
   RoutineScheduler& Routines() { return _routines; }
@@ -177,6 +198,8 @@ class Engine {
   std::vector<Ref<GameObject>> _building;
   std::vector<std::unique_ptr<EngineSystem>> _systems;
   std::unordered_map<std::type_index, EngineSystem*> _systemIndex;
+  Event<> _onFrameStart;
+  bool _drawsThisFrame = true;
   int _buildDepth = 0;
   size_t _objectCount = 0;
   size_t _holes = 0;

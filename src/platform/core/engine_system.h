@@ -7,7 +7,8 @@ namespace kw {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  // After input is sampled, before fixed steps.
+  // After input is sampled, before the frame's game time is reckoned (only the real-time clock
+  // is up to date) and before fixed steps.
   virtual void EarlyUpdate() {}
   // Each fixed step, after every FixedUpdate.
   virtual void FixedStep() {}

@@ -104,7 +104,7 @@ void RenderSystem::RegisterVolume(ScreenGradeVolume& volume) {
 void RenderSystem::UnregisterVolume(ScreenGradeVolume& volume) { std::erase(_volumes, &volume); }
 
 void RenderSystem::Render() {
-  if (_device) DrawFrame();
+  if (_device && Engine::Current().DrawsThisFrame()) DrawFrame();
 }
 
 void RenderSystem::DrawFrame() {

@@ -103,8 +103,8 @@ void UISystem::UpdateLayout() {
 }
 
 void UISystem::Render() {
-  // Without a device nothing is drawn, but the layout still runs before the end of the frame.
-  if (!Engine::Current().System<RenderSystem>().Device()) UpdateLayout();
+  // Without a device, or in a frame not drawn, nothing is drawn, but the layout still runs before the end of the frame.
+  if (!Engine::Current().System<RenderSystem>().Device() || !Engine::Current().DrawsThisFrame()) UpdateLayout();
 }
 
 void UISystem::Draw(RenderDevice& device) {
