@@ -165,6 +165,8 @@ void BM_MixedBattleInWindow(benchmark::State& state) {
       if (&d == window.get() && !intoSurface) shown = window->ReadPixels();
     });
     renderer.SetDevice(window.get());
+    // Twice: the second frame shows what is drawn over the world from its layer, where one is kept.
+    renderer.DrawFrame();
     renderer.DrawFrame();
     if (intoSurface) shown = window->ReadPixels();
     WritePng(shown, std::string(dir) + "/window.png", nullptr);
