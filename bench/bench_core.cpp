@@ -3,7 +3,8 @@
 // Budget: a frame's Update dispatch (Engine::Tick) within 1.5x of the baseline, a plain loop of
 // virtual calls (not inlined) over as many components, allocated one by one by the engine as its
 // own are. The baseline runs in the same process, and the run ends by printing engine ns per
-// object-frame, baseline ns and their ratio, as this machine is shared and noisy. The idle case
+// object-frame, baseline ns and their ratio, as this machine is shared and noisy; with
+// --benchmark_repetitions, from the medians of the repetitions. The idle case
 // adds three components per object that override no step: they must cost nothing.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "median_reporter.h"
 #include "platform/core/engine.h"
 
 namespace kw {
@@ -101,27 +103,14 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's ns per object-frame for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const double us = run.GetAdjustedRealTime();  // every benchmark here reports microseconds
-      nsPerObjectFrame[run.benchmark_name()] = us * 1000.0 / kObjects;
-    }
-  }
-  std::map<std::string, double> nsPerObjectFrame;
-};
-
-void PrintRatio(const RatioReporter& r, const std::string& name, const std::string& baseline, double budget) {
-  auto a = r.nsPerObjectFrame.find(name);
-  auto b = r.nsPerObjectFrame.find(baseline);
-  if (a == r.nsPerObjectFrame.end() || b == r.nsPerObjectFrame.end() || b->second <= 0) return;
-  const double ratio = a->second / b->second;
-  std::printf("%-40s %6.2f ns/object-frame, %s %6.2f ns: %.2fx (budget %.1fx) %s\n", name.c_str(), a->second,
-              baseline.c_str(), b->second, ratio, budget, ratio <= budget ? "ok" : "OVER");
+void PrintRatio(const MedianReporter& r, const std::string& name, const std::string& baseline, double budget) {
+  // Every benchmark here reports microseconds a frame of kObjects objects.
+  const auto a = r.Median(name), b = r.Median(baseline);
+  if (!a || !b || *b <= 0) return;
+  const double ns = *a * 1000.0 / kObjects, baselineNs = *b * 1000.0 / kObjects;
+  const double ratio = ns / baselineNs;
+  std::printf("%-40s %6.2f ns/object-frame, %s %6.2f ns: %.2fx (budget %.1fx, medians of %zu) %s\n", name.c_str(), ns,
+              baseline.c_str(), baselineNs, ratio, budget, r.Repetitions(name), ratio <= budget ? "ok" : "OVER");
 }
 
 }  // namespace
@@ -130,7 +119,7 @@ void PrintRatio(const RatioReporter& r, const std::string& name, const std::stri
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  kw::RatioReporter reporter;
+  kw::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   kw::PrintRatio(reporter, "BM_UpdateDispatch", "BM_PlainVirtualLoop", 1.5);

@@ -14,7 +14,8 @@
 // raw_window_ms (this process opening a plain SDL window and presenting one frame: the part of
 // the overhead no game code can remove).
 //
-// BM_StartupInProcess tells where the time goes, in this process on SDL's software renderer:
+// BM_StartupInProcess tells where the time goes, in a process of its own forked for each
+// repetition (so each is as cold as the first) on SDL's software renderer:
 // defined_ms (content read, every picture a battle shows defined), sounds_ms (until every sound
 // was made, which it counts against the title if later), title_paint_ms and
 // title_sprites_painted (painted on the main thread by the title's first frame: what painting
@@ -231,78 +232,134 @@ void DefineBattleArt() {
   benchmark::DoNotOptimize(&ui::UISkin::Default());
 }
 
+// What one in-process start-up measured, sent back whole from the child that made it.
+struct InProcessFigures {
+  double totalMs = 0, minLoadMs = 0, definedMs = 0, soundsMs = 0, activationMs = 0, firstFrameMs = 0;
+  double titlePaintMs = 0;
+  int titlePainted = 0;
+  bool title = false;
+  char error[160] = {};
+};
+
+// From a process where nothing of the game ran yet: content, art, sounds and the title.
+InProcessFigures MeasureStartupInProcess() {
+  InProcessFigures f;
+  const auto launch = Clock::now();
+  GameRun run;  // before the content, which names its templates in it
+  auto loaded = LoadGameContent();
+  if (!loaded) {
+    std::snprintf(f.error, sizeof f.error, "%s", loaded.Error.c_str());
+    return f;
+  }
+  run.SetContent(std::move(loaded.Catalog));
+  GameManager::RegisterLayers();
+  RegisterGameScenes(*run.Content());
+  DefineBattleArt();
+  const auto defined = Clock::now();
+
+  // The window's stand-in: SDL's software renderer, which draws every frame on this thread,
+  // with painting on painting threads as in the window.
+  SdlSurfaceDevice device({1280, 720});
+  Engine engine;
+  engine.System<RenderSystem>().SetDevice(&device);
+  AtlasScale::SetBackgroundRepaint(true);
+  engine.Scenes().LoadNow(engine, StartupSceneName);
+  const auto bootstrappers = engine.FindObjectsOfType<Bootstrapper>();
+  const double minLoad = bootstrappers.empty() ? 0 : bootstrappers.front()->MinLoadDuration();
+
+  auto last = Clock::now();
+  std::optional<Clock::time_point> soundsMade;
+  int paintedBefore = 0;
+  double paintMsBefore = 0;
+  for (;;) {
+    const bool title = SceneManager::ActiveSceneName() == GameManager::MainMenuSceneName;
+    if (title) {
+      paintedBefore = AtlasScale::Statistics().spritesPainted;
+      paintMsBefore = AtlasScale::Statistics().paintMs;
+    }
+    const auto now = Clock::now();
+    engine.Tick(std::chrono::duration<double>(now - last).count());
+    last = now;
+    const double tickMs = MsBetween(now, Clock::now());
+    if (!soundsMade && GameSoundsMade()) soundsMade = Clock::now();
+    if (title) {
+      f.firstFrameMs = tickMs;
+      break;  // the title's first frame is drawn
+    }
+    if (SceneManager::ActiveSceneName() == GameManager::MainMenuSceneName) f.activationMs = tickMs;
+    if (MsBetween(launch, Clock::now()) > 10000) break;
+  }
+  const auto firstTitleFrame = Clock::now();
+  f.titlePainted = AtlasScale::Statistics().spritesPainted - paintedBefore;
+  f.titlePaintMs = AtlasScale::Statistics().paintMs - paintMsBefore;
+  // The title counts as shown once every sound is made as well.
+  while (!GameSoundsMade() && MsBetween(launch, Clock::now()) < 10000) SDL_Delay(1);
+  if (!soundsMade) soundsMade = Clock::now();
+  const auto ready = std::max(firstTitleFrame, *soundsMade);
+  engine.System<RenderSystem>().SetDevice(nullptr);
+
+  f.totalMs = MsBetween(launch, ready);
+  f.minLoadMs = minLoad * 1000;
+  f.definedMs = MsBetween(launch, defined);
+  f.soundsMs = MsBetween(launch, *soundsMade);
+  f.title = SceneManager::ActiveSceneName() == GameManager::MainMenuSceneName;
+  return f;
+}
+
+// Each repetition in a child of its own, forked before anything of the game ran here: what the
+// first start-up made and kept (content, art, sounds, painted atlases) would leave every later
+// repetition warm, and a start-up is cold.
+bool MeasureInChild(InProcessFigures& out) {
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    ::close(fds[0]);
+    const InProcessFigures f = MeasureStartupInProcess();
+    const ssize_t written = ::write(fds[1], &f, sizeof f);
+    std::fflush(nullptr);
+    ::_exit(written == static_cast<ssize_t>(sizeof f) ? 0 : 1);  // no teardown: the figures are out
+  }
+  ::close(fds[1]);
+  size_t got = 0;
+  auto* bytes = reinterpret_cast<char*>(&out);
+  while (got < sizeof out) {
+    const ssize_t n = ::read(fds[0], bytes + got, sizeof out - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return got == sizeof out;
+}
+
 void BM_StartupInProcess(benchmark::State& state) {
   const auto dataDir = ReturningPlayerDir("startup");
-
   for (auto _ : state) {
-    const auto launch = Clock::now();
-    GameRun run;  // before the content, which names its templates in it
-    auto loaded = LoadGameContent();
-    if (!loaded) {
-      state.SkipWithError(loaded.Error.c_str());
+    InProcessFigures f;
+    if (!MeasureInChild(f)) {
+      state.SkipWithError("the measuring child gave no figures");
       break;
     }
-    run.SetContent(std::move(loaded.Catalog));
-    GameManager::RegisterLayers();
-    RegisterGameScenes(*run.Content());
-    DefineBattleArt();
-    const auto defined = Clock::now();
-
-    // The window's stand-in: SDL's software renderer, which draws every frame on this thread,
-    // with painting on painting threads as in the window.
-    SdlSurfaceDevice device({1280, 720});
-    Engine engine;
-    engine.System<RenderSystem>().SetDevice(&device);
-    AtlasScale::SetBackgroundRepaint(true);
-    engine.Scenes().LoadNow(engine, StartupSceneName);
-    const auto bootstrappers = engine.FindObjectsOfType<Bootstrapper>();
-    const double minLoad = bootstrappers.empty() ? 0 : bootstrappers.front()->MinLoadDuration();
-
-    auto last = Clock::now();
-    std::optional<Clock::time_point> soundsMade;
-    double activationMs = 0, firstFrameMs = 0;
-    int paintedBefore = 0;
-    double paintMsBefore = 0;
-    for (;;) {
-      const bool title = SceneManager::ActiveSceneName() == GameManager::MainMenuSceneName;
-      if (title) {
-        paintedBefore = AtlasScale::Statistics().spritesPainted;
-        paintMsBefore = AtlasScale::Statistics().paintMs;
-      }
-      const auto now = Clock::now();
-      engine.Tick(std::chrono::duration<double>(now - last).count());
-      last = now;
-      const double tickMs = MsBetween(now, Clock::now());
-      if (!soundsMade && GameSoundsMade()) soundsMade = Clock::now();
-      if (title) {
-        firstFrameMs = tickMs;
-        break;  // the title's first frame is drawn
-      }
-      if (SceneManager::ActiveSceneName() == GameManager::MainMenuSceneName) activationMs = tickMs;
-      if (MsBetween(launch, Clock::now()) > 10000) break;
+    if (f.error[0]) {
+      state.SkipWithError(f.error);
+      break;
     }
-    const auto firstTitleFrame = Clock::now();
-    const int titlePainted = AtlasScale::Statistics().spritesPainted - paintedBefore;
-    const double titlePaintMs = AtlasScale::Statistics().paintMs - paintMsBefore;
-    // The title counts as shown once every sound is made as well.
-    while (!GameSoundsMade() && MsBetween(launch, Clock::now()) < 10000) SDL_Delay(1);
-    if (!soundsMade) soundsMade = Clock::now();
-    const auto ready = std::max(firstTitleFrame, *soundsMade);
-    engine.System<RenderSystem>().SetDevice(nullptr);
-
-    const double total = MsBetween(launch, ready);
-    state.SetIterationTime(total / 1000.0);
-    state.counters["overhead_ms"] = total - minLoad * 1000;
+    state.SetIterationTime(f.totalMs / 1000.0);
+    state.counters["overhead_ms"] = f.totalMs - f.minLoadMs;
     state.counters["budget_ms"] = kBudgetMs;
-    state.counters["min_load_ms"] = minLoad * 1000;
-    state.counters["defined_ms"] = MsBetween(launch, defined);
-    state.counters["sounds_ms"] = MsBetween(launch, *soundsMade);
-    state.counters["activation_ms"] = activationMs;
-    state.counters["first_frame_ms"] = firstFrameMs;
-    state.counters["title_sprites_painted"] = titlePainted;
-    state.counters["title_paint_ms"] = titlePaintMs;
-    if (SceneManager::ActiveSceneName() != GameManager::MainMenuSceneName) state.SkipWithError("no title within 10 s");
-    else PrintAgainstBudget("in process", total, minLoad * 1000);
+    state.counters["min_load_ms"] = f.minLoadMs;
+    state.counters["defined_ms"] = f.definedMs;
+    state.counters["sounds_ms"] = f.soundsMs;
+    state.counters["activation_ms"] = f.activationMs;
+    state.counters["first_frame_ms"] = f.firstFrameMs;
+    state.counters["title_sprites_painted"] = f.titlePainted;
+    state.counters["title_paint_ms"] = f.titlePaintMs;
+    if (!f.title) state.SkipWithError("no title within 10 s");
+    else PrintAgainstBudget("in process", f.totalMs, f.minLoadMs);
   }
   std::error_code ignored;
   std::filesystem::remove_all(dataDir, ignored);

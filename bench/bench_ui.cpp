@@ -1,5 +1,7 @@
 // Cost of a UI frame: layout and drawing of a screen of rows (sliced image, icon, label each)
-// through the null device, and the event system's ray cast over it.
+// through the null device, and the event system's ray cast over it. BM_UILayoutAndDraw lays the
+// screen out whole every frame, as after any change; BM_UIUnchangedFrame is the frame of a screen
+// where nothing changed, whose layout is skipped.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/engine.h"
@@ -7,6 +9,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_system.h"
 
@@ -34,6 +37,7 @@ struct Screen {
 void BM_UILayoutAndDraw(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    RectTransform::LayoutChanged();
     UI().UpdateLayout();
     screen.device.BeginFrame(Color::black());
     UI().Draw(screen.device);
@@ -42,6 +46,19 @@ void BM_UILayoutAndDraw(benchmark::State& state) {
   state.counters["graphics"] = static_cast<double>(state.range(0) * 4 + 2);
 }
 BENCHMARK(BM_UILayoutAndDraw)->Arg(50)->Arg(500);
+
+void BM_UIUnchangedFrame(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(0)));
+  const uint64_t passes = UI().LayoutPasses();
+  for (auto _ : state) {
+    UI().UpdateLayout();
+    screen.device.BeginFrame(Color::black());
+    UI().Draw(screen.device);
+    benchmark::DoNotOptimize(screen.device.FrameStats().triangles);
+  }
+  state.counters["layout_passes"] = static_cast<double>(UI().LayoutPasses() - passes);
+}
+BENCHMARK(BM_UIUnchangedFrame)->Arg(50)->Arg(500);
 
 void BM_UIRaycast(benchmark::State& state) {
   Screen screen(static_cast<int>(state.range(0)));

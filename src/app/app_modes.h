@@ -3,12 +3,14 @@
 // screenshot rendered without a display.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 
 namespace kw {
 
 class ContentCatalog;
+struct SandboxLevelSaveData;
 
 class Engine;
 
@@ -30,5 +32,7 @@ int RunScreenshot(const AppOptions& options);
 int RunCheckSave(const AppOptions& options, const std::filesystem::path& assetsDir);
 // --import-level FILE, once the data dir and the content are set up.
 int RunImportLevel(const AppOptions& options, ContentCatalog& content);
+// What CheckSandboxSlot would drop or replace in a level read from a file; empty when it plays as written.
+std::vector<std::string> SharedLevelProblems(const SandboxLevelSaveData& level, ContentCatalog& content);
 
 }  // namespace kw

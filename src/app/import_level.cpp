@@ -31,4 +31,11 @@ int RunImportLevel(const AppOptions& options, ContentCatalog& content) {
   return save.LastSaveFailed() ? 1 : 0;
 }
 
+std::vector<std::string> SharedLevelProblems(const SandboxLevelSaveData& level, ContentCatalog& content) {
+  Engine engine;
+  GameManager& game = engine.CreateObject("Check").AddComponent<GameManager>(content);
+  SandboxLevelSaveData copy = level;
+  return CheckSandboxSlot(copy, game);
+}
+
 }  // namespace kw

@@ -34,6 +34,7 @@ namespace kw {
 // so a tool's --frames means the same in any data dir. A replay runs until its recording's end.
 int RunHeadless(const AppOptions& options) {
   Engine engine;
+  engine.SetHeadless(true);
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
   engine.Scenes().LoadNow(engine, scene);
@@ -60,8 +61,10 @@ void EndBattleRecording() {
   if (BattleCommands::Instance) BattleCommands::Instance->EndRecording();
 }
 
-// --replay: the level, seed and briefing come from the record; false after saying why not.
-bool PrepareReplay(AppOptions& options, GameRun& run) {
+// --replay: the level, seed and briefing come from the record, a sandbox battle's level too;
+// false after saying why not.
+bool PrepareReplay(AppOptions& options, GameRun& run, ContentCatalog& content,
+                   std::optional<SandboxLevelSaveData>& sandboxLevel) {
   std::string error;
   auto record = LoadBattleRecord(options.replay, &error);
   if (!record) {
@@ -72,6 +75,16 @@ bool PrepareReplay(AppOptions& options, GameRun& run) {
     std::fprintf(stderr, "kestrowan: cannot play the replay %s: it is of level %s, not %s\n", options.replay.c_str(),
                  record->level.c_str(), options.level.c_str());
     return false;
+  }
+  if (record->sandboxLevel) {
+    // Played as written or not at all: a level with entries left out is another battle.
+    const std::vector<std::string> problems = SharedLevelProblems(*record->sandboxLevel, content);
+    if (!problems.empty()) {
+      std::fprintf(stderr, "kestrowan: cannot play the replay: %s: its sandbox level does not fit this game (%s)\n",
+                   options.replay.c_str(), problems.front().c_str());
+      return false;
+    }
+    sandboxLevel = std::move(record->sandboxLevel);
   }
   options.level = record->level;
   options.skipBriefing = !record->briefing;
@@ -105,13 +118,16 @@ int main(int argc, char** argv) {
   kw::ContentCatalog* content = kw::SetUpGame(run, assetsDir);
   if (!content) return 1;
   if (!options.importLevel.empty()) return kw::RunImportLevel(options, *content);
-  if (!options.replay.empty() && !kw::PrepareReplay(options, run)) return 2;
+  std::optional<kw::SandboxLevelSaveData> replayedSandboxLevel;
+  if (!options.replay.empty() && !kw::PrepareReplay(options, run, *content, replayedSandboxLevel)) return 2;
   if (options.speed) kw::BattleSpeed::Set(options.speed, false);
   kw::BattleCommands::RecordPath = options.record;
   if (!options.level.empty()) {
     kw::LevelLaunchRequest launch;
     std::string error;
-    if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
+    if (replayedSandboxLevel) {
+      launch.sandboxLevel = std::move(replayedSandboxLevel);
+    } else if (!kw::ParseLevelLaunch(*content, options.level, launch, error)) {
       std::fprintf(stderr, "kestrowan: %s%s\n", options.replay.empty() ? "" : "cannot play the replay: ", error.c_str());
       return 2;
     }

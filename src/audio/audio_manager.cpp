@@ -59,6 +59,8 @@ void AudioManager::Start() {
 
 void AudioManager::OnDestroy() { ReleaseInstance(Instance, *this); }
 
+bool AudioManager::Unheard() const { return gameObject().engine().Headless(); }
+
 void AudioManager::OnActiveSceneChanged() {
   // The pending releases go with the counts they would have lowered.
   StopAllRoutines();
@@ -106,6 +108,7 @@ Routine AudioManager::ReleaseAfter(std::string clipName, float seconds) {
 }
 
 void AudioManager::PlayOneShotSoundManaged(SoundFX::Sound sound) {
+  if (Unheard()) return;
   SoundFX* entry = EntryFor(SoundsFX, sound);
   const SoundVariant* variant = entry ? PickVariant(*entry) : nullptr;
   if (!variant || !_audioSourceFX) return;
@@ -117,6 +120,7 @@ void AudioManager::PlayOneShotSoundManaged(SoundFX::Sound sound) {
 }
 
 void AudioManager::PlayLoopingSoundManaged(SoundFX::Sound sound, AudioSource& unitLocalAudioSource) {
+  if (Unheard()) return;
   SoundFX* entry = EntryFor(SoundsFX, sound);
   const SoundVariant* variant = entry ? PickVariant(*entry) : nullptr;
   if (!variant) return;
@@ -140,6 +144,7 @@ void AudioManager::StopLoopingSoundManaged(AudioSource& unitLocalAudioSource) {
 }
 
 void AudioManager::PlayOneShotSoundManaged(SoundUI::Sound sound) {
+  if (Unheard()) return;
   SoundUI* entry = EntryFor(SoundsUI, sound);
   const SoundVariant* variant = entry ? PickVariant(*entry) : nullptr;
   if (!variant || !_audioSourceUI) return;

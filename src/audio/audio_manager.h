@@ -18,6 +18,7 @@
 //
 // Variants are picked from the manager's own seeded stream, so which sounds play never shifts
 // the battle's random numbers.
+// In a headless run nothing is heard: nothing is made or played, and nothing is counted.
 #include <functional>
 #include <map>
 #include <string>
@@ -136,6 +137,7 @@ class AudioManager : public Component {
   void OnDestroy() override;
 
  private:
+  bool Unheard() const;
   template <class Entry>
   const SoundVariant* PickVariant(Entry& entry);
   template <class Entry, class SoundEnum>

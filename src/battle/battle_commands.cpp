@@ -19,6 +19,7 @@
 #include "content/support_attack_data.h"
 #include "content/unit_data.h"
 #include "core/game_manager.h"
+#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/random/random.h"
 #include "platform/storage/storage.h"
@@ -78,6 +79,9 @@ void BattleCommands::Awake() {
   const LevelManager* level = LevelManager::Instance;
   const LevelManagerUI* ui = level ? level->GetLevelManagerUI() : nullptr;
   _openedWithBriefing = ui && ui->LevelTextbox && ui->LevelTextbox->gameObject().ActiveSelf();
+  // Taken as the battle opens: what the editor holds later is no longer this battle's level.
+  if (level && level->IsSandboxLevel() && SaveManager::Instance)
+    _sandboxLevel = SaveManager::Instance->CreateSandboxLevelSaveData();
   if (!s_nextPlayback) return;
   _playback = std::move(s_nextPlayback);
   s_nextPlayback.reset();
@@ -137,6 +141,7 @@ void BattleCommands::_engine_OnFrameStart() {
       const BattleCommand command = _playback->commands[_nextPlayback++].command;
       _applied.push_back({_step, command});
       Apply(command);
+      OnApplied.Invoke(command);
     }
     return;
   }
@@ -146,6 +151,7 @@ void BattleCommands::_engine_OnFrameStart() {
   for (const BattleCommand& command : due) {
     _applied.push_back({_step, command});
     Apply(command);
+    OnApplied.Invoke(command);
   }
 }
 
@@ -163,10 +169,12 @@ std::vector<Trench*> BattleCommands::TrenchesFromTheLeft() {
 }
 
 void BattleCommands::Apply(const BattleCommand& command) {
+  using Kind = BattleCommand::Kind;
+  // Trenches take orders in any battle; the rest is the level manager's.
+  if (IsTrenchOrder(command.kind)) return ApplyTrenchOrder(command);
   LevelManager* level = LevelManager::Instance;
   if (!level) return;
   LevelManagerUI* ui = level->GetLevelManagerUI();
-  using Kind = BattleCommand::Kind;
   switch (command.kind) {
     case Kind::Buy:
       if (ui) ui->SpawnUnit(command.slot);
@@ -232,11 +240,12 @@ BattleRecord BattleCommands::Record() const {
   r.frames = FramesRun();
   r.digest = BattleDigestText();
   r.commands = _applied;
+  r.sandboxLevel = _sandboxLevel;
   return r;
 }
 
 void BattleCommands::EndRecording() {
-  if (_recordingEnded || _playback || _step < 0) return;
+  if (_recordingEnded || _playback || _step < 0 || !Records) return;
   _recordingEnded = true;
   const BattleRecord record = Record();
   std::string error;

@@ -45,6 +45,12 @@ class BattleCommands : public Component {
   // advert's hold), as if applied at the start of the next frame, where a replay applies it.
   static void Note(const BattleCommand& command);
 
+  // After each command is applied (played back too), for a scene that runs its battle without a
+  // level manager: the tutorial hears its lessons' taps here.
+  Event<const BattleCommand&> OnApplied;
+  // Off for a battle that is not worth a replay (the tutorial): EndRecording writes nothing.
+  bool Records = true;
+
   // The trench's place counted from the left, as trench orders name it.
   static int TrenchIndex(const Trench& trench);
 
@@ -89,6 +95,7 @@ class BattleCommands : public Component {
   std::string _playbackFault;
   bool _recordingEnded = false;
   bool _openedWithBriefing = false;
+  std::optional<SandboxLevelSaveData> _sandboxLevel;
   ScopedConnection _onFrameStart;
 };
 

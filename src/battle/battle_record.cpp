@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save_file.h"
+
 namespace kw {
 
 namespace {
@@ -13,6 +15,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* FormatName = "kestrowan-replay";
 // The first frame sets the battle up; orders land from the next one on.
 constexpr int FirstOrderStep = 1;
+constexpr const char* SandboxLevelName = "sandbox";
 
 Json CommandJson(const RecordedCommand& recorded) {
   const BattleCommand& c = recorded.command;
@@ -115,6 +118,7 @@ std::string BattleRecordJson(const BattleRecord& record) {
   Json commands = Json::array();
   for (const RecordedCommand& c : record.commands) commands.push_back(CommandJson(c));
   j["commands"] = std::move(commands);
+  if (record.sandboxLevel) j["sandboxLevel"] = Json::parse(SaveFile::EncodeLevelFile(*record.sandboxLevel));
   return j.dump(1) + "\n";
 }
 
@@ -124,8 +128,9 @@ std::optional<BattleRecord> ParseBattleRecord(const std::string& text, std::stri
   if (!j.is_object() || j.value("format", std::string()) != FormatName)
     return Fail(error, "not a replay file"), std::nullopt;
   auto version = j.find("version");
-  if (version == j.end() || !version->is_number_integer() || version->get<long long>() != BattleRecord::FormatVersion)
-    return Fail(error, "a replay of another version (this game reads version " +
+  if (version == j.end() || !version->is_number_integer() || version->get<long long>() < 1 ||
+      version->get<long long>() > BattleRecord::FormatVersion)
+    return Fail(error, "a replay of another version (this game reads versions 1 to " +
                            std::to_string(BattleRecord::FormatVersion) + ")"),
            std::nullopt;
   BattleRecord r;
@@ -170,6 +175,17 @@ std::optional<BattleRecord> ParseBattleRecord(const std::string& text, std::stri
     previous = c.step;
     r.commands.push_back(c);
   }
+  auto sandbox = j.find("sandboxLevel");
+  if (sandbox != j.end()) {
+    if (r.level != SandboxLevelName) return Fail(error, "a replay of " + r.level + " that holds a sandbox level"), std::nullopt;
+    try {
+      r.sandboxLevel = SaveFile::DecodeLevelFile(sandbox->dump());
+    } catch (const std::exception& e) {
+      return Fail(error, std::string("the replay's sandbox level is damaged: ") + e.what()), std::nullopt;
+    }
+  } else if (r.level == SandboxLevelName) {
+    return Fail(error, "the replay of a sandbox battle does not hold its level"), std::nullopt;
+  }
   return r;
 }
 
@@ -187,8 +203,14 @@ bool WriteBattleRecord(const std::filesystem::path& path, const BattleRecord& re
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   {
+    std::string text;
+    try {
+      text = BattleRecordJson(record);
+    } catch (const std::exception& e) {
+      return Fail(error, "cannot write " + path.string() + ": " + e.what());
+    }
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << BattleRecordJson(record);
+    out << text;
     out.flush();
     if (!out) return Fail(error, "cannot write " + path.string());
   }

@@ -56,6 +56,12 @@ std::optional<VerticalBounds> CurrentLevelBounds() {
   return VerticalBounds{LevelManager::Instance->LevelBoundsMinY, LevelManager::Instance->LevelBoundsMaxY};
 }
 
+std::optional<VerticalBounds> CurrentSoldierBand() {
+  const LevelManager* level = LevelManager::Instance;
+  if (!level || level->SoldierSpawnPointMaxY() <= level->UnitSpawnPointMinY()) return std::nullopt;
+  return VerticalBounds{level->UnitSpawnPointMinY(), level->SoldierSpawnPointMaxY()};
+}
+
 bool CurrentLevelIsSandbox() { return LevelManager::Instance && LevelManager::Instance->IsSandboxLevel(); }
 
 Tilemap* CurrentLevelGround() { return LevelManager::Instance ? LevelManager::Instance->Tilemap() : nullptr; }
@@ -66,6 +72,7 @@ void LevelManager::Awake() {
   // A second manager in one scene is a mistake of the scene: it must not build a second battle.
   if (!ClaimInstance(Instance, *this)) return;
   MyExtensions::LevelBounds = &CurrentLevelBounds;
+  MyExtensions::SoldierBand = &CurrentSoldierBand;
   Emplacement::IsSandboxLevel = &CurrentLevelIsSandbox;
   CameraController::Ground = &CurrentLevelGround;
   _camera = Camera::Main();
@@ -112,6 +119,7 @@ void LevelManager::Awake() {
 void LevelManager::OnDestroy() {
   _onUnitDied.Disconnect();
   if (Instance == this && MyExtensions::LevelBounds == &CurrentLevelBounds) MyExtensions::LevelBounds = nullptr;
+  if (Instance == this && MyExtensions::SoldierBand == &CurrentSoldierBand) MyExtensions::SoldierBand = nullptr;
   if (Instance == this && CameraController::Ground == &CurrentLevelGround) CameraController::Ground = nullptr;
   if (Instance == this && Emplacement::IsSandboxLevel == &CurrentLevelIsSandbox) Emplacement::IsSandboxLevel = nullptr;
   ReleaseInstance(Instance, *this);

@@ -65,6 +65,10 @@ void TrenchUI::Start() {
 
 void TrenchUI::LateUpdate() { KeepInsideTheView(); }
 
+namespace {
+constexpr float MinMove = 1e-4f;  // world units
+}  // namespace
+
 void TrenchUI::KeepInsideTheView() {
   const Camera* camera = Camera::Main();
   if (!camera || !_trench) return;
@@ -87,6 +91,17 @@ void TrenchUI::KeepInsideTheView() {
   };
   const float halfWidth = camera->OrthographicSize() * camera->Aspect();
   const float viewLeft = camera->transform().Position().x - halfWidth, viewRight = viewLeft + 2 * halfWidth;
+  // Resizing, showing or hiding any of the interface moves the layout's epoch; moving a part of
+  // the panel (or the panel) raises its Transform's version.
+  unsigned versions = transform().Version();
+  for (const ui::Button* b : {RetreatFromTrenchButton, ToggleLockButton, ToggleAttackMenuButton, AttackButton,
+                              RetreatFromBattlefieldButton})
+    if (b) versions += b->transform().Version();
+  if (TrenchAttackMenu) versions += TrenchAttackMenu->transform().Version();
+  for (const TrenchAttackButtonUI* entry : TrenchAttackMenuButtons) versions += entry->transform().Version();
+  const Placed now{ui::RectTransform::LayoutEpoch(), versions, viewLeft, viewRight, IsLeftmostTrench};
+  if (ui::RectTransform::SkipUnchanged() && now == _placed) return;
+  _placed = now;  // what this moves now moves the epoch too: it looks once more next frame
   // Inside the view, the left edge first when it cannot be both.
   auto inView = [&](float x, const Span& span) { return std::max(std::min(x, viewRight - span.hi), viewLeft - span.lo); };
   // ... and still over the point it belongs to.
@@ -105,7 +120,9 @@ void TrenchUI::KeepInsideTheView() {
   float x = trenchX;
   if (!places.Empty()) x = inView(x, places);
   if (!shown.Empty()) x = fit(x, shown, trenchX);
-  if (x != p.x) transform().SetPosition({x, p.y, p.z});
+  // Through the trench's matrix the x read back may miss the one set by a bit; moving for less
+  // than a hundredth of a canvas unit would only lay the panel out again every frame.
+  if (std::abs(x - p.x) > MinMove) transform().SetPosition({x, p.y, p.z});
 
   // The open menu's row slides on its own, within reach of the toggle under it.
   auto* menu = TrenchAttackMenu ? TrenchAttackMenu->GetComponent<ui::RectTransform>() : nullptr;
@@ -119,7 +136,7 @@ void TrenchUI::KeepInsideTheView() {
   entries.lo -= shiftNow;
   entries.hi -= shiftNow;
   const float shift = fit(x, entries, x) - x;
-  if (shift != shiftNow) menu->SetAnchoredPositionX(shift / scale);
+  if (std::abs(shift - shiftNow) > MinMove) menu->SetAnchoredPositionX(shift / scale);
 }
 
 bool TrenchUI::HeldByPlayer() const { return _trench && _trench->CurrentOwnership() == Trench::Ownership::PLAYER; }

@@ -112,6 +112,16 @@ class TrenchUI : public Component {
   bool HeldByPlayer() const;
 
   kw::Trench* _trench = nullptr;  // an ancestor: lives as long as the panel
+  // What the last placing saw: the interface's layout, where the panel's parts stood and the
+  // view. None of them moved, nothing to do.
+  struct Placed {
+    uint64_t layoutEpoch = 0;
+    unsigned versions = 0;  // the parts' Transform versions, added: any move raises it
+    float viewLeft = 0, viewRight = 0;
+    bool leftmost = false;
+    bool operator==(const Placed&) const = default;
+  };
+  Placed _placed;
   // Places of the open menu: how many it opened with (they centre on the panel) and the next.
   int _entriesAtOpening = 0;
   int _nextEntryPlace = 0;

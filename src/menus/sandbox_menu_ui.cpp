@@ -5,6 +5,7 @@
 #include "core/save_manager.h"
 #include "menus/menu_audio.h"
 #include "menus/sandbox_slot_row_ui.h"
+#include "platform/input/input.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -38,6 +39,10 @@ void SandboxMenuUI::OnEnable() { SetupLoadSlots(); }
 void SandboxMenuUI::OnDisable() {
   RemoveLoadSlots();
   OnClickImportClose();
+}
+
+void SandboxMenuUI::Update() {
+  for (const std::filesystem::path& file : Input::FilesDropped()) OnClickImportFile(file);
 }
 
 void SandboxMenuUI::RemoveLoadSlots() {

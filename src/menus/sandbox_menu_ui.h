@@ -47,6 +47,8 @@ class SandboxMenuUI final : public Component, public BackToMenu {
   void OnClickNewLevel();
   // Lists the level files; one tapped goes into the first empty slot.
   void OnClickImport();
+  // A file tapped in the list or dropped on the window while the slots show: into the first
+  // empty slot, said in a toast either way.
   void OnClickImportFile(const std::filesystem::path& file);
   void OnClickImportClose();
 
@@ -62,6 +64,7 @@ class SandboxMenuUI final : public Component, public BackToMenu {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void RemoveLoadSlots();

@@ -6,11 +6,12 @@
 #include "platform/core/scene_manager.h"
 #include "scenes/level_scene.h"
 #include "scenes/main_menu_scene.h"
-#include "scenes/placeholder_scene.h"
+#include "scenes/persistent_managers.h"
 #include "scenes/sandbox_scene.h"
 #include "scenes/skirmish_scene.h"
 #include "scenes/startup_scene.h"
 #include "scenes/support_attack_scene.h"
+#include "tutorial/tutorial_scene.h"
 
 namespace kw {
 
@@ -23,7 +24,10 @@ void RegisterGameScenes(ContentCatalog& content) {
   RegisterSkirmishScenes(content);
   RegisterSupportAttackScenes(content);
   SceneManager::RegisterScene(GameManager::SandboxSceneName, [&content] { BuildSandboxScene(content); });
-  SceneManager::RegisterScene(GameManager::TutorialSceneName, [] { BuildPlaceholderScene(GameManager::TutorialSceneName); });
+  SceneManager::RegisterScene(GameManager::TutorialSceneName, [&content] {
+    EnsurePersistentManagers(content);
+    BuildTutorialScene(content);
+  });
 }
 
 }  // namespace kw

@@ -33,6 +33,12 @@ class LevelLauncher final : public Component {
     // Nothing that needs the player's consent starts on this path, so the prompt stays away.
     if (GameObject* prompt = game->TermsOfServicePopup()) prompt->SetActive(false);
     AudioManager::SetAudioPaused(false);
+    if (_request.sandboxLevel) {
+      RestoreSandboxLevel(*_request.sandboxLevel, game->SandboxLevelData(), *game);
+      game->SelectedCampaign = nullptr;
+      game->LoadLevelScene(&game->SandboxLevelData());
+      return;
+    }
     if (_request.sandboxSlot >= 0) {
       auto it = game->UsedSaveSlots.find(_request.sandboxSlot);
       if (it == game->UsedSaveSlots.end()) {
@@ -115,7 +121,7 @@ bool ParseLevelLaunch(const ContentCatalog& content, std::string_view text, Leve
             ", not " + std::to_string(number);
     return false;
   }
-  out = {campaign, level, number, hard};
+  out = {campaign, level, number, hard, -1, std::nullopt};
   return true;
 }
 

@@ -5,8 +5,11 @@
 // the level and loads "Level". The terms-of-service prompt is not shown on this developer's path
 // and the level runs; adverts and analytics stay off until the terms are accepted in a normal
 // start.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/save_data.h"
 
 namespace kw {
 
@@ -22,6 +25,7 @@ struct LevelLaunchRequest {
   int number = 0;  // 1-based, in play order
   bool hard = false;
   int sandboxSlot = -1;  // a save slot's index instead of a campaign level
+  std::optional<SandboxLevelSaveData> sandboxLevel;  // or a checked sandbox level of its own (a replay's)
 };
 
 inline constexpr const char* SandboxLaunchName = "sandbox";

@@ -73,7 +73,9 @@ class TitleArtAhead {
 // (on a thread of their own; anything asked for sooner is made then, so nothing waits for them)
 // and, before the title, its art.
 void AddPreparations(Bootstrapper& bootstrapper) {
-  bootstrapper.AddPreparation([](const std::string&) { MakeGameSoundsAhead(); });
+  bootstrapper.AddPreparation([](const std::string&) {
+    if (!Engine::Current().Headless()) MakeGameSoundsAhead();  // nobody would hear them
+  });
   auto title = std::make_shared<TitleArtAhead>();
   bootstrapper.AddPreparation(
       [title](const std::string& scene) {

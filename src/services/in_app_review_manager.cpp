@@ -41,7 +41,9 @@ Routine InAppReviewManager::PrepareReviewInfo() {
   _reviewManager->RequestReviewFlow([outcome](int error, ReviewService::ReviewInfo info) {
     *outcome = {true, error, info};
   });
-  co_await WaitUntil([outcome] { return outcome->done; });
+  // A named awaiter: g++ 12 destroys a capturing temporary in a co_await expression twice.
+  WaitAwaiter answered = WaitUntil([outcome] { return outcome->done; });
+  co_await answered;
   if (outcome->error != 0 || !outcome->info) {
     spdlog::info("review prompt: the request failed (error {})", outcome->error);
     co_return;
@@ -66,7 +68,8 @@ Routine InAppReviewManager::LaunchReviewFlow() {
   if (!_playReviewInfo) co_return;
   auto closed = std::make_shared<bool>(false);
   _reviewManager->LaunchReviewFlow(_playReviewInfo, [closed] { *closed = true; });
-  co_await WaitUntil([closed] { return *closed; });
+  WaitAwaiter dismissed = WaitUntil([closed] { return *closed; });
+  co_await dismissed;
   _playReviewInfo = {};
 }
 

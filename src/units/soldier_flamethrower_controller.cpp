@@ -15,6 +15,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/sprite/sprite_renderer.h"
+#include "util/my_extensions.h"
 #include "units/soldier_template_parts.h"
 
 namespace kw {
@@ -75,10 +76,16 @@ Vector2 SoldierFlamethrowerController::Position() const {
 
 bool SoldierFlamethrowerController::HasTargetObject() const { return range->CurrentTarget.Get() != nullptr; }
 
+float SoldierFlamethrowerController::LineUpY(const RangeTarget& target) const {
+  // Kept inside the soldiers' band: two flamethrowers lining up on each other would otherwise
+  // walk each other down off the field for ever.
+  return MyExtensions::ClampIntoSoldierBand(target.transform().Position().y - _closeToTargetOffsetY);
+}
+
 bool SoldierFlamethrowerController::IsLinedUp() const {
   RangeTarget* target = range->CurrentTarget.Get();
   if (!target) return false;
-  return Mathf::Approximately(Position().y, target->transform().Position().y - _closeToTargetOffsetY);
+  return Mathf::Approximately(Position().y, LineUpY(*target));
 }
 
 void SoldierFlamethrowerController::UpdateAttackState(int state) {
@@ -92,7 +99,7 @@ void SoldierFlamethrowerController::FixedUpdate() {
   if (currentState != STATE_MOVE_TO_TARGET || isRetreating || IsLinedUp()) return;
   RangeTarget* target = range->CurrentTarget.Get();
   if (!target) return;
-  movement->MoveTowards({Position().x, target->transform().Position().y - _closeToTargetOffsetY});
+  movement->MoveTowards({Position().x, LineUpY(*target)});
 }
 
 void SoldierFlamethrowerController::LightFlame() {

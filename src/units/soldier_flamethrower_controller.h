@@ -42,6 +42,8 @@ class SoldierFlamethrowerController : public SoldierController {
   bool IsBurning() const { return static_cast<bool>(_fireAttackCoroutine); }
   // Level with the current target, a little below it; false without one.
   bool IsLinedUp() const;
+  // The height he lines up at for that target.
+  float LineUpY(const RangeTarget& target) const;
 
   // Clip events of "Move": the N-th (1-based) carries the flame to its nozzle position.
   void OnMove(int n);

@@ -25,6 +25,12 @@ Vector2 MyExtensions::ScreenSizeToWorldSpace(const Camera& camera) {
 
 bool MyExtensions::TouchesScreenSpaceUI() { return ui::TouchesScreenSpaceUI(UILayerMask); }
 
+float MyExtensions::ClampIntoSoldierBand(float y) {
+  const std::optional<VerticalBounds> band = SoldierBand ? SoldierBand() : std::nullopt;
+  if (!band) return y;
+  return y < band->Min ? band->Min : y > band->Max ? band->Max : y;
+}
+
 Vector2 MyExtensions::RandomPositionNearTarget(Vector2 targetPosition, Vector2 maxOffset, RandomStream& random) {
   const float x = random.Range(targetPosition.x - maxOffset.x, targetPosition.x + maxOffset.x);
   float y = random.Range(targetPosition.y - maxOffset.y, targetPosition.y + maxOffset.y);

@@ -33,6 +33,11 @@ class MyExtensions {
   // reads its own (and gives none when there is no level), so this file need not know the battle.
   using LevelBoundsSource = std::optional<VerticalBounds> (*)();
   static inline LevelBoundsSource LevelBounds = nullptr;
+  // The band soldiers are placed in (min to max y), installed likewise; it gives none without a
+  // level or before the level has measured its band.
+  static inline LevelBoundsSource SoldierBand = nullptr;
+  // y clamped into the soldier band: where a soldier may walk. Unchanged without a band.
+  static float ClampIntoSoldierBand(float y);
   // The tutorial's fixed bounds.
   static constexpr VerticalBounds TutorialBounds{-20.0f, 20.0f};
 

@@ -240,7 +240,7 @@ TEST(Replay, ARecordedBattlePlaysBackToItsDigestDrawnOrNot) {
 // A replay file that is not one this game can play is refused with one line saying why.
 TEST(Replay, ABrokenFileIsRefusedSayingWhy) {
   const std::string good = BattleRecordJson({"aldmark:2", 5, {"aldmark_rifleman"}, {{0, 2, 1}}, {}, false, 100, "0", {
-      {1, BattleCommand::Buy(0)}, {50, BattleCommand::Trench(Kind::TrenchLock, 0)}}});
+      {1, BattleCommand::Buy(0)}, {50, BattleCommand::Trench(Kind::TrenchLock, 0)}}, std::nullopt});
   ASSERT_TRUE(ParseBattleRecord(good, nullptr));
   auto edited = [&](const std::string& from, const std::string& to) {
     std::string text = good;
@@ -256,7 +256,8 @@ TEST(Replay, ABrokenFileIsRefusedSayingWhy) {
       {good.substr(0, good.size() / 2), "not whole JSON"},
       {"[1, 2]", "not a replay file"},
       {edited("kestrowan-replay", "other-game"), "not a replay file"},
-      {edited(R"("version": 1)", R"("version": 2)"), "another version"},
+      {edited(R"("version": 2)", R"("version": 3)"), "another version"},
+      {edited(R"("level": "aldmark:2")", R"("level": "sandbox")"), "sandbox battle does not hold its level"},
       {edited(R"("seed": 5)", R"("seed": -5)"), "no seed"},
       {edited(R"("frames": 100)", R"("frames": 0)"), R"("frames" is out of range)"},
       {edited(R"("step": 50)", R"("step": 0)"), "command 2 comes at step 0, before the battle takes orders"},

@@ -6,7 +6,9 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/battle_report.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/scene_manager.h"
+#include "platform/particles/particle_system.h"
 #include "platform/random/random.h"
 #include "scenes/skirmish_scene.h"
 
@@ -25,6 +27,7 @@ class Battles : public BattleFixture {
   void TestBody() override {}
   using BattleFixture::OpenLevel;
   using BattleFixture::run;
+  using BattleFixture::h;
 
   BattleRecord Record(int frames, int extraCosmeticDraws = 0) {
     for (int i = 0; i < frames; ++i) {
@@ -94,6 +97,29 @@ TEST(BattleSeed, ExtraCosmeticDrawsLeaveTheBattleAsItWas) {
   run.OpenSkirmish(MixedSkirmishSceneName);
   LogicRandom().NextU32();
   EXPECT_NE(run.Record(Frames).digest, plain.digest);
+}
+
+// Headless, the rain falls unseen and nothing sounds, and the battle is the same.
+TEST(BattleSeed, AHeadlessRunPlaysTheSameBattleUnseenAndUnheard) {
+  std::string digest[2];
+  for (bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "headless" : "seen and heard");
+    Battles run(9);
+    run.h.engine().SetHeadless(headless);
+    run.OpenLevel("aldmark:3");  // in the rain
+    digest[headless] = run.Record(30 * 60).digest;
+    size_t particles = 0;
+    for (const ParticleSystem* p : FindObjectsOfType<ParticleSystem>()) particles += p->ParticleCount();
+    const size_t voices = run.h.engine().System<AudioSystem>().VoiceCount();
+    if (headless) {
+      EXPECT_EQ(particles, 0u);
+      EXPECT_EQ(voices, 0u);
+    } else {
+      EXPECT_GT(particles, 0u);
+      EXPECT_GT(voices, 0u);
+    }
+  }
+  EXPECT_EQ(digest[true], digest[false]);
 }
 
 // Pinned battles: any change to how a battle plays moves these numbers. A commit that changes

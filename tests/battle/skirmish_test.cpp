@@ -56,7 +56,8 @@ TEST(RunReportTest, BattleKeysOnlyWhereThereIsABattle) {
   auto quiet = RunReport(h.engine());
   std::vector<std::string> keys;
   for (auto& [key, value] : quiet.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frames", "gameTime"}));
+  // The tutorial builds the run's managers, so the save's state is reported from here on.
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frames", "gameTime", "saved"}));
   EXPECT_EQ(quiet["frames"], 10);
 
   h.LoadScene(SkirmishSceneName);
@@ -64,7 +65,7 @@ TEST(RunReportTest, BattleKeysOnlyWhereThereIsABattle) {
   auto battle = RunReport(h.engine());
   keys.clear();
   for (auto& [key, value] : battle.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "level", "frames", "gameTime", "seed", "outcome", "money", "unitsLost",
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "level", "frames", "gameTime", "saved", "seed", "outcome", "money", "unitsLost",
                                             "unitsKilled", "alive", "digest"}));
   EXPECT_EQ(battle["scene"], "Skirmish");
   EXPECT_EQ(battle["outcome"], "running");

@@ -72,6 +72,9 @@ TEST_P(MenuScreenshots, EveryMenu) {
   ASSERT_TRUE(Click("ImportFile"));
   h.RunFor(0.4);
   Shot("sandbox-imported");
+  DropFile(SharedLevelFiles(SharedLevelsFolder()).front());
+  h.RunFor(0.4);
+  Shot("sandbox-dropped");
   ASSERT_TRUE(Click("NewLevel"));
   Shot("sandbox-new");
   ASSERT_TRUE(Click("PreviousTerrain"));

@@ -20,6 +20,7 @@
 #include "menus/main_menu_manager_ui.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/storage.h"
@@ -94,6 +95,14 @@ class MainMenuTest : public ::testing::Test {
   void PressEscape() {
     h.engine().Input().QueueKey(Key::Escape);
     h.Step(2);
+  }
+  // A file dropped on the window, as SDL reports it to the window loop.
+  void DropFile(const std::filesystem::path& file) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(file.string().c_str());
+    SdlInputFeed().Feed(h.engine().Input(), e, 1280, 720);
+    h.Step();
   }
 
   GameRun run;

@@ -159,5 +159,33 @@ TEST_F(SandboxMenuTest, ASharedLevelFileIsTakenIntoTheFirstEmptySlot) {
   EXPECT_EQ(ReadSave().SandboxLevels.at(1).PlacedSandboxItems, Game().UsedSaveSlots.at(0).PlacedSandboxItems);
 }
 
+// Whatever the folder, a level file dropped on the slot list goes where Take in puts one; a file
+// that is not a level is refused in the same words, and the save keeps what it had.
+TEST_F(SandboxMenuTest, ALevelFileDroppedOnTheWindowIsTakenIntoTheFirstEmptySlot) {
+  StartWithTwoSlots();
+  const std::filesystem::path elsewhere = h.DataDir() / "downloads";
+  const auto shared = ExportSandboxSlot(0, Game(), elsewhere);
+  ASSERT_TRUE(shared);
+  const auto toastSays = [](const std::string& words) {
+    for (const ui::Text* t : FindObjectsOfType<ui::Text>())
+      if (t->GetText().find(words) != std::string::npos) return true;
+    return false;
+  };
+  DropFile(*shared);
+  EXPECT_TRUE(Row(1).IsUsed());
+  EXPECT_EQ(Row(1).NameText(), "Hill 60");
+  EXPECT_TRUE(toastSays("Taken into slot 2"));
+  EXPECT_EQ(ReadSave().SandboxLevels.at(1).PlacedSandboxItems, Game().UsedSaveSlots.at(0).PlacedSandboxItems);
+
+  const std::filesystem::path notes = elsewhere / "notes.kwlevel";
+  ASSERT_TRUE(Storage::WriteAllTextAtomic(notes, "a list of trenches to dig"));
+  const std::string refusal = "Not taken: " + ImportSandboxLevel(notes, Game(), *SaveManager::Instance).error;
+  ASSERT_FALSE(Game().UsedSaveSlots.count(2)) << "the direct import took it";
+  DropFile(notes);
+  EXPECT_FALSE(Row(2).IsUsed());
+  EXPECT_FALSE(ReadSave().SandboxLevels.count(2));
+  EXPECT_TRUE(toastSays(refusal)) << refusal;
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -64,10 +64,12 @@ TEST_F(SceneFlowTest, FirstStartPromptsForTheTermsThenRunsEndToEnd) {
   EXPECT_EQ(PlayerPrefs::GetInt("TermsOfServiceAcceptedStatus"), 1);
   EXPECT_FALSE(GameManager::Instance->TermsOfServicePopup()->ActiveSelf());
 
-  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  // The tutorial's first lesson comes once the terms are out of the way; it is played through
+  // in its own tests, and only its win marks it done.
+  EXPECT_TRUE(h.RunUntil([] { return Time::TimeScale() == 0; }, 5));
+  EXPECT_FALSE(PlayerPrefs::HasKey(GameManager::TutorialCompletedKey));
+  GameManager::Instance->LoadMainMenuScene();
   ASSERT_TRUE(WaitForScene("MainMenu"));
-  // Leaving the tutorial counts as done: the next start goes to the title menu.
-  EXPECT_EQ(PlayerPrefs::GetInt(GameManager::TutorialCompletedKey), 1);
   ASSERT_TRUE(ClickButton("Campaign"));
   ASSERT_TRUE(ClickButton("Campaign Kingdom of Aldmark"));
   ASSERT_TRUE(ClickButton("PlayLevel"));
@@ -97,17 +99,20 @@ TEST_F(SceneFlowTest, ASecondStartLandsOnTheTitleMenu) {
   EXPECT_TRUE(ClickButton("Campaign"));
 }
 
-TEST_F(SceneFlowTest, ThePromptBlocksTheScreenBelowIt) {
+TEST_F(SceneFlowTest, ThePromptHoldsTheTutorialBelowIt) {
   h.LoadScene(StartupSceneName);
   ASSERT_TRUE(WaitForScene("Tutorial"));
-  // The tutorial's back button lies under the prompt's dim backdrop.
-  ASSERT_TRUE(ClickButton("Back to the main menu"));
-  h.Step(3);
-  EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+  const double start = Time::Now();
+  h.RunFor(5);
+  EXPECT_EQ(Time::Now(), start);
+  ASSERT_TRUE(ClickButton("Accept"));
+  h.RunFor(1);
+  EXPECT_GT(Time::Now(), start);
 }
 
-// Escape takes a placeholder screen's way back, as on every screen, but not from under the terms.
-TEST_F(SceneFlowTest, EscapeLeavesAPlaceholderScreenButNotFromUnderTheTermsPrompt) {
+// Escape takes the sandbox's way back, as on every screen, but not from under the terms, and
+// the tutorial has no way out but its end.
+TEST_F(SceneFlowTest, EscapeLeavesTheSandboxButNeitherTheTutorialNorTheTermsPrompt) {
   auto escape = [this] {
     h.engine().Input().QueueKey(Key::Escape);
     h.Step(3);
@@ -117,12 +122,12 @@ TEST_F(SceneFlowTest, EscapeLeavesAPlaceholderScreenButNotFromUnderTheTermsPromp
   escape();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
   ASSERT_TRUE(ClickButton("Accept"));
-  for (const char* scene : {GameManager::SandboxSceneName, GameManager::TutorialSceneName}) {
-    SceneManager::LoadScene(scene);
-    ASSERT_TRUE(WaitForScene(scene));
-    escape();
-    EXPECT_TRUE(WaitForScene("MainMenu")) << scene;
-  }
+  escape();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+  SceneManager::LoadScene(GameManager::SandboxSceneName);
+  ASSERT_TRUE(WaitForScene(GameManager::SandboxSceneName));
+  escape();
+  EXPECT_TRUE(WaitForScene("MainMenu"));
 }
 
 // A machine with no browser: every link is refused by the system.
@@ -147,7 +152,7 @@ TEST_F(SceneFlowTest, ALinkNoBrowserOpensIsNamedInAToastOnThePromptAndInTheSetti
   ASSERT_TRUE(ClickButton("TermsLink"));
   EXPECT_NE(LinkToastMessage().find(TermsOfServiceLink), std::string::npos) << LinkToastMessage();
   ASSERT_TRUE(ClickButton("Accept"));
-  ASSERT_TRUE(ClickButton("Back to the main menu"));
+  GameManager::Instance->LoadMainMenuScene();
   ASSERT_TRUE(WaitForScene("MainMenu"));
   ASSERT_TRUE(ClickButton("Settings"));
   ASSERT_TRUE(ClickButton("Privacy policy"));

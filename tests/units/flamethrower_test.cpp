@@ -72,6 +72,31 @@ TEST_F(FlamethrowerTest, WalksStraightToTheHeightOfATargetInATrenchBurningAsHeGo
   EXPECT_TRUE(f.IsBurning()) << "the flame burns on from the walk into the stand";
 }
 
+// Each lines up a little below the other: without a floor they would walk each other down off
+// the field. They stop at the foot of the soldiers' band and burn each other from there.
+TEST_F(FlamethrowerTest, TwoOnEachOtherStayInsideTheSoldiersBand) {
+  OpenTestField({});
+  h.Step();
+  const LevelManager& level = *LevelManager::Instance;
+  const float bandMin = level.UnitSpawnPointMinY(), bandMax = level.SoldierSpawnPointMaxY();
+  ASSERT_LT(bandMin, bandMax);
+  Flamer& ours = Soldier<Flamer>("verenne_flamethrower", true, -0.4f, bandMin + 0.3f);
+  Flamer& theirs = Soldier<Flamer>("ostvald_flamethrower", false, 0.4f, bandMin + 0.2f);
+  h.Step();
+  for (Flamer* f : {&ours, &theirs}) f->Health->SetStartHealth(1e9f);
+  ASSERT_TRUE(h.RunUntil([&] { return ours.IsBurning() && theirs.IsBurning(); }, 2));
+  float lowest = INFINITY;
+  for (int i = 0; i < 60 * 60; ++i) {
+    h.Step();
+    for (Flamer* f : {&ours, &theirs}) lowest = std::min(lowest, f->transform().Position().y);
+  }
+  EXPECT_GE(lowest, bandMin);
+  for (Flamer* f : {&ours, &theirs}) {
+    EXPECT_FLOAT_EQ(f->transform().Position().y, bandMin);
+    EXPECT_EQ(f->CurrentState(), Flamer::STATE_SHOOT) << "lined up at the band's foot, he stands and burns";
+  }
+}
+
 TEST_F(FlamethrowerTest, DiesBurningWhateverKillsHim) {
   OpenTestField({});
   Audio();

@@ -149,6 +149,11 @@ class Engine {
     return ref;
   }
 
+  // A headless run: nothing it does is ever drawn or heard. Work done only for the eye or the ear
+  // (particles, making and playing sounds) skips itself; nothing the game's logic reads differs.
+  void SetHeadless(bool headless) { _headless = headless; }
+  bool Headless() const { return _headless; }
+
   // Scene switching, used by SceneManager.
   void UnloadSceneObjects();
   // A loaded scene's fixed steps fall at the same times after its load whatever ran before, so
@@ -202,6 +207,7 @@ class Engine {
   bool _drawsThisFrame = true;
   int _buildDepth = 0;
   size_t _objectCount = 0;
+  bool _headless = false;
   size_t _holes = 0;
   double _fixedAccumulator = 0;
   uint64_t _nextInstanceId = 1;

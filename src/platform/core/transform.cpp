@@ -196,6 +196,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(c, this);
   index = std::clamp(index, 0, static_cast<int>(c.size()));
   c.insert(c.begin() + index, this);
+  _parent->NotifyObservers(TransformChildOrder);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -21,6 +21,7 @@ enum TransformChange : uint8_t {
   TransformParents = 2,    // the chain of parents above (comes with TransformPlacement)
   TransformLayer = 4,      // the object's layer
   TransformTriggerCallbacks = 8,  // the object gained a component that hears trigger callbacks
+  TransformChildOrder = 16,       // its children were re-ordered (told to the parent alone)
 };
 
 // Told of changes to a transform, so caches (the physics' shapes) follow only what changed.

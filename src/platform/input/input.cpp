@@ -13,6 +13,8 @@ void InputState::QueueText(const std::string& utf8) { _queuedText += utf8; }
 void InputState::QueueKey(Key key) { _queuedKeys.push_back(key); }
 void InputState::QueueWheel(Vector2 notches) { _queuedWheel = _queuedWheel + notches; }
 
+void InputState::QueueDroppedFile(std::filesystem::path file) { _queuedDropped.push_back(std::move(file)); }
+
 void InputState::BeginFrame() {
   _down = _up = false;
   for (const auto& e : _queue) {
@@ -32,11 +34,14 @@ void InputState::BeginFrame() {
   _queuedKeys.clear();
   _wheel = _queuedWheel;
   _queuedWheel = {};
+  _dropped = std::move(_queuedDropped);
+  _queuedDropped.clear();
 }
 
 bool InputState::KeyPressed(Key key) const { return std::find(_keys.begin(), _keys.end(), key) != _keys.end(); }
 
 Vector2 Input::PointerPosition() { return Engine::Current().Input().PointerPosition(); }
+const std::vector<std::filesystem::path>& Input::FilesDropped() { return Engine::Current().Input().FilesDropped(); }
 bool Input::PointerDown() { return Engine::Current().Input().PointerDown(); }
 bool Input::PointerHeld() { return Engine::Current().Input().PointerHeld(); }
 bool Input::PointerUp() { return Engine::Current().Input().PointerUp(); }

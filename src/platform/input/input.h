@@ -1,6 +1,8 @@
 #pragma once
 // One pointer (the finger; the mouse on desktop), the mouse wheel, plus the few keys and typed
-// text that input fields and menus need. Positions are screen pixels, origin top-left, y down.
+// text that input fields and menus need, and files dropped on the window. Positions are screen
+// pixels, origin top-left, y down.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ class InputState {
   void QueueKey(Key key);
   // Wheel notches: x to the right, y away from the user (up); summed until the next frame.
   void QueueWheel(Vector2 notches);
+  // A file dropped on the window (its path as the system gave it); nothing is opened here.
+  void QueueDroppedFile(std::filesystem::path file);
 
   void BeginFrame();
 
@@ -31,6 +35,8 @@ class InputState {
   bool KeyPressed(Key key) const;
   const std::vector<Key>& KeysPressed() const { return _keys; }
   Vector2 WheelDelta() const { return _wheel; }
+  // Files dropped this frame, in the order dropped.
+  const std::vector<std::filesystem::path>& FilesDropped() const { return _dropped; }
 
  private:
   struct PointerEvent {
@@ -46,6 +52,8 @@ class InputState {
   bool _down = false, _held = false, _up = false;
   std::string _text;
   std::vector<Key> _keys;
+  std::vector<std::filesystem::path> _queuedDropped;
+  std::vector<std::filesystem::path> _dropped;
 };
 
 // The current engine's input, as game code reads it.
@@ -58,6 +66,7 @@ class Input {
   static const std::string& TextEntered();
   static bool KeyPressed(Key key);
   static Vector2 WheelDelta();
+  static const std::vector<std::filesystem::path>& FilesDropped();
 };
 
 }  // namespace kw

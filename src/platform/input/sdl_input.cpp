@@ -1,5 +1,7 @@
 #include "platform/input/sdl_input.h"
 
+#include <string>
+
 #include "platform/input/input.h"
 
 namespace kw {
@@ -47,6 +49,14 @@ void SdlInputFeed::Feed(InputState& input, const SDL_Event& e, int w, int h) {
       input.QueueWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
       break;
     }
+    case SDL_DROPFILE:
+      // SDL hands over the path (UTF-8) for us to free.
+      if (e.drop.file) {
+        const std::string utf8 = e.drop.file;
+        SDL_free(e.drop.file);
+        input.QueueDroppedFile(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())));
+      }
+      break;
     case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {

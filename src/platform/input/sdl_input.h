@@ -1,6 +1,7 @@
 #pragma once
 // Feeds SDL events into the engine's input: mouse button 0 (left) and the first touch are the
-// pointer; further fingers are ignored (multi-touch is off).
+// pointer; further fingers are ignored (multi-touch is off). A dropped file's path is queued and
+// SDL's copy of it freed here.
 #include <SDL2/SDL_events.h>
 
 namespace kw {

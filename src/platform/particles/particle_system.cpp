@@ -14,7 +14,7 @@ namespace kw {
 void ParticleSystem::OnEnable() {
   gameObject().engine().System<RenderSystem>().Register(*this);
   _emitting = true;
-  if (_settings.prewarm) {
+  if (_settings.prewarm && !gameObject().engine().Headless()) {
     // Run a whole lifetime at once so the screen is already full of rain.
     float t = _settings.lifetimeMax;
     for (float done = 0; done < t; done += 1.0f / 30) _simulation.Step(_settings, 1.0f / 30, EmitterPosition(), true);
@@ -35,7 +35,10 @@ Vector2 ParticleSystem::EmitterPosition() const {
 
 void ParticleSystem::Simulate(float seconds) { _simulation.Step(_settings, seconds, EmitterPosition(), _emitting); }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+  if (gameObject().engine().Headless()) return;  // only ever looked at
+  Simulate(Time::DeltaTime());
+}
 
 void ParticleSystem::SubmitDraws(SpriteBatch& batch, const OrthoView& view) {
   const auto& particles = _simulation.Particles();

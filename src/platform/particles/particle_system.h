@@ -1,6 +1,7 @@
 #pragma once
 // A particle emitter on its object (rain, snow). It plays while its object is active: emission
-// starts when it is enabled and the particles are cleared when it is switched off. Drawn
+// starts when it is enabled and the particles are cleared when it is switched off. In a headless
+// run it simulates nothing, as nothing sees it. Drawn
 // through the sprite batch with its sorting order, with a sprite (a soft dot by default).
 #include <optional>
 

@@ -37,8 +37,18 @@ RenderSystem::RenderSystem() {
 
 RenderSystem::~RenderSystem() = default;
 
+void RenderSystem::SetDevice(RenderDevice* device) {
+  _device = device;
+  _deviceSerial = device ? device->Serial() : 0;
+}
+
+RenderDevice* RenderSystem::Device() const {
+  if (_device && RenderDevice::Alive(_deviceSerial) != _device) _device = nullptr;
+  return _device;
+}
+
 PixelSize RenderSystem::OutputSize() const {
-  if (_device) {
+  if (Device()) {
     PixelSize s = _device->OutputSize();
     if (s.width > 0 && s.height > 0) return s;
   }
@@ -104,11 +114,11 @@ void RenderSystem::RegisterVolume(ScreenGradeVolume& volume) {
 void RenderSystem::UnregisterVolume(ScreenGradeVolume& volume) { std::erase(_volumes, &volume); }
 
 void RenderSystem::Render() {
-  if (_device && Engine::Current().DrawsThisFrame()) DrawFrame();
+  if (Device() && Engine::Current().DrawsThisFrame()) DrawFrame();
 }
 
 void RenderSystem::DrawFrame() {
-  if (!_device) return;
+  if (!Device()) return;
   OrthoView view = CurrentView();
   // World art is painted for the main camera's pixels per unit, so it draws 1:1.
   if (MainCamera()) AtlasScale::SetTarget(ArtSpace::World, view.PixelsPerUnit());

@@ -26,9 +26,10 @@ class RenderSystem final : public EngineSystem {
   RenderSystem();
   ~RenderSystem() override;
 
-  // The device frames are drawn into; null switches drawing off. Not owned.
-  void SetDevice(RenderDevice* device) { _device = device; }
-  RenderDevice* Device() const { return _device; }
+  // The device frames are drawn into; null switches drawing off. Not owned: once the device is
+  // destroyed the system holds none, whichever of the two goes first (at exit too).
+  void SetDevice(RenderDevice* device);
+  RenderDevice* Device() const;
   // The output size cameras take their aspect from: the device's, or 1280 x 720 without one.
   PixelSize OutputSize() const;
   void SetDefaultOutputSize(PixelSize size) { _defaultOutput = size; }
@@ -64,7 +65,8 @@ class RenderSystem final : public EngineSystem {
   const SpriteBatch& Batch() const { return _batch; }
 
  private:
-  RenderDevice* _device = nullptr;
+  mutable RenderDevice* _device = nullptr;
+  uint64_t _deviceSerial = 0;
   PixelSize _defaultOutput{1280, 720};
   // In draw-sequence order. Leaving is frequent (every spent blast's pictures), so it only
   // clears the entry; the cleared ones go when they are many, or before a frame is drawn.

@@ -93,7 +93,9 @@ inline WaitAwaiter WaitRealtime(double seconds) { return {WaitKind::Realtime, se
 inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 // Resumes after the frame has been drawn.
 inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-// Checked once a frame after Update; resumes on the first frame it holds.
+// Checked once a frame after Update; resumes on the first frame it holds. Name the awaiter when
+// the predicate captures something (`WaitAwaiter w = WaitUntil(...); co_await w;`): g++ 12
+// destroys a capturing temporary in a co_await expression twice.
 inline WaitAwaiter WaitUntil(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
 inline WaitAwaiter WaitWhile(std::function<bool()> pred) {
   return {WaitKind::Until, 0, [p = std::move(pred)] { return !p(); }};

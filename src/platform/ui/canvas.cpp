@@ -30,6 +30,7 @@ void Canvas::OnDisable() { gameObject().engine().System<UISystem>().UnregisterCa
 
 void Canvas::SetRenderMode(kw::ui::RenderMode mode) {
   _mode = mode;
+  RectTransform::LayoutChanged();
   if (mode == kw::ui::RenderMode::ScreenSpace) UpdateRoot(CurrentOutput(*this));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/ref.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace kw::ui {
 
@@ -33,7 +34,10 @@ class Canvas final : public Component {
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   Vector2 ReferenceResolution() const { return _reference; }
-  void SetReferenceResolution(Vector2 r) { _reference = r; }
+  void SetReferenceResolution(Vector2 r) {
+    _reference = r;
+    RectTransform::LayoutChanged();
+  }
 
   // Output pixels per canvas unit of a screen canvas.
   float ScaleFactor() const;

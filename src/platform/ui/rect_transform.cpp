@@ -10,8 +10,31 @@
 
 namespace kw::ui {
 
+RectTransform::~RectTransform() {
+  if (_observing) transform().RemoveObserver(*this);
+  if (_queuedMove) std::erase(s_moved, this);
+}
+
+void RectTransform::OnTransformChanged(uint8_t changes) {
+  if (changes & (TransformParents | TransformChildOrder)) {
+    LayoutChanged();
+  } else if ((changes & TransformPlacement) && !_queuedMove) {
+    _queuedMove = true;
+    s_moved.push_back(this);
+  }
+}
+
+std::vector<RectTransform*> RectTransform::TakeMoved() {
+  std::vector<RectTransform*> moved;
+  moved.swap(s_moved);
+  for (RectTransform* r : moved) r->_queuedMove = false;
+  return moved;
+}
+
 void RectTransform::Awake() {
   Touch();
+  transform().AddObserver(*this);
+  _observing = true;
   // Adopt wherever the object was put before this component was added.
   Sync();
 }
@@ -81,6 +104,7 @@ Rect RectTransform::GetRect() const {
 }
 
 void RectTransform::Sync() const {
+  if (s_skipUnchanged && _syncEpoch == s_epoch && _syncVersion == transform().Version()) return;
   Vector3 local = transform().LocalPosition();
   Vector2 ref = AnchorReference();
   if (_hasWritten && (local.x != _written.x || local.y != _written.y)) {
@@ -93,12 +117,13 @@ void RectTransform::Sync() const {
   _hasWritten = true;
   _written = want;
   if (want.x != local.x || want.y != local.y) transform().SetLocalPosition({want.x, want.y, local.z});
+  _syncEpoch = s_epoch;
+  _syncVersion = transform().Version();
 }
 
 void RectTransform::SyncUp() const {
-  std::vector<const RectTransform*> chain;
-  for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  if (RectTransform* parent = ParentRect()) parent->SyncUp();
+  Sync();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -109,6 +134,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
   _anchoredPosition = v;
+  _syncEpoch = 0;
   Sync();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/transform.h"
 
 #include <optional>
 #include <vector>
@@ -21,8 +22,10 @@ class RectMask;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, private TransformObserver {
  public:
+  ~RectTransform() override;
+
   Vector2 AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(Vector2 v);
   Vector2 AnchorMax() const { return _anchorMax; }
@@ -59,7 +62,8 @@ class RectTransform final : public Component {
   // World corners, bottom-left, top-left, top-right, bottom-right (the Transform's world space:
   // screen pixels with y up for screen canvases, the world for world canvases).
   void GetWorldCorners(Vector2 out[4]) const;
-  // The Transform's local position from the rectangle, now; done for the whole tree every frame.
+  // The Transform's local position from the rectangle, now; the layout pass does it for the whole
+  // tree. Costs nothing when neither the rectangles nor this Transform changed since the last.
   void Sync() const;
   // Sync of this element and every ancestor, root first.
   void SyncUp() const;
@@ -71,7 +75,22 @@ class RectTransform final : public Component {
   // against their Transform's version (which moves when the object or an ancestor moves or
   // changes parent).
   static uint64_t Epoch() { return s_epoch; }
-  static void Touch() { ++s_epoch; }
+  static void Touch() {
+    ++s_epoch;
+    ++s_layoutEpoch;
+  }
+  // Bumped by everything a whole layout pass reads: any rectangle's change, a re-parent or
+  // re-order of a UI element, an element or layout group coming or going, a layout group's
+  // settings. The UI system lays the whole UI out again only when it moved.
+  static uint64_t LayoutEpoch() { return s_layoutEpoch; }
+  static void LayoutChanged() { ++s_layoutEpoch; }
+  // A UI element moved through its Transform (a tween, SetPosition), or under a parent that
+  // moved, is only queued: the UI system syncs it and re-applies its parent's layout groups,
+  // all a whole pass would do for a move. Taken by the UI system, in the order they came.
+  static std::vector<RectTransform*> TakeMoved();
+  // Off: every Sync and layout pass does its whole work (the benchmarks' baseline).
+  static void SetSkipUnchanged(bool skip) { s_skipUnchanged = skip; }
+  static bool SkipUnchanged() { return s_skipUnchanged; }
 
   // The UI components beside this one, found once and again whenever the object's component
   // list changes (the per-frame walks would otherwise search it for every element).
@@ -84,6 +103,8 @@ class RectTransform final : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override { LayoutChanged(); }
+  void OnDisable() override { LayoutChanged(); }
   void OnDestroy() override { Touch(); }
 
  private:
@@ -92,7 +113,17 @@ class RectTransform final : public Component {
 
   Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100, 100};
+  void OnTransformChanged(uint8_t changes) override;
+
   static inline uint64_t s_epoch = 1;
+  static inline uint64_t s_layoutEpoch = 1;
+  static inline bool s_skipUnchanged = true;
+  bool _observing = false;
+  bool _queuedMove = false;
+  static inline std::vector<RectTransform*> s_moved;
+  // What the last Sync saw: nothing to do while both stand.
+  mutable uint64_t _syncEpoch = 0;
+  mutable unsigned _syncVersion = 0;
   mutable Rect _rect;
   mutable uint64_t _rectEpoch = 0;
   mutable unsigned _rectVersion = 0;

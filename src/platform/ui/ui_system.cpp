@@ -93,13 +93,52 @@ void UISystem::Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn,
   WalkTree(canvas.transform(), canvas.WorldToScreen(), std::nullopt, fn, onlyAt);
 }
 
-void UISystem::UpdateLayout() {
-  PixelSize output = Engine::Current().System<RenderSystem>().OutputSize();
-  std::vector<Canvas*> canvases = CanvasesInDrawOrder();
-  for (Canvas* c : canvases) {
-    c->UpdateRoot(output);
-    LayoutTree(c->transform());
+bool UISystem::PlaceMoved() {
+  std::vector<RectTransform*> moved = RectTransform::TakeMoved();
+  if (moved.empty()) return false;
+  std::vector<LayoutGroup*> groups;
+  for (RectTransform* r : moved) {
+    GameObject& go = r->gameObject();
+    if (!go.ActiveInHierarchy() || r->IsDestroying()) continue;
+    // A screen canvas's root is placed by the output: only a whole pass puts it back.
+    if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+      RectTransform::LayoutChanged();
+      return true;
+    }
+    r->Sync();
+    RectTransform* parent = r->ParentRect();
+    if (!parent) continue;
+    for (LayoutGroup* group : parent->UIComponents().groups) {
+      if (group->IsActiveAndEnabled() && !group->IsDestroying() &&
+          std::find(groups.begin(), groups.end(), group) == groups.end())
+        groups.push_back(group);
+    }
   }
+  for (LayoutGroup* group : groups) group->ApplyLayout();
+  return true;
+}
+
+void UISystem::UpdateLayout() {
+  const PixelSize output = Engine::Current().System<RenderSystem>().OutputSize();
+  const bool skip = RectTransform::SkipUnchanged();
+  bool whole = !skip || _laidOutAt != RectTransform::LayoutEpoch() || output != _laidOutFor;
+  // Moves alone need only their own elements placed; a moved canvas root asks for a whole pass.
+  if (!whole) {
+    if (!PlaceMoved()) return;
+    whole = _laidOutAt != RectTransform::LayoutEpoch();
+  }
+  if (whole) {
+    std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    for (Canvas* c : canvases) {
+      c->UpdateRoot(output);
+      LayoutTree(c->transform());
+    }
+  }
+  // What the pass itself moved is its result, not a change to lay out again.
+  RectTransform::TakeMoved();
+  _laidOutAt = RectTransform::LayoutEpoch();
+  _laidOutFor = output;
+  ++_layoutPasses;
 }
 
 void UISystem::Render() {

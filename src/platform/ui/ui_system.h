@@ -30,8 +30,14 @@ class UISystem final : public EngineSystem {
   // Bottom first: world canvases, then screen canvases, each by sorting order.
   std::vector<Canvas*> CanvasesInDrawOrder() const;
 
-  // Screen canvases sized for the output, rectangles synced, layout groups applied.
+  // Screen canvases sized for the output, rectangles synced, layout groups applied: a pass over
+  // every canvas when something it reads changed since the last pass (see
+  // RectTransform::LayoutEpoch) or the output took another size; when elements only moved, a
+  // pass over those (RectTransform::TakeMoved); else nothing. The frame asks before events and
+  // before drawing; one pass a frame is all a frame that changes its UI once costs.
   void UpdateLayout();
+  // Passes made (whole or of moved elements only), for tests and benchmarks.
+  uint64_t LayoutPasses() const { return _layoutPasses; }
   void Draw(RenderDevice& device);
 
   void Render() override;
@@ -48,8 +54,14 @@ class UISystem final : public EngineSystem {
   static void Walk(Canvas& canvas, const std::function<void(const Visit&)>& fn, const Vector2* onlyAt = nullptr);
 
  private:
+  // Syncs the moved elements and re-applies their parents' layout groups; false when none moved.
+  bool PlaceMoved();
+
   std::vector<Canvas*> _canvases;
   uint64_t _sequence = 0;
+  uint64_t _laidOutAt = 0;  // the layout epoch the last pass left
+  PixelSize _laidOutFor{};
+  uint64_t _layoutPasses = 0;
   ScopedConnection _overlay;
 };
 

@@ -1,4 +1,4 @@
-// SDL events as the engine's input reads them: the wheel and keys.
+// SDL events as the engine's input reads them: the wheel, keys and dropped files.
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
@@ -52,6 +52,26 @@ TEST(SdlInput, EscapeHeldDownIsOnePress) {
   }
   EXPECT_EQ(escapes, 1);
   EXPECT_EQ(backspaces, 1);
+}
+
+SDL_Event Drop(const char* path) {
+  SDL_Event e{};
+  e.type = SDL_DROPFILE;
+  e.drop.file = SDL_strdup(path);  // the feed frees it, as SDL's own
+  return e;
+}
+
+TEST(SdlInput, DroppedFilesShowForOneFrameInTheOrderDropped) {
+  InputState input;
+  SdlInputFeed feed;
+  feed.Feed(input, Drop("/tmp/a.kwlevel"), 100, 100);
+  feed.Feed(input, Drop("/tmp/C\xc3\xb4te 304.kwlevel"), 100, 100);
+  input.BeginFrame();
+  ASSERT_EQ(input.FilesDropped().size(), 2u);
+  EXPECT_EQ(input.FilesDropped()[0], std::filesystem::path("/tmp/a.kwlevel"));
+  EXPECT_TRUE(input.FilesDropped()[1].filename().u8string() == u8"C\u00f4te 304.kwlevel");
+  input.BeginFrame();
+  EXPECT_TRUE(input.FilesDropped().empty());
 }
 
 }  // namespace
