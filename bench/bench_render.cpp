@@ -355,10 +355,11 @@ void BM_BattleFrame(benchmark::State& state) {
   std::unique_ptr<SdlRenderDevice> sdl;
   if (accelerated) {
     std::string error;
-    auto window = SdlWindowDevice::Open("bench_render", size, false, &error);
+    // Through the renderer itself, what the raw calls are measured against.
+    auto window = SdlWindowDevice::Open("bench_render", size, false, &error, WindowDrawing::Renderer);
     if (!window && SDL_getenv("DISPLAY")) {
       SDL_Delay(200);  // a virtual display now and then refuses a connection: once more
-      window = SdlWindowDevice::Open("bench_render", size, false, &error);
+      window = SdlWindowDevice::Open("bench_render", size, false, &error, WindowDrawing::Renderer);
     }
     if (!window) {
       state.SkipWithError(("no window: " + error).c_str());

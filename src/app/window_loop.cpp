@@ -99,8 +99,9 @@ int RunWindow(const AppOptions& options) {
   int shownWidth = 0, shownHeight = 0;
   SDL_GetWindowSize(device->Window(), &shownWidth, &shownHeight);
   const char* driver = SDL_GetCurrentVideoDriver();
-  spdlog::info("window {}x{}{}, video {}, renderer {}", shownWidth, shownHeight,
-               windowMode.Fullscreen() ? " (fullscreen)" : "", driver ? driver : "none", device->RendererName());
+  spdlog::info("window {}x{}{}, video {}, renderer {}, drawn {}", shownWidth, shownHeight,
+               windowMode.Fullscreen() ? " (fullscreen)" : "", driver ? driver : "none", device->RendererName(),
+               device->DrawingName());
 
   Engine engine;
   engine.System<RenderSystem>().SetDevice(device.get());

@@ -85,6 +85,14 @@ class RenderDevice {
   };
   virtual bool ApplyGrade(const GradePass&) { return false; }
 
+  // A layer kept between frames for what is drawn over the world in screen space (the HUD):
+  // draws from BeginLayer to EndLayer go into it, and EndLayer shows it over the frame. The
+  // layer is drawn again only when those draws differ from the last frame's or a texture they
+  // use has changed; draws that change frame after frame go straight to the frame instead.
+  // False where the device keeps no layer: the draws then go to the frame as always.
+  virtual bool BeginLayer() { return false; }
+  virtual void EndLayer() {}
+
   // Counters since the last BeginFrame, for benchmarks and tests.
   struct Stats {
     int drawCalls = 0;

@@ -136,7 +136,10 @@ void RenderSystem::DrawFrame() {
   _batch.Draw(*_device, view, desaturation);
   if (grade) _gradePainter.Draw(*_device, *grade);
   _device->SetClipRect(std::nullopt);
+  // What is drawn over the world mostly stays as it was: a device that can shows it from a layer.
+  const bool layered = _device->BeginLayer();
   _overlay.Invoke(*_device);
+  if (layered) _device->EndLayer();
   _device->EndFrame();
 }
 

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/render/sdl_layer.h"
+
 namespace kw {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -56,6 +58,7 @@ std::vector<Uint32> MirroredRows(const Uint32* rows, int w, int h) {
 
 }  // namespace
 
+SdlRenderDevice::SdlRenderDevice() = default;
 SdlRenderDevice::~SdlRenderDevice() { DestroyRenderer(); }
 
 void SdlRenderDevice::Attach(SDL_Renderer* renderer) { _renderer = renderer; }
@@ -66,6 +69,8 @@ void SdlRenderDevice::FlushQueued() {
 }
 
 void SdlRenderDevice::DestroyRenderer() {
+  if (_layer && _layer->target) SDL_DestroyTexture(_layer->target);
+  _layer.reset();
   for (auto& [id, tex] : _textures) {
     SDL_DestroyTexture(tex.texture);
     if (tex.mirrored) SDL_DestroyTexture(tex.mirrored);
@@ -107,7 +112,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image, TextureFilter filte
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   TextureId id = _nextId++;
-  _textures[id] = Texture{tex, image.Size(), {}, nullptr, {}};
+  _textures[id] = Texture{tex, image.Size(), {}, nullptr, {}, 0};
   UpdateTexture(id, image);
   return id;
 }
@@ -118,6 +123,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
   std::vector<uint8_t> argb = ToArgb(image);
   SDL_UpdateTexture(it->second.texture, nullptr, argb.data(), image.Pitch());
   ForgetRuns(it->second, nullptr);
+  ++it->second.version;
   if (_blitQuads) {
     it->second.argb = std::move(argb);
     if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
@@ -134,6 +140,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& pixels, Pixe
   const SDL_Rect r{region.x, region.y, region.width, region.height};
   SDL_UpdateTexture(t.texture, &r, argb.data(), pixels.Pitch());
   ForgetRuns(t, &region);
+  ++t.version;
   if (t.argb.empty()) return;
   const int w = t.size.width;
   auto* whole = reinterpret_cast<Uint32*>(t.argb.data());
@@ -182,6 +189,7 @@ PixelSize SdlRenderDevice::TextureSize(TextureId texture) const {
 
 void SdlRenderDevice::BeginFrame(Color clear) {
   _stats = {};
+  _layerReused = false;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, clear.R8(), clear.G8(), clear.B8(), clear.A8());
@@ -193,6 +201,15 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                     BlendMode blend) {
   if (vertices.empty()) return;
+  if (_layer && _layer->recording) {
+    _layer->draws.push_back({texture, blend, _layer->clip, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+    return;
+  }
+  DrawNow(texture, vertices, indices, blend);
+}
+
+void SdlRenderDevice::DrawNow(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              BlendMode blend) {
   SDL_Texture* tex = nullptr;
   Texture* entry = nullptr;
   if (texture != kNoTexture) {
@@ -438,6 +455,14 @@ void SdlRenderDevice::BlitQuads(Texture& entry, std::span<const Vertex> vertices
 }
 
 void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
+  if (_layer && _layer->recording) {
+    _layer->clip = clip;
+    return;
+  }
+  ApplyClip(clip);
+}
+
+void SdlRenderDevice::ApplyClip(std::optional<PixelRect> clip) {
   _clip = clip;
   if (!clip) {
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -448,7 +473,9 @@ void SdlRenderDevice::SetClipRect(std::optional<PixelRect> clip) {
 }
 
 bool SdlRenderDevice::ApplyGrade(const GradePass& pass) {
-  if (!_target || _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  // A window's surface is often RGB888: the same bytes, its alpha unused.
+  if (!_target || (_target->format->format != SDL_PIXELFORMAT_ARGB8888 && _target->format->format != SDL_PIXELFORMAT_RGB888))
+    return false;
   FlushQueued();
   // Each channel: c = min(255, c x mul / 255 + add), rounded down as SDL's own multiply and add
   // passes round; then, where shaded, c = (c x (256 - s) + shade x s + 128) / 256 with s the
@@ -523,55 +550,6 @@ void SdlRenderDevice::EndFrame() {
   if (_present) SDL_RenderPresent(_renderer);
   else SDL_RenderFlush(_renderer);
   _queued = false;
-}
-
-// --- window ---
-
-std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Open(const std::string& title, PixelSize size, bool vsync,
-                                                       std::string* error) {
-#if defined(__linux__)
-  // Spare the user the display libraries' own complaints when there is plainly no display.
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    if (error) *error = "no display found";
-    return nullptr;
-  }
-#endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = SDL_GetError();
-    return nullptr;
-  }
-  // Without a display SDL falls back to drivers that show nothing; a window there is no window,
-  // unless someone asked for such a driver by name.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  std::string name = driver ? driver : "";
-  if ((name == "offscreen" || name == "dummy" || name.empty()) && !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error) *error = "no display found";
-    return nullptr;
-  }
-  std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
-  device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                     size.height, SDL_WINDOW_RESIZABLE);
-  if (!device->_window) {
-    if (error) *error = SDL_GetError();
-    return nullptr;  // the destructor quits the subsystem
-  }
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(device->_window, -1, flags);
-  if (!renderer) renderer = SDL_CreateRenderer(device->_window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!renderer) {
-    if (error) *error = SDL_GetError();
-    return nullptr;
-  }
-  device->Attach(renderer);
-  device->SetPresents(true);
-  return device;
-}
-
-SdlWindowDevice::~SdlWindowDevice() {
-  DestroyRenderer();
-  if (_window) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // --- surface ---

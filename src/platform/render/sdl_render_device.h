@@ -36,6 +36,14 @@ class SdlRenderDevice : public RenderDevice {
   // Done on the target surface, where there is one.
   bool ApplyGrade(const GradePass& pass) override;
 
+  // Done where there is a target surface and layers are kept (SetKeepsLayers). A layer's frame
+  // matches one drawn without it to within a step or two of a channel where it is translucent.
+  bool BeginLayer() override;
+  void EndLayer() override;
+  void SetKeepsLayers(bool on) { _keepsLayers = on; }
+  // The layer was shown from its cache this frame, not drawn again (tests).
+  bool LayerReused() const { return _layerReused; }
+
   SDL_Renderer* Renderer() const { return _renderer; }
   // Axis-aligned textured quads (sprites that are not turned) go through SDL's blitter instead
   // of its triangle filler: much faster in the software renderer, which turns it on. Set it
@@ -50,7 +58,7 @@ class SdlRenderDevice : public RenderDevice {
   std::string RendererName() const;
 
  protected:
-  SdlRenderDevice() = default;
+  SdlRenderDevice();
   // Takes ownership of the renderer.
   void Attach(SDL_Renderer* renderer);
   void DestroyRenderer();
@@ -71,7 +79,22 @@ class SdlRenderDevice : public RenderDevice {
     // Regions blitted 1:1, each run-length encoded once (a whole page cannot be: SDL walks its
     // runs from the top for every blit), keyed by region and mirroring.
     std::unordered_map<uint64_t, SDL_Surface*> runs;
+    uint64_t version = 0;  // counts changes of its pixels
   };
+  // A draw kept for the layer, with the clip it was given under.
+  struct LayerDraw {
+    TextureId texture;
+    BlendMode blend;
+    std::optional<PixelRect> clip;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    bool operator==(const LayerDraw& o) const;
+  };
+  struct Layer;
+  void DrawNow(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
+  void ApplyClip(std::optional<PixelRect> clip);
+  bool RedrawLayer(Layer& layer);
+  void ShowLayer(const Layer& layer);
   SDL_Texture* Mirrored(Texture& t);
   SDL_Surface* Runs(Texture& t, const SDL_Rect& src, bool mirrored);
   void ForgetRuns(Texture& t, const PixelRect* region);
@@ -87,6 +110,21 @@ class SdlRenderDevice : public RenderDevice {
   TextureId _nextId = 1;
   std::unordered_map<TextureId, Texture> _textures;
   bool _present = false;
+  bool _keepsLayers = false;
+  bool _layerReused = false;
+  std::unique_ptr<Layer> _layer;
+};
+
+// How a window's frames are drawn.
+enum class WindowDrawing {
+  // The fastest way for the renderer SDL gives. Where it rasterises on the CPU (SDL's software
+  // renderer, or GL on Mesa's llvmpipe and its kin, which is then swapped for the software
+  // renderer) the frame is drawn straight into the window's surface as the surface device
+  // draws, run-length blits and all, and comes out as its frame would, pixel for pixel. A GPU
+  // draws through its renderer.
+  Auto,
+  // Everything through the renderer SDL gives.
+  Renderer,
 };
 
 // A resizable window with an accelerated, vsync'd renderer (SDL falls back to its software
@@ -95,9 +133,13 @@ class SdlWindowDevice final : public SdlRenderDevice {
  public:
   // Null with *error set when no window can be opened (no display, no video driver).
   static std::unique_ptr<SdlWindowDevice> Open(const std::string& title, PixelSize size, bool vsync,
-                                               std::string* error);
+                                               std::string* error, WindowDrawing drawing = WindowDrawing::Auto);
   ~SdlWindowDevice() override;
   SDL_Window* Window() const { return _window; }
+  // How frames are drawn ("into the window's surface", "through the renderer"), for the log.
+  std::string DrawingName() const;
+
+  void BeginFrame(Color clear) override;
 
   // The window's size on the screen as the windowing system has it, which is not always what
   // SDL was asked for: a fullscreen request that no window manager grants leaves the window as
@@ -112,6 +154,7 @@ class SdlWindowDevice final : public SdlRenderDevice {
  private:
   SdlWindowDevice() = default;
   SDL_Window* _window = nullptr;
+  bool _intoSurface = false;  // drawing straight into the window's surface
 };
 
 // SDL's software renderer drawing into an ARGB surface in memory.
