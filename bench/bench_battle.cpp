@@ -1,7 +1,8 @@
 // One frame of battle simulation: the skirmish with N soldiers a side alive and fighting
 // (walking, trenches, aiming, shooting, traces, the front-most search), everything the frame
 // runs (physics, updates, routines, animators, tweens) with the null render and audio devices.
-// Goal: 1,500 a side in 1 ms a frame on one core.
+// Goals: the mixed army at 1,500 a side in 0.7 ms a frame on one core, and its cost per soldier
+// flat: at 3,000 a side within 1.15x of what it is at 500 (printed at the end of the run).
 //
 // At 4x (BM_FourTimesDrawnFrame) a drawn frame runs four battle frames and draws the last, here
 // with the software renderer at 1280 x 720: goal, the four frames and their drawing of the
@@ -25,6 +26,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -215,7 +219,7 @@ void BM_PlainLoopBaseline(benchmark::State& state) {
   for (auto _ : state) PlainFrame(soldiers);
 }
 void BM_MixedBattleFrame(benchmark::State& state) { RunBattle(state, Mixed); }
-BENCHMARK(BM_MixedBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MixedBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_VehicleBattleFrame(benchmark::State& state) { RunBattle(state, Vehicles); }
 BENCHMARK(BM_VehicleBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -252,5 +256,40 @@ void BM_FourTimesDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FourTimesDrawnFrame)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Keeps each case's time a frame so the mixed army's goals can be printed once all have run.
+class GoalReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (!r.error_occurred) _millis[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const std::string mixed = "BM_MixedBattleFrame/";
+    auto at = [&](int n) { return _millis.count(mixed + std::to_string(n)) ? _millis[mixed + std::to_string(n)] : 0.0; };
+    std::printf("\n");
+    if (at(1500) > 0) std::printf("mixed army, 1,500 a side: %.3f ms a frame  (budget 0.700 ms)%s\n", at(1500), at(1500) <= 0.7 ? "" : "  OVER");
+    for (int n : {500, 1500, 3000})
+      if (at(n) > 0) std::printf("mixed army, %4d a side: %6.1f ns a soldier\n", n, at(n) * 1e6 / (2 * n));
+    if (at(500) > 0 && at(3000) > 0) {
+      const double r = at(3000) / at(500) / 6;
+      std::printf("mixed army, a soldier's share at 3,000 vs at 500 a side: %.2fx  (budget 1.15x)%s\n", r, r <= 1.15 ? "" : "  OVER");
+    }
+  }
+
+ private:
+  std::map<std::string, double> _millis;  // the cases' unit, milliseconds
+};
+
 }  // namespace
 }  // namespace kw
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kw::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -42,7 +42,7 @@ void AreaDamage::Hit(const std::vector<Collider2D*>& colliders, size_t count) {
   // Take the healths first: a death handler may switch later colliders off.
   std::vector<Ref<Health>> targets;
   targets.reserve(count);
-  for (size_t i = 0; i < count; ++i) targets.emplace_back(colliders[i]->gameObject().GetComponentInParent<Health>());
+  for (size_t i = 0; i < count; ++i) targets.emplace_back(Health::Above(*colliders[i]));
   for (auto& health : targets) {
     // A collider with no Health above it is scenery the content should not put there: skipped.
     if (Health* h = health.Get()) h->TakeDamage(CurrentDamage, DamageType);

@@ -2,7 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+
 namespace kw {
+
+thread_local uint64_t Health::_generation = 0;
+
+Health* Health::Above(const Collider2D& collider) {
+  Collider2D::LookupMemo& memo = collider.Memo();
+  if (memo.valid && memo.stamp == _generation) {
+    auto* found = static_cast<Health*>(memo.found);
+    if (!found || !found->IsDestroying()) return found;
+  }
+  Health* health = collider.gameObject().GetComponentInParent<Health>();
+  memo = {health, _generation, true};
+  return health;
+}
 
 void Health::Awake() { MaxHealth = CurrentHealth; }
 

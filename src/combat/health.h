@@ -4,6 +4,7 @@
 // destroy or disable objects: TakeDamage touches nothing after raising OnDeath.
 //
 // The template authors CurrentHealth; MaxHealth takes that value when the component wakes.
+#include <cstdint>
 #include <vector>
 
 #include "combat/damage.h"
@@ -12,8 +13,17 @@
 
 namespace kw {
 
+class Collider2D;
+
 class Health : public Component {
  public:
+  Health() { ++_generation; }
+  ~Health() override { ++_generation; }
+
+  // The Health a hit on the collider reaches: on its object or the nearest above. Kept on the
+  // collider and looked up again only once a Health was made or destroyed anywhere, the Health
+  // found is being destroyed, or the collider's chain of parents changed.
+  static Health* Above(const Collider2D& collider);
   float MaxHealth = 0;
   // Not clamped: it can go below 0.
   float CurrentHealth = 0;
@@ -32,6 +42,10 @@ class Health : public Component {
 
  protected:
   void Awake() override;
+
+ private:
+  // Bumped by every Health made or destroyed on this thread (an engine and its objects live on one).
+  static thread_local uint64_t _generation;
 };
 
 }  // namespace kw

@@ -49,6 +49,34 @@ TEST(AreaDamageShare, SeventyFivePercentRoundsUp) {
     EXPECT_EQ(AreaDamageHitCount(c.percentage, c.colliders), c.hit) << c.percentage << "% of " << c.colliders;
 }
 
+// A collider's Health is looked up once and kept: the hits must still land where a fresh
+// look-up would send them once the collider moves to another object, a nearer Health is added,
+// or the one it found is being destroyed.
+TEST_F(AreaDamageTest, HitsFollowTheColliderAsItsHealthChanges) {
+  Health& first = Target(0, EnemyLayer);
+  Collider2D& part = *first.transform().GetChild(0).gameObject().GetComponent<Collider2D>();
+  GameObject& other = CreateObject("Other");
+  Health& second = other.AddComponent<Health>();
+  second.SetStartHealth(100);
+  AreaDamage& area = Area(LayerMask::Layer(EnemyLayer));
+  area.DealDamage();
+  EXPECT_EQ(first.CurrentHealth, 90);
+  part.transform().SetParent(&other.transform());  // the collider changes hands
+  area.DealDamage();
+  EXPECT_EQ(second.CurrentHealth, 90);
+  Health& nearer = part.gameObject().AddComponent<Health>();  // now its own object has one
+  nearer.SetStartHealth(100);
+  area.DealDamage();
+  EXPECT_EQ(nearer.CurrentHealth, 90);
+  Destroy(nearer);  // passed over at once, before it is gone
+  area.DealDamage();
+  EXPECT_EQ(second.CurrentHealth, 80);
+  h.Step();
+  area.DealDamage();
+  EXPECT_EQ(second.CurrentHealth, 70);
+  EXPECT_EQ(first.CurrentHealth, 90);
+}
+
 TEST_F(AreaDamageTest, EachColliderOnTheMaskCountsAsAHit) {
   Health& twoParts = Target(0, EnemyLayer, 2);
   Health& onePart = Target(1, ProximityLayer);

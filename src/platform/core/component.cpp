@@ -10,7 +10,6 @@
 
 namespace kw {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 
 void Component::FixedUpdate() { StepNotOverridden(FrameStep::FixedUpdate); }
 void Component::Update() { StepNotOverridden(FrameStep::Update); }

@@ -43,7 +43,8 @@ class Component : public Object {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *_gameObject; }
-  Transform& transform() const;
+  // Kept beside the object: the frame reads a component's transform more than anything else.
+  Transform& transform() const { return *_transform; }
 
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
@@ -90,6 +91,7 @@ class Component : public Object {
   static constexpr uint32_t NotListed = ~0u;
 
   GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;
   uint32_t _registryIndex = 0;
   uint32_t _stepSlot[FrameStepCount] = {NotListed, NotListed, NotListed};  // index in the engine's step lists
   uint8_t _frameSteps = 0;  // the class's, when attached

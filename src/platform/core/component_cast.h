@@ -13,8 +13,10 @@
 
 namespace kw::detail {
 
+// The same for a component whose concrete class is already known: `type` is typeid(*c), kept
+// beside the component so a search need not touch components of other classes.
 template <class T>
-T* ComponentAs(Component* c) {
+T* ComponentAs(const std::type_info* type, Component* c) {
   if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
     return c;
   } else {
@@ -27,7 +29,6 @@ T* ComponentAs(Component* c) {
     // Per thread: a test or a tool may run an engine on another thread.
     static thread_local Entry table[Size];
     static thread_local size_t used;
-    const std::type_info* type = &typeid(*c);
     size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) & (Size - 1);
     for (; table[i].type; i = (i + 1) & (Size - 1)) {
       if (table[i].type != type) continue;
@@ -41,6 +42,12 @@ T* ComponentAs(Component* c) {
     }
     return t;
   }
+}
+
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) return c;
+  else return ComponentAs<T>(&typeid(*c), c);
 }
 
 }  // namespace kw::detail

@@ -275,7 +275,12 @@ void Engine::DestroyComponentNow(Component& c) {
     ++_holes;
   }
   auto& list = c._gameObject->_components;
-  std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  auto& types = c._gameObject->_componentTypes;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (list[i].get() != &c) continue;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    types.erase(types.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 void Engine::ProcessDestroys() {

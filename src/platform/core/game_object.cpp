@@ -17,7 +17,9 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t classFrameSteps) {
   Component& c = *component;
   c._gameObject = this;
+  c._transform = &_transform;
   c._frameSteps = classFrameSteps;
+  _componentTypes.push_back(&typeid(c));
   _components.push_back(std::move(component));
   _engine->Register(c);
 }

@@ -3,6 +3,7 @@
 // Created through Engine (CreateObject / Instantiate), destroyed with Destroy at the end of the frame.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,18 +57,18 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (auto& c : _components) {
-      if (c->_destroying) continue;
-      if (auto* t = detail::ComponentAs<T>(c.get())) return t;
+    for (size_t i = 0; i < _components.size(); ++i) {
+      auto* t = detail::ComponentAs<T>(_componentTypes[i], _components[i].get());
+      if (t && !_components[i]->_destroying) return t;
     }
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : _components) {
-      if (c->_destroying) continue;
-      if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
+    for (size_t i = 0; i < _components.size(); ++i) {
+      auto* t = detail::ComponentAs<T>(_componentTypes[i], _components[i].get());
+      if (t && !_components[i]->_destroying) out.push_back(t);
     }
     return out;
   }
@@ -119,6 +120,8 @@ class GameObject : public Object {
   std::string _name;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
+  // typeid of each of _components, in the same order: a search reads these, not the components.
+  std::vector<const std::type_info*> _componentTypes;
   uint64_t _instanceId = 0;
   size_t _storeIndex = 0;
   int _layer = 0;

@@ -114,11 +114,13 @@ class Event {
   }
 
   void Invoke(Args... args) const {
+    if (_state->slots.empty()) return;  // most events of most objects have no one listening
     auto state = _state;  // the event may die inside a handler
     ++state->depth;
     const size_t count = state->slots.size();
     for (size_t i = 0; i < count; ++i) {
-      auto slot = state->slots[i];
+      // Slots leave the list only when no raise is under way, so a plain pointer holds.
+      Slot* slot = state->slots[i].get();
       if (slot->connected) slot->fn(args...);
     }
     --state->depth;

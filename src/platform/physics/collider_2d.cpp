@@ -17,6 +17,7 @@ Collider2D::~Collider2D() {
 void Collider2D::OnTransformChanged(uint8_t changes) {
   changes &= ~TransformChildOrder;  // nothing of the shape
   if (!changes) return;
+  if (changes & TransformParents) _memo.valid = false;
   if (changes == TransformPlacement && _changes == 0 && _rigid && _body->_applying) {
     // Only the body moved, and only by a translation: follow it.
     const Vector2 t = _body->_applyingTo;

@@ -38,6 +38,16 @@ class Collider2D : public Component, private TransformObserver {
   // World geometry for a world matrix.
   virtual ShapeGeometry Geometry(const Affine2D& world) const = 0;
 
+  // Room for one look-up the game makes for this collider again and again (what a hit on it
+  // reaches), so it is made once. Emptied here when the collider or an object above it changes
+  // parent; the game checks `stamp` against whatever else may make it stale.
+  struct LookupMemo {
+    Component* found = nullptr;
+    uint64_t stamp = 0;
+    bool valid = false;
+  };
+  LookupMemo& Memo() const { return _memo; }
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -70,6 +80,7 @@ class Collider2D : public Component, private TransformObserver {
   Vector2 _offset;
   size_t _systemIndex = 0;
   size_t _changedIndex = NotQueued;  // place in the system's list of changed colliders
+  mutable LookupMemo _memo;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -208,6 +208,13 @@ Tween Tweens::Delay(float seconds, std::function<void()> fn) {
   return Tween(Register(t, seconds));
 }
 
+Tween Tweens::Start(std::shared_ptr<TweenCore> tween, float duration) {
+  tween->duration = duration;
+  tween->createdFrame = Engine::Current().Clock().frameCount;
+  Engine::Current().Tweens().Add(tween);
+  return Tween(tween);
+}
+
 Sequence Tweens::NewSequence() {
   auto s = std::make_shared<SequenceCore>();
   s->createdFrame = Engine::Current().Clock().frameCount;

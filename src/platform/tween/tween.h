@@ -92,6 +92,8 @@ class Tweens {
   static Tween Virtual(std::function<void(float)> fn, float duration);
   static Tween Delay(float seconds, std::function<void()> fn);
   static Sequence NewSequence();
+  // Runs a tween made by hand (a typed one, see target_tween.h) from the next frame on.
+  static Tween Start(std::shared_ptr<TweenCore> tween, float duration);
 
   // Kills every tween linked to the object.
   static int KillLinked(GameObject& object, bool complete = false);

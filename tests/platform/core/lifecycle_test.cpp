@@ -162,6 +162,28 @@ TEST_F(LifecycleTest, LookupsThroughAnyBaseFindTheRightObjectEveryTime) {
   EXPECT_EQ(child.GetComponentInParent<Tagged>()->tag, 7);
 }
 
+// Removing a component from the middle of an object leaves the lookups right for the ones after
+// it, and one already being destroyed is passed over for the next of its class.
+TEST_F(LifecycleTest, LookupsStayRightAsComponentsAreRemovedFromTheMiddle) {
+  GameObject& go = CreateObject("go");
+  auto& first = go.AddComponent<TaggedProbe>();
+  auto& probe = go.AddComponent<Probe>("p");
+  auto& second = go.AddComponent<MoreTaggedProbe>();
+  Destroy(first);
+  EXPECT_EQ(go.GetComponent<Tagged>(), static_cast<Tagged*>(&second));  // first is being destroyed
+  h.Step();
+  EXPECT_EQ(go.Components().size(), 2u);
+  EXPECT_EQ(go.GetComponent<Tagged>(), static_cast<Tagged*>(&second));
+  EXPECT_EQ(go.GetComponent<Probe>(), &probe);
+  EXPECT_EQ(go.GetComponents<Probe>(), (std::vector<Probe*>{&probe, static_cast<Probe*>(&second)}));
+  auto& third = go.AddComponent<TaggedProbe>();
+  Destroy(probe);
+  h.Step();
+  EXPECT_EQ(go.GetComponent<TaggedProbe>(), &third);
+  EXPECT_EQ(go.GetComponent<Tagged>(), static_cast<Tagged*>(&second));
+  EXPECT_EQ(go.GetComponents<Tagged>().size(), 2u);
+}
+
 // Destroyed objects leave gaps in the registries that are closed only now and then: lookups
 // skip them and keep creation order all the while.
 TEST_F(LifecycleTest, FindObjectsOfTypeKeepsCreationOrderWhileDestroysLeaveGaps) {

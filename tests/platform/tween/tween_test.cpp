@@ -180,5 +180,48 @@ TEST_F(TweenTest, SpeedBasedDurationKillAndColourFade) {
   EXPECT_FLOAT_EQ(c.r, 1);
 }
 
+// The helpers write their values without going through Tweens::To; what they write must still
+// be what the same tween made with Tweens::To writes, bit for bit, or battles would drift.
+TEST_F(TweenTest, HelpersWriteExactlyWhatTheSameTweenThroughToWrites) {
+  GameObject& a = CreateObject("a");
+  GameObject& b = CreateObject("b");
+  auto& ra = a.AddComponent<SpriteRenderer>();
+  auto& rb = b.AddComponent<SpriteRenderer>();
+  a.transform().SetPosition({0.3f, -1.7f, 0});
+  b.transform().SetPosition({0.3f, -1.7f, 0});
+  ra.SetColor({0.9f, 0.7f, 0.3f, 0.8f});
+  rb.SetColor({0.9f, 0.7f, 0.3f, 0.8f});
+  Transform& tb = b.transform();
+  // A trace's flight: speed-based and linear.
+  TweenMove(a.transform(), {13.1f, 2.9f, 0}, 30).SetSpeedBased().SetEase(Ease::Linear);
+  Tweens::To([&] { return tb.Position(); }, [&](Vector3 v) { tb.SetPosition(v); }, Vector3{13.1f, 2.9f, 0}, 30)
+      .SetSpeedBased()
+      .SetEase(Ease::Linear);
+  // A crater's fade after a delay, a colour with its default ease, and a move adding up over loops.
+  TweenFade(ra, 0, 0.7f).SetDelay(0.1f);
+  Tweens::To([&] { return rb.Alpha(); }, [&](float v) { rb.SetAlpha(v); }, 0.0f, 0.7f).SetDelay(0.1f);
+  GameObject& c = CreateObject("c");
+  GameObject& d = CreateObject("d");
+  Transform& td = d.transform();
+  TweenMoveX(c.transform(), 1.3f, 0.3f).SetLoops(3, LoopType::Incremental);
+  Tweens::To([&] { return td.Position().x; }, [&](float v) { td.SetPosition({v, 0, 0}); }, 1.3f, 0.3f)
+      .SetLoops(3, LoopType::Incremental);
+  auto& rc = c.AddComponent<SpriteRenderer>();
+  auto& rd = d.AddComponent<SpriteRenderer>();
+  TweenColor(rc, {0.1f, 0.2f, 0.3f, 0.4f}, 0.45f);
+  Tweens::To([&] { return rd.GetColor(); }, [&](Color v) { rd.SetColor(v); }, Color{0.1f, 0.2f, 0.3f, 0.4f}, 0.45f);
+  for (int frame = 0; frame < 70; ++frame) {
+    h.Step();
+    ASSERT_EQ(a.transform().Position(), b.transform().Position()) << "frame " << frame;
+    ASSERT_EQ(ra.Alpha(), rb.Alpha()) << "frame " << frame;
+    ASSERT_EQ(c.transform().Position().x, d.transform().Position().x) << "frame " << frame;
+    const Color x = rc.GetColor(), y = rd.GetColor();
+    ASSERT_TRUE(x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a) << "frame " << frame;
+  }
+  EXPECT_EQ(ra.Alpha(), 0);
+  EXPECT_NEAR(c.transform().Position().x, 3.9f, 1e-5f);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace kw
