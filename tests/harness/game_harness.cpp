@@ -6,6 +6,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/input/input.h"
 #include "platform/random/random.h"
+#include "platform/sprite/atlas_scale.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/storage.h"
 
@@ -23,6 +24,10 @@ GameHarness::GameHarness(uint64_t seed) {
 GameHarness::~GameHarness() {
   _engine.reset();
   _registries.reset();
+  // A test that drew set the scale the process-wide atlases paint at; the next test's art starts
+  // from the logical size again, as it would in a fresh process.
+  AtlasScale::SetTarget(ArtSpace::World, 0);
+  AtlasScale::SetTarget(ArtSpace::Canvas, 0);
   std::error_code ec;
   std::filesystem::remove_all(_dataDir, ec);
   PlayerPrefs::Reload();
