@@ -34,20 +34,20 @@ Sprite FirstFrame(const std::shared_ptr<const AnimatorController>& controller) {
   return states.front().clip->frames.front();
 }
 
-void BuildEditorItem(GameObject& root, const EditorItem& spec) {
-  if (spec.isTrench) {
+void BuildEditorItem(GameObject& root, const EditorItem& item) {
+  if (item.isTrench) {
     // The ditch runs the field's whole depth, and so does the box that picks it up.
     root.AddComponent<BoxCollider2D>(TrenchSize, Vector2{}, true);
     GameObject& ditch = CreateObject("Ditch", &root.transform());
     ditch.transform().SetLocalPosition({0, TrenchDitchBottomY, 0});
     auto& sr = ditch.AddComponent<SpriteRenderer>();
-    sr.SetSprite(spec.sprite());
+    sr.SetSprite(item.sprite());
     sr.SetSortingOrder(terrain::order::GroundShade + 5);
   } else {
-    root.AddComponent<BoxCollider2D>(spec.boxSize, Vector2{0, spec.boxSize.y / 2}, true);
-    root.AddComponent<SpriteRenderer>().SetSprite(spec.sprite());
+    root.AddComponent<BoxCollider2D>(item.boxSize, Vector2{0, item.boxSize.y / 2}, true);
+    root.AddComponent<SpriteRenderer>().SetSprite(item.sprite());
   }
-  root.AddComponent<SandboxItem>(spec.lockedOnYAxis, spec.isTrench);
+  root.AddComponent<SandboxItem>(item.lockedOnYAxis, item.isTrench);
 }
 
 }  // namespace
