@@ -59,7 +59,7 @@ void AssaultVehicleController::Update() {
   }
   if (!IsTargetInRange()) {
     if (_standing) {
-      RemoveRangeIncrease();
+      RemoveRangeDistanceIncrease();
       _standing = false;
       if (animator) {
         animator->SetEnabled(true);
@@ -70,7 +70,7 @@ void AssaultVehicleController::Update() {
     return;
   }
   if (!_standing) {
-    ApplyRangeIncrease();
+    ApplyRangeDistanceIncrease();
     _standing = true;
     if (animator) animator->SetEnabled(false);
   }
@@ -90,17 +90,7 @@ void AssaultVehicleController::FixedUpdate() {
   movement->Move();
 }
 
-void AssaultVehicleController::ApplyRangeIncrease() {
-  if (_rangeIncreaseApplied) return;
-  _rangeIncreaseApplied = true;
-  range->Distance += 1;
-}
 
-void AssaultVehicleController::RemoveRangeIncrease() {
-  if (!_rangeIncreaseApplied) return;
-  _rangeIncreaseApplied = false;
-  range->Distance -= 1;
-}
 
 Routine AssaultVehicleController::ThrowGrenadeCooldown() {
   // Runs on through death: it only says when the next grenade is ready.

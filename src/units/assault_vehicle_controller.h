@@ -48,9 +48,6 @@ class AssaultVehicleController : public UnitController {
 
   // Clip event of "Throw".
   void OnThrow();
-  // The range's reach 1 more while the car stands, and back; each once.
-  void ApplyRangeIncrease();
-  void RemoveRangeIncrease();
 
  protected:
   void Awake() override;
@@ -72,7 +69,6 @@ class AssaultVehicleController : public UnitController {
   AudioSource* _vehicleEngineAudioSource = nullptr;
   bool _isTargetInRange = false;
   bool _standing = false;
-  bool _rangeIncreaseApplied = false;
   ScopedConnection _onThrow;
 };
 

@@ -75,7 +75,7 @@ void TankController::Update() {
     if (_standing) {
       // The target is gone (dead, most often): the stand-still reach goes back too, or every
       // stop would leave it a unit longer.
-      RemoveRangeIncrease();
+      RemoveRangeDistanceIncrease();
       StartMoving();
     }
     _machinegun.Stop(*this);
@@ -83,12 +83,12 @@ void TankController::Update() {
   }
   if (ShootAndStandStillIsTargetInRange()) {
     if (!_standing) {
-      ApplyRangeIncrease();
+      ApplyRangeDistanceIncrease();
       _standing = true;
       if (animator) animator->SetEnabled(false);
     }
   } else if (_standing) {
-    RemoveRangeIncrease();
+    RemoveRangeDistanceIncrease();
     StartMoving();
   }
   _machinegun.Start(*this);
@@ -100,17 +100,7 @@ void TankController::FixedUpdate() {
   movement->Move();
 }
 
-void TankController::ApplyRangeIncrease() {
-  if (_rangeIncreaseApplied) return;
-  _rangeIncreaseApplied = true;
-  _shootAndStandStillRange->Distance += 1;
-}
 
-void TankController::RemoveRangeIncrease() {
-  if (!_rangeIncreaseApplied) return;
-  _rangeIncreaseApplied = false;
-  _shootAndStandStillRange->Distance -= 1;
-}
 
 void TankController::ShootCannon() {
   _canShootCannon = false;

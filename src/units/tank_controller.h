@@ -40,7 +40,11 @@ class TankController : public UnitController {
   static constexpr Vector2 ShellScatter{1, 0.75f};
 
   // Content of the template.
-  void SetShootAndStandStillRange(Range& range) { _shootAndStandStillRange = &range; }
+  // Its reach is the one widened while the tank stands.
+  void SetShootAndStandStillRange(Range& range) {
+    _shootAndStandStillRange = &range;
+    SetWidenedRange(range);
+  }
   void SetCannonShootSmokeEffect(GameObject& smoke) { _cannonShootSmokeEffect = &smoke; }
   void SetCannonExplosionPrefab(std::string templateName) { _cannonExplosionPrefab = std::move(templateName); }
   void SetVehicleEngineAudioSource(AudioSource& source) { _vehicleEngineAudioSource = &source; }
@@ -53,9 +57,6 @@ class TankController : public UnitController {
   bool IsMachinegunPlaying() const { return _machinegun.IsPlaying(); }
   bool IsStanding() const { return _standing; }
 
-  // The stand-still range's reach 1 more while the tank stands, and back; each once.
-  void ApplyRangeIncrease();
-  void RemoveRangeIncrease();
 
  protected:
   void Awake() override;
@@ -83,7 +84,6 @@ class TankController : public UnitController {
   bool _shootAndStandStillIsTargetInRange = false;
   // The animator switched off: the tank stands and its picture holds.
   bool _standing = false;
-  bool _rangeIncreaseApplied = false;
 };
 
 }  // namespace kw

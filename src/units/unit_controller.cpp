@@ -79,13 +79,13 @@ void UnitController::_health_OnDeath(Damage::Type) {
 
 void UnitController::ApplyRangeDistanceIncrease() {
   if (_tempRangeDistanceIncreaseApplied) return;
-  range->Distance += _tempRangeDistanceIncrease;
+  (_widenedRange ? _widenedRange : range)->Distance += _tempRangeDistanceIncrease;
   _tempRangeDistanceIncreaseApplied = true;
 }
 
 void UnitController::RemoveRangeDistanceIncrease() {
   if (!_tempRangeDistanceIncreaseApplied) return;
-  range->Distance -= _tempRangeDistanceIncrease;
+  (_widenedRange ? _widenedRange : range)->Distance -= _tempRangeDistanceIncrease;
   _tempRangeDistanceIncreaseApplied = false;
 }
 

@@ -56,7 +56,8 @@ class UnitController : public Component {
   // Every unit's death, after it has left the fight.
   static inline Event<const UnitController&> OnAnyUnitDied;
 
-  // The engagement widening of the reach, applied and removed once each (idempotent).
+  // The engagement widening of the reach (of `range`, or of the range a kind names with
+  // SetWidenedRange), applied and removed once each (idempotent).
   void ApplyRangeDistanceIncrease();
   void RemoveRangeDistanceIncrease();
   bool RangeDistanceIncreaseApplied() const { return _tempRangeDistanceIncreaseApplied; }
@@ -78,11 +79,14 @@ class UnitController : public Component {
   void Start() override;
   void OnDestroy() override;
   virtual void _health_OnDeath(Damage::Type damageType);
+  // For a kind whose stand-still reach is another range than `range` (the tank's).
+  void SetWidenedRange(Range& widened) { _widenedRange = &widened; }
 
  private:
   int _playerLevelOverwrite = -1;
   int _enemyLevel = 0;
   bool _tempRangeDistanceIncreaseApplied = false;
+  Range* _widenedRange = nullptr;
   float _tempRangeDistanceIncrease = 1;
   bool _dead = false;
   ScopedConnection _onDeath;
