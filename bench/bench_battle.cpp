@@ -55,31 +55,17 @@
 #include "units/soldier_controller.h"
 #include "units/unit_controller.h"
 
+#include "battle_setup.h"
+
 namespace kw {
 namespace {
 
+using bench::Army;
+using bench::Mixed;
+using bench::Riflemen;
+using bench::Run;
+
 constexpr double FrameTime = 1.0 / 60.0;
-
-// One run for the whole program, as the game has.
-GameRun& Run() {
-  static GameRun run(1);
-  if (!run.Content()) {
-    run.SetContent(LoadGameContent().Catalog);
-    GameManager::RegisterLayers();
-    RegisterGameScenes(*run.Content());
-  }
-  return run;
-}
-
-// The units a side fields in turn: its own country's of each kind, another's where it has none.
-struct Army {
-  std::vector<const char*> player, enemy;
-};
-const Army Riflemen{{"aldmark_rifleman"}, {"ostvald_rifleman"}};
-const Army Mixed{{"aldmark_rifleman", "aldmark_assault", "aldmark_rifleman", "aldmark_machinegunner", "aldmark_rifleman",
-                  "aldmark_sentry", "aldmark_rifleman", "verenne_flamethrower", "aldmark_assault", "aldmark_field_gun_crew"},
-                 {"ostvald_rifleman", "ostvald_assault", "ostvald_rifleman", "ostvald_machinegunner", "ostvald_rifleman",
-                  "verenne_sentry", "ostvald_rifleman", "ostvald_flamethrower", "ostvald_assault", "ostvald_field_gun_crew"}};
 
 // The mixed army with every fifth of its places a vehicle: a tank, an armoured car and a camel
 // rider in turn (one in ten of the men, as the waves send them).

@@ -39,8 +39,12 @@
 #include "scenes/skirmish_scene.h"
 #include "units/soldier_controller.h"
 
+#include "battle_setup.h"
+
 namespace kw {
 namespace {
+
+using bench::Run;
 
 using Clock = std::chrono::steady_clock;
 constexpr double FrameTime = 1.0 / 60.0;
@@ -53,25 +57,9 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-GameRun& Run() {
-  static GameRun run(1);
-  if (!run.Content()) {
-    run.SetContent(LoadGameContent().Catalog);
-    GameManager::RegisterLayers();
-    RegisterGameScenes(*run.Content());
-  }
-  return run;
-}
-
 // Every soldier kind in turn, barbed wire and mines between the trenches; the soldiers too
 // tough to die, so the count stays while they fight.
 void StartMixedBattle(Engine& engine, int perSide) {
-  static const std::vector<const char*> player{
-      "aldmark_rifleman", "aldmark_assault",  "aldmark_rifleman",     "aldmark_machinegunner", "aldmark_rifleman",
-      "aldmark_sentry",   "aldmark_rifleman", "verenne_flamethrower", "aldmark_assault",       "aldmark_field_gun_crew"};
-  static const std::vector<const char*> enemy{
-      "ostvald_rifleman", "ostvald_assault",  "ostvald_rifleman",     "ostvald_machinegunner", "ostvald_rifleman",
-      "verenne_sentry",   "ostvald_rifleman", "ostvald_flamethrower", "ostvald_assault",       "ostvald_field_gun_crew"};
   ContentCatalog& content = *Run().Content();
   Run().SetNextBattleSeed(1);
   RandomStream random(1);
@@ -84,7 +72,7 @@ void StartMixedBattle(Engine& engine, int perSide) {
   const float minY = level.UnitSpawnPointMinY(), maxY = level.SoldierSpawnPointMaxY();
   for (int i = 0; i < perSide; ++i)
     for (bool isPlayer : {true, false}) {
-      const auto& units = isPlayer ? player : enemy;
+      const auto& units = isPlayer ? bench::Mixed.player : bench::Mixed.enemy;
       UnitData& unit = *content.FindUnit(units[static_cast<size_t>(i) % units.size()]);
       GameObject& o = Instantiate(unit.UnitPrefab(), {(isPlayer ? -1.0f : 1.0f) * random.Range(1.2f, 5.0f),
                                                       random.Range(minY, maxY), 0});
