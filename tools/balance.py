@@ -64,7 +64,7 @@ def play(exe, work, level, mode, bot, seed):
     if run.returncode != 0 or not os.path.exists(report):
         raise RuntimeError(f"{' '.join(args)} failed ({run.returncode}): {run.stderr.strip()[-300:]}")
     r = json.load(open(report))
-    return {"won": r.get("outcome") == "won", "time": r.get("outcomeTime", 0), "money": r.get("money", 0),
+    return {"won": r.get("outcome") == "won", "outcome": r.get("outcome"), "time": r.get("outcomeTime", 0), "money": r.get("money", 0),
             "lost": r.get("unitsLost", 0)}
 
 
@@ -79,7 +79,8 @@ def cell(runs):
     wins = [r for r in runs if r["won"]]
     text = f"{len(wins)}/{len(runs)}"
     if not wins:
-        return text
+        losses = [r["time"] for r in runs if r["outcome"] == "lost"]
+        return text + (f" · lost by {max(losses):.0f} s" if len(losses) == len(runs) else "")
     med = lambda k: statistics.median(r[k] for r in wins)
     return f"{text} · {med('time'):.0f} s · {med('money'):.0f} · {med('lost'):.0f}"
 
@@ -127,8 +128,20 @@ def main():
     parser.add_argument("--jobs", type=int, default=min(os.cpu_count() or 1, 6))
     parser.add_argument("--out", default="docs/balance.md")
     parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--only", nargs="+", metavar="LEVEL",
+                        help="play only these levels or campaigns (aldmark, verenne:3) and print their rows")
+    parser.add_argument("--bots", nargs="+", choices=BOTS, default=BOTS)
     a = parser.parse_args()
     levels = campaign_levels()
+    if a.only:
+        levels = [l for l in levels if any(l == o or l.split(":")[0] == o for o in a.only)]
+        plan = [(l, m, b, s) for l in levels for m in MODES for b in a.bots for s in SEEDS]
+        results = play_all(a.exe, a.jobs, plan)
+        for level in levels:
+            for mode in MODES:
+                cells = [f"{b} {cell([results[(level, mode, b, s)] for s in SEEDS])}" for b in a.bots]
+                print(f"{level} {mode}: " + " | ".join(cells))
+        return 0
     if a.quick:
         listed = listed_quick_wins(a.out)
         results = play_all(a.exe, a.jobs, [(l, "normal", "planner", QUICK_SEED) for l in levels])
