@@ -83,6 +83,20 @@ void PaintEmblem(Painter& p, const Country& c) {
       }
       break;
     }
+    case Design::Saltire: {
+      p.FillCircle(m, 88, GoldDark);
+      p.FillCircle(m, 80, Paint::Linear({0, 16}, {0, 176}, c.main * Color(1.25f, 1.25f, 1.25f, 1), c.main));
+      p.Save();
+      p.Translate(m);
+      for (float turn : {45.0f, 90.0f}) {
+        p.Rotate(turn);
+        p.FillRoundedRect({-64, -13, 128, 26}, 6, c.second);
+      }
+      p.Restore();
+      p.FillCircle(m, 32, c.main);
+      Star(p, m, 28, 12, c.third);
+      break;
+    }
     case Design::Diagonal:
     case Design::Dominion:
     case Design::Plain: {

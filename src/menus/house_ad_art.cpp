@@ -35,6 +35,7 @@ const std::map<std::string, HouseAdPalette, std::less<>>& Palettes() {
       {"ostvald", Palette(0x3A3D42, 0xC9C2B4)},
       {"sarkan", Palette(0x93302C, 0xE8C79A)},
       {"liria", Palette(0x2D6B66, 0xBFD8CF)},
+      {"varosk", Palette(0x5E2F63, 0xD9C3DA)},
   };
   return palettes;
 }

@@ -66,7 +66,7 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
     const char* error;
   } cases[] = {
       {"nowhere:1", "--level: no campaign \"nowhere\""},
-      {"liria:1", "--level: campaign \"liria\" is coming soon and cannot be played yet"},
+      {"varosk:1", "--level: campaign \"varosk\" is coming soon and cannot be played yet"},
       {"aldmark:0", "--level: campaign \"aldmark\" has levels 1 to 8, not 0"},
       {"aldmark:9", "--level: campaign \"aldmark\" has levels 1 to 8, not 9"},
       {"aldmark:two", "--level: \"two\" is not a level number"},

@@ -30,7 +30,7 @@ TEST_F(CampaignSelectionTest, TheNextCampaignShowsWhatUnlocksItUntilProgressDoes
   WriteSave(save);
   OpenMainMenu();
   ASSERT_TRUE(Click("Campaign"));
-  ASSERT_EQ(Navigator().CampaignSelectionMenuUI()->Cards().size(), 4u);
+  ASSERT_EQ(Navigator().CampaignSelectionMenuUI()->Cards().size(), 5u);
 
   EXPECT_TRUE(Card(0).Button()->Interactable());
   EXPECT_TRUE(Card(0).ShowsProgress());
@@ -45,11 +45,13 @@ TEST_F(CampaignSelectionTest, TheNextCampaignShowsWhatUnlocksItUntilProgressDoes
   EXPECT_EQ(Card(1).UnlockIcon(), CampaignFlag(Campaign(0)));
   ASSERT_TRUE(Click("Campaign Republic of Verenne"));
   EXPECT_EQ(OpenMenuName(), "CampaignSelectionMenu");
-  // Coming soon and locked: only the coming-soon look.
-  EXPECT_TRUE(Card(3).ShowsComingSoon());
-  EXPECT_TRUE(Card(3).ShowsLockedOverlay());
-  EXPECT_FALSE(Card(3).ShowsLockedInfo());
-  EXPECT_FALSE(Card(3).Button()->Interactable());
+  // Liria is locked like any other; the fifth is coming soon: only the coming-soon look.
+  EXPECT_TRUE(Card(3).ShowsLockedInfo());
+  EXPECT_FALSE(Card(3).ShowsComingSoon());
+  EXPECT_TRUE(Card(4).ShowsComingSoon());
+  EXPECT_TRUE(Card(4).ShowsLockedOverlay());
+  EXPECT_FALSE(Card(4).ShowsLockedInfo());
+  EXPECT_FALSE(Card(4).Button()->Interactable());
 
   // The sixth win unlocks Verenne, and its card opens its levels.
   Campaign(0).LevelsCompleted = 6;
@@ -65,6 +67,32 @@ TEST_F(CampaignSelectionTest, TheNextCampaignShowsWhatUnlocksItUntilProgressDoes
   EXPECT_EQ(OpenMenuName(), "LevelSelectionMenu");
   EXPECT_EQ(Levels().SelectedCampaign, &Campaign(1));
   EXPECT_EQ(Levels().SelectedLevel, Campaign(1).Chapters()[0]->Levels()[0]);
+}
+
+// A save with a record for each of the four playable campaigns, units and all, loads into the
+// five cards as it stands and saves back the same four records.
+TEST_F(CampaignSelectionTest, ASaveOfTheFourPlayableCampaignsLoadsIntoFiveCards) {
+  SaveData save = EveryPlayableCampaignWon();
+  ASSERT_EQ(save.Campaigns.size(), 4u);
+  save.Campaigns[3].LevelsCompleted = 3;
+  save.Campaigns[3].Units = {{"Rifleman", 2, 1, 0}, {"Machine-Gunner", 0, 0, 1}};
+  WriteSave(save);
+  OpenMainMenu();
+  EXPECT_TRUE(SaveManager::Instance->LoadProblems().empty());
+  ASSERT_TRUE(Click("Campaign"));
+  ASSERT_EQ(Navigator().CampaignSelectionMenuUI()->Cards().size(), 5u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(Card(i).Button()->Interactable()) << i;
+  EXPECT_EQ(Card(3).ProgressText(), "3/" + std::to_string(Campaign(3).TotalLevelsInCampaign()));
+  EXPECT_EQ(Campaign(3).Units()[0]->HealthDB().CurrentUpgradeIndex, 2);
+  EXPECT_TRUE(Campaign(3).Units()[2]->Unlocked) << "three wins open the third unit";
+  EXPECT_TRUE(Card(4).ShowsComingSoon());
+  EXPECT_FALSE(Campaign(4).Unlocked);
+
+  SaveManager::Instance->Save();
+  const SaveData again = ReadSave();
+  ASSERT_EQ(again.Campaigns.size(), 4u);
+  EXPECT_EQ(again.Campaigns[3].LevelsCompleted, 3);
+  EXPECT_EQ(again.Campaigns[3].Units.at(0).HealthUpgradeIndex, 2);
 }
 
 TEST_F(CampaignSelectionTest, LevelButtonsShowLockedReachedWonAndWonOnHard) {

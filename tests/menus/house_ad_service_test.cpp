@@ -213,7 +213,7 @@ TEST_F(HouseAdStartupTest, PostersShowTheOtherCampaignsInTurnWithTheirStanding) 
   const struct {
     const char* id;
     S standing;
-  } shipped[] = {{"aldmark", S::Open}, {"verenne", S::Locked}, {"liria", S::ComingSoon}};
+  } shipped[] = {{"aldmark", S::Open}, {"verenne", S::Locked}, {"liria", S::Locked}, {"varosk", S::ComingSoon}};
   for (const auto& c : shipped) {
     const HouseAdCampaign poster = HouseAdService::CampaignOf(*Content()->FindCampaign(c.id));
     EXPECT_EQ(poster.country, c.id);

@@ -53,6 +53,13 @@ class MainMenuTest : public ::testing::Test {
   void WriteSave(const SaveData& data) {
     ASSERT_TRUE(Storage::WriteAllTextAtomic(h.DataDir() / SaveManager::SaveKey, SaveFile::Encode(data)));
   }
+  // A save in which every playable campaign is won to its last level.
+  SaveData EveryPlayableCampaignWon() const {
+    SaveData save;
+    for (const CampaignData* c : content->Campaigns())
+      if (!c->ComingSoon()) save.Campaigns.push_back({c->Name(), c->TotalLevelsInCampaign(), {}, {}});
+    return save;
+  }
   SaveData ReadSave() {
     auto text = Storage::ReadAllText(h.DataDir() / SaveManager::SaveKey);
     return text ? SaveFile::Decode(*text) : SaveData{};

@@ -186,14 +186,13 @@ TEST(TileNames, AWordTooWideForALineBreaksAfterItsHyphensElseAtAJoint) {
 }
 
 TEST_F(UpgradeMenuTest, FromACampaignsLevelsTheArmyScrollsToItFromTheTitleItStartsAtTheTop) {
-  SaveData save;
-  for (const char* name : {"Kingdom of Aldmark", "Republic of Verenne", "Dominion of Carrow"})
-    save.Campaigns.push_back({name, 8, {}, {}});
+  const SaveData save = EveryPlayableCampaignWon();
   WriteSave(save);
   OpenMainMenu();
-  ASSERT_TRUE(Campaign(2).Unlocked);
+  const CampaignData& last = Campaign(save.Campaigns.size() - 1);
+  ASSERT_TRUE(last.Unlocked);
   ASSERT_TRUE(Click("Campaign"));
-  ASSERT_TRUE(Click("Campaign Dominion of Carrow"));
+  ASSERT_TRUE(Click("Campaign " + last.Name()));
   ASSERT_TRUE(Click("Army"));
   h.Step(2);
   ui::ScrollRect& scroll = *Navigator().ArmyMenuUI()->Scroll();

@@ -42,19 +42,26 @@ TEST(SoldierClipsTest, TheStartUpCheckRefusesATemplateWhoseClipLacksAnEventItsCo
   const int painted = PaintedSoldierFrames();
   EXPECT_EQ(CheckUnitTemplates(*loaded.Catalog, "assets"), "");
   EXPECT_EQ(PaintedSoldierFrames(), painted) << "the check paints nothing";
+  // The line names the first unit row of that template, wherever the shipped file puts it.
+  auto rowOf = [&](const std::string& id) {
+    const auto& units = loaded.Catalog->AllUnits();
+    for (size_t i = 0; i < units.size(); ++i)
+      if (loaded.Catalog->UnitId(units[i].get()) == id) return std::to_string(i);
+    return std::string("?");
+  };
   const struct {
-    const char *country, *kind, *state, *event, *line;
+    const char *country, *kind, *state, *event, *id, *rest;
   } cases[] = {
-      {"aldmark", "machinegunner", "Shoot", "OnShoot",
-       "assets/units.json: /units/1/template: template \"unit/aldmark/machinegunner\": clip \"Shoot\" has no event OnShoot"},
-      {"ostvald", "flamethrower", "Move", "OnMove7",
-       "assets/units.json: /units/22/template: template \"unit/ostvald/flamethrower\": clip \"Move\" has no event OnMove7"},
-      {"verenne", "sentry", "ShootAndMove", "OnShoot",
-       "assets/units.json: /units/7/template: template \"unit/verenne/sentry\": clip \"ShootAndMove\" has no event "
-       "OnShoot"},
+      {"aldmark", "machinegunner", "Shoot", "OnShoot", "aldmark_machinegunner",
+       "/template: template \"unit/aldmark/machinegunner\": clip \"Shoot\" has no event OnShoot"},
+      {"ostvald", "flamethrower", "Move", "OnMove7", "ostvald_flamethrower",
+       "/template: template \"unit/ostvald/flamethrower\": clip \"Move\" has no event OnMove7"},
+      {"verenne", "sentry", "ShootAndMove", "OnShoot", "verenne_sentry",
+       "/template: template \"unit/verenne/sentry\": clip \"ShootAndMove\" has no event OnShoot"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CheckUnitTemplates(*loaded.Catalog, "assets", Without(c.country, c.kind, c.state, c.event)), c.line);
+    EXPECT_EQ(CheckUnitTemplates(*loaded.Catalog, "assets", Without(c.country, c.kind, c.state, c.event)),
+              "assets/units.json: /units/" + rowOf(c.id) + c.rest);
 }
 
 }  // namespace

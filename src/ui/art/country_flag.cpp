@@ -21,6 +21,7 @@ CountryColours CountryColoursOf(std::string_view id) {
   if (id == "verenne") return {FlagDesign::Diagonal, Color::Hex(0x4D6E96), Cloth, Gold};
   if (id == "carrow") return {FlagDesign::Dominion, Color::Hex(0x2E5A3E), Cloth, Gold};
   if (id == "liria") return {FlagDesign::Tower, Color::Hex(0x3E6B45), Cloth, Color::Hex(0xA8302C)};
+  if (id == "varosk") return {FlagDesign::Saltire, Color::Hex(0x5E2F63), Cloth, Gold};
   // Colours of its own, from its name, so two unknown countries still differ.
   uint32_t h = 2166136261u;
   for (char c : id) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
@@ -66,6 +67,19 @@ void Tower(Painter& p, Vector2 base, float h, Color color, Color gate) {
   p.FillRoundedRect({base.x - w * 0.16f, base.y - h * 0.34f, w * 0.32f, h * 0.34f}, w * 0.14f, gate);
 }
 
+// A diagonal cross from corner to corner, its arms clipped to the rectangle.
+void Saltire(Painter& p, Rect r, float arm, Color color) {
+  const float d = arm * 0.5f * std::sqrt(1 + (r.width * r.width) / (r.height * r.height));
+  const Vector2 down[] = {{r.x, r.y}, {r.x + d, r.y}, {r.x + r.width, r.y + r.height - d * r.height / r.width},
+                          {r.x + r.width, r.y + r.height}, {r.x + r.width - d, r.y + r.height},
+                          {r.x, r.y + d * r.height / r.width}};
+  const Vector2 up[] = {{r.x, r.y + r.height}, {r.x, r.y + r.height - d * r.height / r.width},
+                        {r.x + r.width - d, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + d * r.height / r.width},
+                        {r.x + d, r.y + r.height}};
+  p.FillPolygon(down, color);
+  p.FillPolygon(up, color);
+}
+
 namespace {
 
 // Aldmark: navy over crimson, parted by a cream stripe, the crown in the upper hoist.
@@ -103,6 +117,13 @@ void PaintCountryFlag(Painter& p, std::string_view country, Rect r) {
       p.FillRect(r, c.second);
       p.FillRect({r.x, r.y, r.width * 0.28f, r.height}, c.main);
       Tower(p, {r.x + r.width * 0.64f, r.y + r.height * 0.8f}, r.height * 0.58f, c.third, c.second);
+      break;
+    // Varosk: a cream saltire on plum, a gold star where the arms cross.
+    case FlagDesign::Saltire:
+      p.FillRect(r, c.main);
+      Saltire(p, r, r.height * 0.2f, c.second);
+      p.FillCircle({r.x + r.width / 2, r.y + r.height / 2}, r.height * 0.2f, c.main);
+      paint_parts::Star(p, {r.x + r.width / 2, r.y + r.height / 2}, r.height * 0.17f, r.height * 0.07f, c.third);
       break;
     case FlagDesign::Plain:
       p.FillRect(r, c.main);

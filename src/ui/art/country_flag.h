@@ -16,7 +16,7 @@ std::string CampaignCountry(const CampaignData& campaign);
 
 namespace flag_art {
 
-enum class FlagDesign { Crowned, Diagonal, Dominion, Tower, Plain };
+enum class FlagDesign { Crowned, Diagonal, Dominion, Tower, Saltire, Plain };
 
 struct CountryColours {
   FlagDesign design;
@@ -35,6 +35,8 @@ void PaintCountryFlag(Painter& p, std::string_view country, Rect r);
 void Crown(Painter& p, Vector2 base, float width, Color color);
 void RisingSun(Painter& p, Vector2 centre, float radius, Color color);
 void Tower(Painter& p, Vector2 base, float height, Color color, Color gate);
+// A diagonal cross over all of `r`, its arms `arm` wide.
+void Saltire(Painter& p, Rect r, float arm, Color color);
 
 inline const Color Gold = Color::Hex(0xE2B33F);
 inline const Color Cloth = Color::Hex(0xEDE5D0);
