@@ -33,8 +33,8 @@ CampaignSelectionMenuUI& BuildCampaignSelection(Transform& canvas, GameObject& b
   view.content.SetSizeDelta({1800, 0});
   view.content.SetAnchoredPosition({0, 0});
   auto& row = view.content.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
-  row.SetPadding({24, 24, 20, 20});
-  row.SetSpacing(32);
+  row.SetPadding({20, 20, 20, 20});
+  row.SetSpacing(24);
   row.SetChildAlignment(ui::TextAnchor::MiddleCenter);
   campaigns.SetView(SelectCampaignButtonUI::Template(), row, view.scroll);
   return campaigns;

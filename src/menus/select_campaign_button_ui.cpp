@@ -25,29 +25,32 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     card._button = root.AddComponent<ui::Button>();
     card._button->SetTargetGraphic(&face);
 
-    ui::Image& flag = CreateIcon("Flag", t, Sprite{}, {364, 220});
-    flag.rectTransform().Place({0.5f, 1}, {364, 220}, {0, -24}, Vector2{0.5f, 1});
+    // The flag's painted proportions, then the emblem over its lower edge.
+    const Vector2 flagSize{Width - 36, (Width - 36) * 232 / 384};
+    ui::Image& flag = CreateIcon("Flag", t, Sprite{}, flagSize);
+    flag.rectTransform().Place({0.5f, 1}, flagSize, {0, -22}, Vector2{0.5f, 1});
     card._countryFlagImage = flag;
-    ui::Image& emblem = CreateIcon("Emblem", t, Sprite{}, {150, 150});
-    emblem.rectTransform().Place({0.5f, 1}, {150, 150}, {0, -180}, Vector2{0.5f, 1});
+    ui::Image& emblem = CreateIcon("Emblem", t, Sprite{}, {128, 128});
+    emblem.rectTransform().Place({0.5f, 1}, {128, 128}, {0, -150}, Vector2{0.5f, 1});
     card._countryIconImage = emblem;
-    ui::Text& name = CreateLabel("Name", t, "", 38, Ink, ui::TextAnchor::MiddleCenter, {380, 100}, true, true);
-    name.rectTransform().Place({0.5f, 1}, {380, 100}, {0, -334}, Vector2{0.5f, 1});
+    const float inner = Width - 20;
+    ui::Text& name = CreateLabel("Name", t, "", 36, Ink, ui::TextAnchor::MiddleCenter, {inner, 100}, true, true);
+    name.rectTransform().Place({0.5f, 1}, {inner, 100}, {0, -284}, Vector2{0.5f, 1});
     name.SetWrap(true);
     card._countryNameLabel = name;
 
-    ui::RectTransform& progress = ui::CreateRect("Progress", t, {380, 200});
-    progress.Place({0.5f, 0}, {380, 200}, {0, 16}, Vector2{0.5f, 0});
-    CreateLabel("Caption", progress.transform(), "Levels won", 30, InkSoft, ui::TextAnchor::MiddleCenter, {400, 44}, false, true)
+    ui::RectTransform& progress = ui::CreateRect("Progress", t, {inner, 200});
+    progress.Place({0.5f, 0}, {inner, 200}, {0, 16}, Vector2{0.5f, 0});
+    CreateLabel("Caption", progress.transform(), "Levels won", 30, InkSoft, ui::TextAnchor::MiddleCenter, {inner, 44}, false, true)
         .rectTransform()
-        .Place({0.5f, 1}, {400, 44}, {0, -6}, Vector2{0.5f, 1});
-    ui::Text& won = CreateLabel("Won", progress.transform(), "", 58, Ink, ui::TextAnchor::MiddleCenter, {400, 72}, true, true);
-    won.rectTransform().Place({0.5f, 1}, {400, 72}, {0, -50}, Vector2{0.5f, 1});
+        .Place({0.5f, 1}, {inner, 44}, {0, -6}, Vector2{0.5f, 1});
+    ui::Text& won = CreateLabel("Won", progress.transform(), "", 58, Ink, ui::TextAnchor::MiddleCenter, {inner, 72}, true, true);
+    won.rectTransform().Place({0.5f, 1}, {inner, 72}, {0, -50}, Vector2{0.5f, 1});
     card._campaignLevelReached = won;
-    ui::Image& well = ui::CreatePanel("Bar", progress.transform(), Color::Hex(0x3A332A), {340, 30});
-    well.rectTransform().Place({0.5f, 0}, {340, 30}, {0, 26}, Vector2{0.5f, 0});
+    ui::Image& well = ui::CreatePanel("Bar", progress.transform(), Color::Hex(0x3A332A), {Width - 60, 30});
+    well.rectTransform().Place({0.5f, 0}, {Width - 60, 30}, {0, 26}, Vector2{0.5f, 0});
     well.SetRaycastTarget(false);
-    ui::Image& fill = ui::CreateImage("Fill", well.transform(), {}, Green, {328, 18});
+    ui::Image& fill = ui::CreateImage("Fill", well.transform(), {}, Green, {Width - 72, 18});
     fill.rectTransform().Stretch({6, 6}, {6, 6});
     fill.SetType(ui::ImageType::Filled);
     fill.SetFilled(ui::FillMethod::Horizontal, 0, ui::FillOrigin::Left);
@@ -60,14 +63,14 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     overlay.SetRaycastTarget(false);
     card._lockedOverlay = overlay.gameObject();
 
-    ui::RectTransform& info = ui::CreateRect("LockedInfo", t, {380, 224});
-    info.Place({0.5f, 0}, {380, 224}, {0, 16}, Vector2{0.5f, 0});
+    ui::RectTransform& info = ui::CreateRect("LockedInfo", t, {inner, 224});
+    info.Place({0.5f, 0}, {inner, 224}, {0, 16}, Vector2{0.5f, 0});
     CreateIcon("Lock", info.transform(), icons::Lock, {84, 84})
         .rectTransform()
         .Place({0.5f, 1}, {84, 84}, {0, 0}, Vector2{0.5f, 1});
     ui::Text& unlock =
-        CreateLabel("Unlock", info.transform(), "", 32, Parchment, ui::TextAnchor::MiddleCenter, {380, 50}, true, true);
-    unlock.rectTransform().Place({0.5f, 1}, {380, 50}, {0, -88}, Vector2{0.5f, 1});
+        CreateLabel("Unlock", info.transform(), "", 26, Parchment, ui::TextAnchor::MiddleCenter, {Width - 8, 50}, true, true);
+    unlock.rectTransform().Place({0.5f, 1}, {Width - 8, 50}, {0, -88}, Vector2{0.5f, 1});
     unlock.SetShadow(Color(0, 0, 0, 0.7f), {2, -2});
     card._completeLevelToUnlockCampaign = unlock;
     ui::Image& where = CreateIcon("Where", info.transform(), Sprite{}, {120, 72});
@@ -75,12 +78,12 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     card._campaignWhereUnlockIcon = where;
     card._campaignLockedInfoContainer = info.gameObject();
 
-    ui::Image& ribbon = ui::CreatePanel("ComingSoon", t, Rust, {390, 96});
-    ribbon.rectTransform().Place({0.5f, 0}, {390, 96}, {0, 90}, Vector2{0.5f, 0});
+    ui::Image& ribbon = ui::CreatePanel("ComingSoon", t, Rust, {Width - 16, 96});
+    ribbon.rectTransform().Place({0.5f, 0}, {Width - 16, 96}, {0, 90}, Vector2{0.5f, 0});
     ribbon.transform().SetLocalEulerAngles({0, 0, 6});
     ribbon.SetRaycastTarget(false);
     ui::Text& soon =
-        CreateLabel("Label", ribbon.transform(), "Coming soon", 44, Parchment, ui::TextAnchor::MiddleCenter, {390, 96}, true, true);
+        CreateLabel("Label", ribbon.transform(), "Coming soon", 42, Parchment, ui::TextAnchor::MiddleCenter, {Width - 16, 96}, true, true);
     soon.rectTransform().Stretch();
     soon.SetShadow(Color(0, 0, 0, 0.5f), {2, -2});
     card._comingSoon = ribbon.gameObject();

@@ -21,7 +21,8 @@ class CampaignData;
 
 class SelectCampaignButtonUI : public Component {
  public:
-  static constexpr float Width = 410, Height = 660;
+  // Five side by side fit a 16:9 screen, the most the game ships; more scroll.
+  static constexpr float Width = 336, Height = 660;
   // The card's look, built into an object Instantiate made.
   static ObjectTemplate Template();
 
