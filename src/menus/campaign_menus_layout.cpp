@@ -74,8 +74,8 @@ void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
   v.chaptersLayout = tabs;
 
   // The army, at the end of the chapter tabs' row: upgrades before the next battle.
-  ui::Button& army = CreateMenuButton("Army", pane.transform(), "Army", {230, 92}, Olive, 42);
-  army.GetComponent<ui::RectTransform>()->Place({1, 1}, {230, 92}, {-4, -176}, Vector2{1, 1});
+  ui::Button& army = CreateMenuButton("Army", pane.transform(), "Army", {200, 92}, Olive, 42);
+  army.GetComponent<ui::RectTransform>()->Place({1, 1}, {200, 92}, {-4, -176}, Vector2{1, 1});
   AddClickSound(army, MenuSound::ArmyClick);
   (void)army.OnClick().AddListener([] {
     if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->ArmyMenuUI())

@@ -14,7 +14,8 @@ class Text;
 
 class SelectChapterButtonUI : public Component {
  public:
-  static constexpr float Width = 210, Height = 96;
+  // Three tabs fit beside the army button.
+  static constexpr float Width = 150, Height = 96;
   static ObjectTemplate Template();
 
   void SetupUI(int chapterNumber, bool autoSelected);

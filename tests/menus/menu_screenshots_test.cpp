@@ -104,6 +104,30 @@ TEST_P(MenuScreenshots, EveryMenu) {
   Shot("review");
 }
 
+// A player who has reached every playable campaign: the five cards, and the last campaign's
+// chapters and army.
+TEST_P(MenuScreenshots, EveryCampaignReached) {
+  SaveData save = EveryPlayableCampaignWon();
+  ASSERT_GE(save.Campaigns.size(), 2u);
+  const size_t last = save.Campaigns.size() - 1;
+  save.Campaigns[last - 1].LevelsCompleted = content->Campaigns()[last - 1]->CompleteLevelToUnlockNextCampaign();
+  save.Campaigns[last].LevelsCompleted = 5;
+  save.SpecialCurrencyAmount = 40;
+  WriteSave(save);
+  OpenMainMenu();
+  ASSERT_TRUE(Click("Campaign"));
+  Shot("campaigns-reached");
+  ASSERT_TRUE(Click("Campaign " + Campaign(last).Name()));
+  Shot("levels-reached");
+  for (size_t chapter = 1; chapter <= Campaign(last).Chapters().size(); ++chapter) {
+    ASSERT_TRUE(Click("Chapter " + std::to_string(chapter)));
+    Shot("levels-reached-chapter" + std::to_string(chapter));
+  }
+  ASSERT_TRUE(Click("Army"));
+  h.Step(2);
+  Shot("army-reached");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots,
                          ::testing::Values(PixelSize{1280, 720}, PixelSize{640, 360}, PixelSize{2340, 1080},
                                            PixelSize{1440, 1080}, PixelSize{600, 600}),
