@@ -3,6 +3,7 @@
 #include "content/campaign_data.h"
 #include "core/game_manager.h"
 #include "menus/menu_art.h"
+#include "ui/art/country_flag.h"
 #include "ui/icons.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
@@ -25,8 +26,9 @@ ObjectTemplate SelectCampaignButtonUI::Template() {
     card._button = root.AddComponent<ui::Button>();
     card._button->SetTargetGraphic(&face);
 
-    // The flag's painted proportions, then the emblem over its lower edge.
-    const Vector2 flagSize{Width - 36, (Width - 36) * 232 / 384};
+    // The flag as painted (its cloth and a margin of 8 all round), then the emblem over its
+    // lower edge.
+    const Vector2 flagSize{Width - 36, (Width - 36) * (flag_art::FlagHeight + 16) / (flag_art::FlagWidth + 16)};
     ui::Image& flag = CreateIcon("Flag", t, Sprite{}, flagSize);
     flag.rectTransform().Place({0.5f, 1}, flagSize, {0, -22}, Vector2{0.5f, 1});
     card._countryFlagImage = flag;
