@@ -15,7 +15,7 @@ namespace {
 int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 TEST(HouseAdArt, ThePosterFliesTheFlagOfTheCampaignCards) {
-  for (const char* country : {"aldmark", "verenne", "carrow", "liria", "ostvald"}) {
+  for (const char* country : {"aldmark", "verenne", "carrow", "liria", "varosk", "ostvald"}) {
     SCOPED_TRACE(country);
     const auto recipes = menu_paint::CampaignRecipes(country, 1);
     ASSERT_EQ(recipes[0].name, "flag");
