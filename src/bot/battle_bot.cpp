@@ -10,6 +10,7 @@
 #include "battle/level_manager_ui.h"
 #include "battle/level_textbox_ui.h"
 #include "battle/trench.h"
+#include "bot/mixed_planner.h"
 #include "combat/range_manager.h"
 #include "combat/range_target.h"
 #include "content/level_data.h"
@@ -217,7 +218,7 @@ void DecidePlanner(FieldView& view) {
 }  // namespace
 
 std::optional<BotKind> BotKindNamed(std::string_view name) {
-  for (BotKind kind : {BotKind::Idle, BotKind::Steady, BotKind::Planner})
+  for (BotKind kind : {BotKind::Idle, BotKind::Steady, BotKind::Planner, BotKind::Mixed})
     if (BotName(kind) == name) return kind;
   return std::nullopt;
 }
@@ -227,11 +228,12 @@ std::string_view BotName(BotKind kind) {
     case BotKind::Idle: return "idle";
     case BotKind::Steady: return "steady";
     case BotKind::Planner: return "planner";
+    case BotKind::Mixed: return "mixed";
   }
   return "";
 }
 
-std::string BotNameList() { return "idle, steady, planner"; }
+std::string BotNameList() { return "idle, steady, planner, mixed"; }
 
 BattleBot::BattleBot(Engine& engine, BotKind kind) : _kind(kind) {
   _onFrameStart = engine.OnFrameStart().Subscribe([this] { _engine_OnFrameStart(); });
@@ -255,6 +257,7 @@ void BattleBot::Decide() {
       BattleCommands::Issue(BattleCommand::Of(Kind::Resume));
     return;
   }
+  if (_kind == BotKind::Mixed) return DecideMixed(*level, _memory, BattleCommands::Instance ? BattleCommands::Instance->Step() : 0);
   FieldView view = LookAtField(*level);
   if (_kind == BotKind::Steady) DecideSteady(view);
   else DecidePlanner(view);

@@ -12,21 +12,25 @@
 //            garrisoned (locking the ones behind the front once they hold enough, so that new
 //            men walk on to the front), drops support attacks on the densest enemy group, and
 //            recalls the men out from a trench that is being lost.
+//   mixed:   the planner's trial successor (bot/mixed_planner.h): buys a mixed army by role and
+//            storms by strength, with a support attack on the trench it storms; not yet as strong
+//            as the planner on the early levels.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bot/mixed_planner.h"
 #include "platform/event/event.h"
 
 namespace kw {
 
 class Engine;
 
-enum class BotKind { Idle, Steady, Planner };
+enum class BotKind { Idle, Steady, Planner, Mixed };
 
 std::optional<BotKind> BotKindNamed(std::string_view name);
 std::string_view BotName(BotKind kind);
-// "idle, steady, planner", for messages.
+// "idle, steady, planner, mixed", for messages.
 std::string BotNameList();
 
 class BattleBot {
@@ -44,6 +48,7 @@ class BattleBot {
   void _engine_OnFrameStart();
 
   BotKind _kind;
+  PlannerMemory _memory;
   ScopedConnection _onFrameStart;
 };
 
