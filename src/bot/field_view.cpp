@@ -53,6 +53,7 @@ UnitSeen See(const RangeTarget& target) {
   const auto* soldier = dynamic_cast<const SoldierController*>(unit);
   seen.vehicle = !soldier;
   seen.kind = UnitKind(*unit->unitData);
+  seen.reach = unit->unitData->RangeDistance();
   float dps = DamagePerSecond(*unit->unitData);
   seen.openStrength = seen.health * dps;
   float hp = seen.health;

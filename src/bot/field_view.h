@@ -17,6 +17,8 @@ struct UnitSeen {
   float strength = 0;
   // The same out of the trench: what it brings to an attack.
   float openStrength = 0;
+  // How far it shoots, out of a trench.
+  float reach = 0;
   bool vehicle = false;
   bool inTrench = false;
   // The kind of its template ("rifleman", "tank"); empty for an emplacement.

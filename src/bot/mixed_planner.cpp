@@ -6,8 +6,8 @@ namespace kw {
 
 void DecideMixed(LevelManager& level, PlannerMemory& memory, int step) {
   FieldView view = LookAtField(level);
-  const FrontPlan plan = PlannerTrenches(view, memory, step);
-  PlannerSupportOnGroups(view, plan);
+  FrontPlan plan = PlannerTrenches(view, memory, step);
+  if (!PlannerCounterBattery(view, plan)) PlannerSupportOnGroups(view, plan);
   PlannerBuys(view, plan);
 }
 

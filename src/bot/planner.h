@@ -15,6 +15,8 @@ struct FrontPlan {
 
 // Trench orders and support attacks for this look; step is the battle's frame.
 FrontPlan PlannerTrenches(FieldView& view, PlannerMemory& memory, int step);
+// A support attack on an enemy gun that outreaches our men, or money kept for one.
+bool PlannerCounterBattery(FieldView& view, FrontPlan& plan);
 // A support attack on the densest enemy group when no storm wants the money.
 void PlannerSupportOnGroups(FieldView& view, const FrontPlan& plan);
 void PlannerBuys(FieldView& view, const FrontPlan& plan);

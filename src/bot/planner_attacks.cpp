@@ -26,17 +26,12 @@ constexpr int RearGarrison = 2;
 // it meets in the open and in the trench ahead (men walking at a held trench fall fast); after a
 // support attack has landed on that trench, somewhat less.
 constexpr int StormGarrison = 3;
-constexpr float StormOdds = 3.0f;
+constexpr float StormOdds = 4.0f;
 constexpr float SupportedOdds = 2.0f;
-// A trench this full goes at slightly worse odds rather than wait for ever.
-constexpr int FullGarrison = 12;
-constexpr float FullOdds = 0.8f;
 // The men climb out this long after the support attack is called, as its shells land.
 constexpr int SupportLeadFrames = 45;
 // A prepared storm that has not gone by then is forgotten.
 constexpr int SupportForgetFrames = 600;
-// Massing counts as begun from this share of the odds a storm needs.
-constexpr float MassingShare = 0.5f;
 
 void Order(Kind kind, int trench, int slot = 0) { BattleCommands::Issue(BattleCommand::Trench(kind, trench, slot)); }
 
@@ -91,7 +86,37 @@ bool SupportStorm(FieldView& view, float fromX, float trenchX) {
   return true;
 }
 
+// Guns that outreach our men: the nearest one within its reach of them, by index; -1 when none.
+constexpr float LongReach = 8.0f;
+int GunOnUs(const FieldView& view) {
+  int best = -1;
+  float bestX = 0;
+  for (size_t i = 0; i < view.enemies.size(); ++i) {
+    const UnitSeen& e = view.enemies[i];
+    if (e.reach < LongReach) continue;
+    if (!OursNear(view, e.x, e.reach * 1.2f + 0.5f)) continue;
+    if (best < 0 || e.x < bestX) best = static_cast<int>(i), bestX = e.x;
+  }
+  return best;
+}
+
 }  // namespace
+
+bool PlannerCounterBattery(FieldView& view, FrontPlan& plan) {
+  if (view.level->LevelData->PlayerSupportAttacks.empty()) return false;
+  const int gun = GunOnUs(view);
+  if (gun < 0) return false;
+  const UnitSeen& g = view.enemies[static_cast<size_t>(gun)];
+  if (OursNear(view, g.x, GroupRadius + 0.5f)) return false;
+  const int slot = AffordableSupport(view);
+  if (slot < 0) {
+    plan.reserve = std::max(plan.reserve, CheapestSupportPrice(view));
+    return false;
+  }
+  BattleCommands::Issue(BattleCommand::Support(slot, g.x, g.y));
+  view.money -= view.level->LevelData->PlayerSupportAttacks[static_cast<size_t>(slot)]->LevelPrice();
+  return true;
+}
 
 FrontPlan PlannerTrenches(FieldView& view, PlannerMemory& memory, int step) {
   FrontPlan plan;
@@ -113,7 +138,7 @@ FrontPlan PlannerTrenches(FieldView& view, PlannerMemory& memory, int step) {
     if (i == front) plan.pressed = threat > held || EnemyStrengthBetween(view, view.level->TerrainLeftEdge(), x - TrenchBand) > 0;
 
     // Overrun while some are out: they come back to hold it.
-    if (trench.SoldiersInBattlefield.Count() > 0 && EnemiesNear(view, x, ThreatDistance) > 2 * garrison + 1 && threat > held) {
+    if (trench.SoldiersInBattlefield.Count() > 0 && EnemiesNear(view, x, ThreatDistance) > 2 * garrison + 1) {
       Order(Kind::TrenchRecall, i);
       if (memory.stormTrench == i) memory.stormTrench = -1;
       continue;
@@ -135,8 +160,8 @@ FrontPlan PlannerTrenches(FieldView& view, PlannerMemory& memory, int step) {
         if (u.x >= x - TrenchBand && u.x <= nextX) sum += u.openStrength;
       return sum;
     }();
-    if (opposition <= 0 && (garrison >= StormGarrison || trench.SoldiersInBattlefield.Count() > 0)) {
-      // Nobody ahead up to the next trench: walk on and take it, or follow those already gone.
+    if (opposition <= 0 && garrison >= StormGarrison) {
+      // Nobody ahead up to the next trench: walk on and take it.
       Order(Kind::TrenchForward, i);
       continue;
     }
@@ -149,8 +174,7 @@ FrontPlan PlannerTrenches(FieldView& view, PlannerMemory& memory, int step) {
       continue;
     }
     if (garrison < StormGarrison) continue;
-    const bool full = garrison >= FullGarrison && odds >= FullOdds;
-    if (odds >= StormOdds || full) {
+    if (odds >= StormOdds) {
       if (SupportStorm(view, x, nextX)) {
         memory.stormTrench = i, memory.supportStep = step;
       } else {
@@ -162,7 +186,6 @@ FrontPlan PlannerTrenches(FieldView& view, PlannerMemory& memory, int step) {
       memory.stormTrench = i, memory.supportStep = step;
       continue;
     }
-    if (odds >= MassingShare * SupportedOdds) plan.reserve = CheapestSupportPrice(view);
   }
   return plan;
 }

@@ -30,7 +30,7 @@ Role RoleOf(std::string_view kind, bool barHasGunners) {
 // The army's share of each role; against vehicles the guns and armour count for more.
 std::array<float, RoleCount> Shares(bool enemyVehicles) {
   if (enemyVehicles) return {0.45f, 0.15f, 0.15f, 0.2f, 0.13f};
-  return {0.6f, 0.15f, 0.15f, 0.12f, 0.08f};
+  return {0.5f, 0.5f, 0.0f, 0.12f, 0.08f};
 }
 
 float StrengthPerCost(const UnitData& unit) {
