@@ -1,7 +1,7 @@
 #pragma once
-// The mixed planner's parts: what it buys, and how it holds, storms and supports from its trenches.
+// The planner's parts: what it buys, and how it holds, storms and supports from its trenches.
 #include "bot/field_view.h"
-#include "bot/mixed_planner.h"
+#include "bot/planner_bot.h"
 
 namespace kw {
 

@@ -1,6 +1,5 @@
 #pragma once
-// The mixed planner: a planner that buys a mixed army by role and storms by strength rather than
-// head count, calling a support attack on the trench it storms just before the men go.
+// The planner bot's look at the battle: its parts are in bot/planner.h.
 namespace kw {
 
 class LevelManager;
@@ -12,6 +11,6 @@ struct PlannerMemory {
 };
 
 // One look at the battle and its orders; step is the battle's frame.
-void DecideMixed(LevelManager& level, PlannerMemory& memory, int step);
+void DecidePlanner(LevelManager& level, PlannerMemory& memory, int step);
 
 }  // namespace kw
