@@ -14,8 +14,7 @@ class Text;
 
 class SelectChapterButtonUI : public Component {
  public:
-  // Three tabs fit beside the army button.
-  static constexpr float Width = 150, Height = 96;
+  static constexpr float Width = 210, Height = 96;
   static ObjectTemplate Template();
 
   void SetupUI(int chapterNumber, bool autoSelected);
