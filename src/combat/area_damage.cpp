@@ -5,7 +5,6 @@
 
 #include "combat/health.h"
 #include "platform/core/game_object.h"
-#include "platform/core/ref.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 
@@ -39,13 +38,14 @@ void AreaDamage::DealDamage(float percentage) {
 }
 
 void AreaDamage::Hit(const std::vector<Collider2D*>& colliders, size_t count) {
-  // Take the healths first: a death handler may switch later colliders off.
-  std::vector<Ref<Health>> targets;
+  // Take the healths first: a death handler may switch later colliders off, or destroy them.
+  std::vector<Health*> targets;
   targets.reserve(count);
-  for (size_t i = 0; i < count; ++i) targets.emplace_back(Health::Above(*colliders[i]));
-  for (auto& health : targets) {
+  for (size_t i = 0; i < count; ++i) targets.push_back(Health::Above(*colliders[i]));
+  const Health::HitList open(targets);
+  for (Health* health : targets) {
     // A collider with no Health above it is scenery the content should not put there: skipped.
-    if (Health* h = health.Get()) h->TakeDamage(CurrentDamage, DamageType);
+    if (health) health->TakeDamage(CurrentDamage, DamageType);
   }
 }
 
