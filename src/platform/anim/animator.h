@@ -72,8 +72,8 @@ class Animator final : public Component {
     const AnimationEvent* event;
     Event<>* handlers;
   };
-  // Kept in the animator itself: a clip has a few events, and this is read at every one.
-  std::array<FiredEvent, 8> _fired{};
+  // Kept in the animator itself, read at every event fired: room for a walk that times ten.
+  std::array<FiredEvent, 12> _fired{};
   size_t _firedCount = 0;
 };
 
