@@ -232,7 +232,7 @@ void PhysicsWorld::EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits) {
 void PhysicsWorld::AppendByCreation(std::vector<ShapeId>& out) const {
   // Sorted with their numbers beside them, by radix: a blast finds hundreds of bodies, whose
   // creation numbers differ only in their low bytes.
-  RadixSortByKey(_byCreation, _byCreationBuffer, [](const Found& f) { return uint64_t{f.creation}; });
+  RadixSortByKey32(_byCreation, _byCreationBuffer, [](const Found& f) { return f.creation; });
   for (const Found& f : _byCreation) out.push_back(f.id);
   _byCreation.clear();
 }
