@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/random/random.h"
+#include "platform/sprite/sprite_renderer.h"
 #include "platform/tween/transform_tweens.h"
 #include "util/my_extensions.h"
 
@@ -81,6 +82,9 @@ GameObject& BulletEffect::TakeTrace(Vector3 at) {
     // As the template leaves it: unturned, where it is shot from.
     trace->transform().SetLocalEulerAngles({});
     trace->transform().SetPosition(at);
+    // Drawn over older traces as a new one is, and appended to the drawables, not put back
+    // into their middle.
+    if (auto* sr = trace->GetComponent<SpriteRenderer>()) sr->DrawAsNew();
     trace->SetActive(true);
     return *trace;
   }
