@@ -66,11 +66,16 @@ void AreaDamage::DealDamage(float percentage) {
   const auto count = static_cast<size_t>(percentage >= 100 ? found : AreaDamageHitCount(percentage, found));
   // Take the healths first: a death handler may switch later colliders off, or destroy them.
   Scratch<Health*> targets;
-  for (size_t i = 0; i < count; ++i) (*targets).push_back(Health::Above(*(*colliders)[i]));
+  // Hundreds of bodies all over the heap: each loop asks for the one a few ahead.
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) __builtin_prefetch((*colliders)[i + 4]);
+    (*targets).push_back(Health::Above(*(*colliders)[i]));
+  }
   const Health::HitList open(*targets);
-  for (Health* health : *targets) {
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) __builtin_prefetch((*targets)[i + 4]);
     // A collider with no Health above it is scenery the content should not put there: skipped.
-    if (health) health->TakeDamage(CurrentDamage, DamageType);
+    if (Health* health = (*targets)[i]) health->TakeDamage(CurrentDamage, DamageType);
   }
 }
 
