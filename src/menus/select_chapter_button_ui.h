@@ -14,7 +14,7 @@ class Text;
 
 class SelectChapterButtonUI : public Component {
  public:
-  static constexpr float Width = 145, Height = 96;
+  static constexpr float Width = 210, Height = 96;
   static ObjectTemplate Template();
 
   void SetupUI(int chapterNumber, bool autoSelected);
