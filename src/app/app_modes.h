@@ -11,6 +11,7 @@
 namespace kw {
 
 class BattleBot;
+class PlannerUpgrades;
 class ContentCatalog;
 struct SandboxLevelSaveData;
 
@@ -24,6 +25,9 @@ bool CheckSceneName(const std::string& scene);
 int RunWindow(const AppOptions& options);
 // --bot's player for the engine's battles; none without --bot (main has checked the name).
 std::unique_ptr<BattleBot> MakeBot(const AppOptions& options, Engine& engine);
+// The planner's shopping for upgrades before each campaign battle; none for another bot or a
+// replay (whose army is upgraded as its record says).
+std::unique_ptr<PlannerUpgrades> MakeBotUpgrades(const AppOptions& options, Engine& engine);
 // Writes the battle under way's record (last-battle.json, --record), as its end.
 void EndBattleRecording();
 // exitCode, or 1 when the last save of the run failed (said on stderr): a run that lost the

@@ -13,6 +13,7 @@
 #include "battle/battle_speed.h"
 #include "battle/level_manager_ui.h"
 #include "bot/battle_bot.h"
+#include "bot/upgrade_choice.h"
 #include "menus/house_ad_service.h"
 #include "platform/audio/wav_export.h"
 #include "platform/core/application.h"
@@ -39,6 +40,7 @@ int RunHeadless(const AppOptions& options) {
   const std::string scene = StartSceneName(options);
   if (!CheckSceneName(scene)) return 2;
   const std::unique_ptr<BattleBot> bot = MakeBot(options, engine);
+  const std::unique_ptr<PlannerUpgrades> upgrades = MakeBotUpgrades(options, engine);
   engine.Scenes().LoadNow(engine, scene);
   const bool replay = !options.replay.empty();
   const int frames = options.frames > 0 ? options.frames : replay ? 0 : 60;
@@ -62,6 +64,11 @@ int RunHeadless(const AppOptions& options) {
 std::unique_ptr<BattleBot> MakeBot(const AppOptions& options, Engine& engine) {
   const std::optional<BotKind> kind = BotKindNamed(options.bot);
   return kind ? std::make_unique<BattleBot>(engine, *kind) : nullptr;
+}
+
+std::unique_ptr<PlannerUpgrades> MakeBotUpgrades(const AppOptions& options, Engine& engine) {
+  if (BotKindNamed(options.bot) != BotKind::Planner || !options.replay.empty()) return nullptr;
+  return std::make_unique<PlannerUpgrades>(engine);
 }
 
 void EndBattleRecording() {

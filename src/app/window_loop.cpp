@@ -11,6 +11,7 @@
 #include "app/window_settings.h"
 #include "battle/battle_speed.h"
 #include "bot/battle_bot.h"
+#include "bot/upgrade_choice.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -107,6 +108,7 @@ int RunWindow(const AppOptions& options) {
   engine.System<RenderSystem>().SetDevice(device.get());
   AtlasScale::SetBackgroundRepaint(true);  // a resize repaints the art without stalling a frame
   const std::unique_ptr<BattleBot> bot = MakeBot(options, engine);
+  const std::unique_ptr<PlannerUpgrades> upgrades = MakeBotUpgrades(options, engine);
   engine.Scenes().LoadNow(engine, scene);
 
   SdlInputFeed feed;

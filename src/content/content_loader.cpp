@@ -278,6 +278,13 @@ class ContentLoader::Impl {
         return std::any_of(w.Units.begin(), w.Units.end(), [](const EnemySpawnerWaveUnit& u) { return u.Unit != nullptr; });
       });
       if (!namesAUnit) json.Fail("the waves name no unit");
+      // A wave that sends nobody only stretches the pause before the next: that is what
+      // timeBeforeNextWave is for, and such a wave is an authoring slip.
+      for (size_t i = 0; i < waves.size(); ++i) {
+        const bool sends = std::any_of(waves[i].Units.begin(), waves[i].Units.end(),
+                                       [](const EnemySpawnerWaveUnit& u) { return u.Unit && u.AmountToSpawn > 0; });
+        if (!sends) json.Elements()[i].Fail("the wave sends nobody (no unit with an amount above 0)");
+      }
     }
     const bool timed = std::any_of(waves.begin(), waves.end(), [](const EnemySpawnerWave& w) {
       return w.SpawnRate > 0 || w.TimeBeforeNextWave > 0;
@@ -522,16 +529,29 @@ class ContentLoader::Impl {
     JsonValue list = root["campaigns"];
     root.Finish();
     std::vector<Origin> origins;
+    // A type follows one campaign's progress: listed by two, it would unlock by whichever is ahead.
+    std::map<const void*, std::string> owners;
+    auto ownOnce = [&](const JsonValue& where, const void* record, const std::string& what, const std::string& campaign) {
+      auto [it, fresh] = owners.emplace(record, campaign);
+      if (!fresh) where.Fail(what + " already belongs to campaign \"" + it->second + "\"");
+    };
+    const CampaignData* comingSoon = nullptr;
     for (const JsonValue& entry : list.Elements()) {
       JsonObject o(entry);
       auto campaign = std::make_unique<CampaignData>();
-      AddUnique(_c->_campaignIndex, o["id"], "campaign", campaign.get());
+      JsonValue idValue = o["id"];
+      AddUnique(_c->_campaignIndex, idValue, "campaign", campaign.get());
+      const std::string id = idValue.String();
       campaign->_name = o.Name("name");
       campaign->_icon = o.Name("icon");
       campaign->_flag = o.Name("flag");
       campaign->_comingSoon = o.Bool("comingSoon", false);
       campaign->Unlocked = o.Bool("unlocked");
       if (campaign->_comingSoon && campaign->Unlocked) entry.Fail("a coming-soon campaign cannot be unlocked");
+      // Each campaign is unlocked by the one before it, and a coming-soon one never is.
+      if (comingSoon && !campaign->_comingSoon)
+        entry.Fail("a playable campaign after the coming-soon \"" + comingSoon->_name + "\" can never be unlocked");
+      if (campaign->_comingSoon && !comingSoon) comingSoon = campaign.get();
       JsonValue chapters = o["chapters"];
       for (const JsonValue& c : chapters.Elements()) {
         std::string id = c.Name();
@@ -554,12 +574,18 @@ class ContentLoader::Impl {
         if (std::find(campaign->_units.begin(), campaign->_units.end(), unit) != campaign->_units.end())
           u.Fail("unit \"" + u.String() + "\" listed twice");
         unlockable(u, unit->_completeLevelToUnlock, "unit \"" + u.String() + "\"");
+        ownOnce(u, unit, "unit \"" + u.String() + "\"", id);
         campaign->_units.push_back(unit);
       }
       if (!campaign->_comingSoon && campaign->_units.empty()) units.Fail("a campaign needs at least one unit");
+      const bool deployable = std::any_of(campaign->_units.begin(), campaign->_units.end(),
+                                          [](const UnitData* u) { return u->Unlocked || u->_completeLevelToUnlock == 0; });
+      if (!campaign->_comingSoon && !deployable)
+        units.Fail("no unit is there for the first level (one needs completeLevelToUnlock 0)");
       for (const JsonValue& s : o["supportAttacks"].Elements()) {
         SupportAttackData* attack = SupportAttackRef(s);
         unlockable(s, attack->_completeLevelToUnlock, "support attack \"" + s.String() + "\"");
+        ownOnce(s, attack, "support attack \"" + s.String() + "\"", id);
         campaign->_supportAttacks.push_back(attack);
       }
       JsonValue next = o["completeLevelToUnlockNextCampaign"];

@@ -15,6 +15,7 @@ class SupportAttackData : public AutoResettingAsset {
   const std::string& Description() const { return _description; }
   int LevelPrice() const { return _levelPrice; }
   const std::string& Icon() const { return _icon; }
+  int CompleteLevelToUnlock() const { return _completeLevelToUnlock; }
 
   bool Unlocked = false;
 

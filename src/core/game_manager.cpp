@@ -8,6 +8,7 @@
 #include "audio/audio_manager.h"
 #include "base/singleton.h"
 #include "content/enemy_wave.h"
+#include "core/save_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/scene_manager.h"
@@ -101,6 +102,15 @@ bool GameManager::CanAffordAnyUnitUpgrade(const CampaignData& campaign) const {
     if (unit->CanAffordUpgrade(_specialCurrencyAmount)) return true;
   }
   return false;
+}
+
+bool GameManager::BuyUnitUpgrade(UnitData& unit, UnitData::UpgradeDB& stat) {
+  if (!unit.Unlocked || !UnitData::CanAffordUpgrade(stat, _specialCurrencyAmount)) return false;
+  const int price = stat.Prices()[stat.CurrentUpgradeIndex];
+  ++stat.CurrentUpgradeIndex;
+  SetSpecialCurrencyAmount(_specialCurrencyAmount - price);
+  if (SaveManager::Instance) SaveManager::Instance->Save();
+  return true;
 }
 
 bool GameManager::TermsOfServiceAccpeted() const {

@@ -76,6 +76,10 @@ class GameManager : public Component {
 
   bool CanAffordAnyUnitUpgrade() const;
   bool CanAffordAnyUnitUpgrade(const CampaignData& campaign) const;
+  // A purchase of the upgrade screen: when the unit is unlocked and the stat's next step is
+  // affordable, pays its price, raises the stat one level and writes the save; otherwise changes
+  // nothing and gives false. `stat` is one of the unit's three records.
+  bool BuyUnitUpgrade(UnitData& unit, UnitData::UpgradeDB& stat);
 
   bool TermsOfServiceAccpeted() const;
   // The services may start: raised at the first frame when the terms were accepted in an earlier

@@ -6,7 +6,6 @@
 
 #include "content/unit_data.h"
 #include "core/game_manager.h"
-#include "core/save_manager.h"
 #include "menus/army_menu_ui.h"
 #include "menus/unit_menu_art.h"
 #include "menus/upgrades_available_menu_ui.h"
@@ -149,13 +148,8 @@ void UpgradeMenuUI::SetAllUpgradeButtons() {
 void UpgradeMenuUI::OnClickUpgrade(int index) {
   GameManager* game = GameManager::Instance;
   if (!SelectedUnit || !game) return;
-  UnitData::UpgradeDB& db = Track(*SelectedUnit, index);
   // The button is only pressable when the step is affordable; a call from elsewhere is refused.
-  if (!SelectedUnit->Unlocked || !UnitData::CanAffordUpgrade(db, game->SpecialCurrencyAmount())) return;
-  const int p = db.Prices()[db.CurrentUpgradeIndex];
-  ++db.CurrentUpgradeIndex;
-  game->SetSpecialCurrencyAmount(game->SpecialCurrencyAmount() - p);
-  if (SaveManager::Instance) SaveManager::Instance->Save();
+  if (!game->BuyUnitUpgrade(*SelectedUnit, Track(*SelectedUnit, index))) return;
   SetUpgradeBar(index);
 }
 

@@ -132,6 +132,43 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"sandbox.json", "/level/waves/0/units/0", json::parse(R"({"unit": "e_rifleman", "amount": 1501})"),
                    "assets/sandbox.json: /level/waves/0: the wave can field 1501 men (amount x the hard-mode "
                    "multiplier), more than the 1500 a side is built for"},
+        BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1/waves",
+                   json::parse(R"([{"spawnRate": 2, "timeBeforeNextWave": 10, "units": [{"unit": "e_rifleman", "amount": 3}]},
+                                   {"spawnRate": 2, "timeBeforeNextWave": 10, "units": []}])"),
+                   "assets/chapters/alpha.json: /chapters/0/levels/1/waves/1: the wave sends nobody (no unit with an "
+                   "amount above 0)"},
+        BrokenCase{"chapters/alpha.json", "/chapters/0/levels/1/waves/0/units/0/amount", 0,
+                   "assets/chapters/alpha.json: /chapters/0/levels/1/waves/0: the wave sends nobody (no unit with an "
+                   "amount above 0)"},
+        BrokenCase{"chapters/alpha.json", "/chapters/1/levels/2/enemySupportAttacks/0", "nowhere",
+                   "assets/chapters/alpha.json: /chapters/1/levels/2/enemySupportAttacks/0: unknown support attack "
+                   "\"nowhere\""},
+        BrokenCase{"campaigns.json", "/campaigns/1/supportAttacks/0", "nowhere",
+                   "assets/campaigns.json: /campaigns/1/supportAttacks/0: unknown support attack \"nowhere\""},
+        BrokenCase{"support_attacks.json", "/supportAttacks/0/completeLevelToUnlock", 8,
+                   "assets/campaigns.json: /campaigns/0/supportAttacks/0: support attack \"a_barrage\" unlocks after 8 "
+                   "levels but the campaign has 7"},
+        // Unlocks that cannot be reached by playing the campaigns in order.
+        BrokenCase{"campaigns.json", "/campaigns/1/units/1", "a_rifleman",
+                   "assets/campaigns.json: /campaigns/1/units/1: unit \"a_rifleman\" already belongs to campaign \"alpha\""},
+        BrokenCase{"campaigns.json", "/campaigns/1/supportAttacks/0", "a_barrage",
+                   "assets/campaigns.json: /campaigns/1/supportAttacks/0: support attack \"a_barrage\" already belongs "
+                   "to campaign \"alpha\""},
+        BrokenCase{"units.json", "/units/3/completeLevelToUnlock", 1,
+                   "assets/campaigns.json: /campaigns/1/units: no unit is there for the first level (one needs "
+                   "completeLevelToUnlock 0)"},
+        BrokenCase{"campaigns.json", "/campaigns",
+                   json::parse(R"([{"id": "alpha", "name": "Alpha", "icon": "campaign/alpha", "flag": "flag/alpha",
+                                    "units": ["a_rifleman"], "supportAttacks": [], "chapters": ["alpha_1", "alpha_2"],
+                                    "unlocked": true, "completeLevelToUnlockNextCampaign": 3},
+                                   {"id": "gamma", "name": "Gamma", "icon": "campaign/gamma", "flag": "flag/gamma",
+                                    "units": [], "supportAttacks": [], "chapters": ["gamma_1"], "comingSoon": true,
+                                    "unlocked": false, "completeLevelToUnlockNextCampaign": 1},
+                                   {"id": "beta", "name": "Beta", "icon": "campaign/beta", "flag": "flag/beta",
+                                    "units": ["b_rifleman"], "supportAttacks": [], "chapters": ["beta_1"],
+                                    "unlocked": false, "completeLevelToUnlockNextCampaign": 1}])"),
+                   "assets/campaigns.json: /campaigns/2: a playable campaign after the coming-soon \"Gamma\" can never "
+                   "be unlocked"},
         BrokenCase{"chapters/alpha.json", "/chapters/0/levels/2/hardMode", Removed,
                    "assets/chapters/alpha.json: /chapters/0/levels/2: missing field \"hardMode\""},
         BrokenCase{"chapters/beta.json", "/chapters/0/id", "alpha_1",
