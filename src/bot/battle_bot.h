@@ -8,14 +8,19 @@
 //   idle:    does nothing.
 //   steady:  buys the cheapest unit it can afford as money allows, and sends a trench's garrison
 //            forward once it holds three.
-//   planner: buys by value for the money against what the enemy fields, keeps the trenches
-//            garrisoned (locking the ones behind the front once they hold enough, so that new
-//            men walk on to the front), drops support attacks on the densest enemy group, and
-//            recalls the men out from a trench that is being lost.
+//   planner: holds with machine-gunners beside riflemen (more field guns and vehicles when the
+//            enemy fields vehicles), keeps the trenches garrisoned (locking the ones behind the
+//            front once they hold enough, so that new men walk on to the front), storms the
+//            trench ahead when its men's strength (health times damage a second, the trench's
+//            cover counted) is well above the defence's, calling a support attack on that trench
+//            just before the men go, shells an enemy gun that outreaches its men (saving for it
+//            when it must), drops support attacks on dense enemy groups, and recalls the men out
+//            from a trench that is being overrun. Its parts are in bot/planner.h.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bot/planner_bot.h"
 #include "platform/event/event.h"
 
 namespace kw {
@@ -44,6 +49,7 @@ class BattleBot {
   void _engine_OnFrameStart();
 
   BotKind _kind;
+  PlannerMemory _memory;
   ScopedConnection _onFrameStart;
 };
 

@@ -103,6 +103,65 @@ TEST_F(BotField, PlannerDropsASupportAttackOnTheDensestGroupNotOnItsOwnMen) {
   for (const BattleCommand& c : OrdersOf(BotKind::Planner)) EXPECT_NE(c.kind, Kind::SupportAttack);
 }
 
+// Five riflemen against one dug in ahead: not enough to walk at him in the open, enough once a
+// barrage has landed on his trench. The barrage goes first, on the trench, and the men follow.
+TEST_F(BotField, PlannerStormsBehindASupportAttackOnTheTrenchAhead) {
+  SupportAttackData& barrage = *content->FindSupportAttack("aldmark_barrage");
+  testBarSupportAttacks = {&barrage};
+  testLevel.StartMoney = 0;
+  OpenTestField({{0, Trench::Ownership::PLAYER}, {9, Trench::Ownership::ENEMY}});
+  StopEnemyWaves();
+  Rifleman(false, 11);
+  ASSERT_TRUE(h.RunUntil([&] { return Trenches()[1]->SoldiersInTrench.Count() == 1; }, 30));
+  Garrison(0, -2, 5);
+  const BattleCommand forward = BattleCommand::Trench(Kind::TrenchForward, 0);
+  auto supportIn = [](const std::vector<BattleCommand>& orders) {
+    return std::find_if(orders.begin(), orders.end(), [](const BattleCommand& c) { return c.kind == Kind::SupportAttack; });
+  };
+  EXPECT_FALSE(Has(OrdersOf(BotKind::Planner), forward)) << "no barrage to be had: they hold";
+
+  LevelManager::Instance->SetCurrentMoney(barrage.LevelPrice());
+  BattleBot bot(h.engine(), BotKind::Planner);
+  std::vector<BattleCommand> orders;
+  size_t seen = BattleCommands::Instance->Applied().size();
+  auto look = [&] {
+    h.Step(BattleBot::DecisionFrames);
+    orders.clear();
+    for (; seen < BattleCommands::Instance->Applied().size(); ++seen) orders.push_back(BattleCommands::Instance->Applied()[seen].command);
+  };
+  look();
+  const auto drop = supportIn(orders);
+  ASSERT_NE(drop, orders.end());
+  EXPECT_NEAR(drop->x, 9.0f, 1.5f) << "on the trench stormed";
+  EXPECT_FALSE(Has(orders, forward)) << "the men wait for the shells";
+  bool went = false;
+  for (int i = 0; i < 8 && !went; ++i) {
+    look();
+    went = Has(orders, forward);
+  }
+  EXPECT_TRUE(went) << "and go as they land";
+}
+
+// An enemy field gun that reaches our trench from beyond our men's reach: the planner saves for
+// a support attack rather than buy men for the gun to kill, and drops it on the gun.
+TEST_F(BotField, PlannerShellsAGunThatOutreachesItsMen) {
+  SupportAttackData& barrage = *content->FindSupportAttack("aldmark_barrage");
+  testBarSupportAttacks = {&barrage};
+  testLevel.StartMoney = 0;
+  OpenTestField({{0, Trench::Ownership::PLAYER}, {9, Trench::Ownership::ENEMY}});
+  StopEnemyWaves();
+  PlaceSoldier("ostvald_field_gun_crew", false, 11, 0);
+  ASSERT_TRUE(h.RunUntil([&] { return Trenches()[1]->SoldiersInTrench.Count() == 1; }, 40));
+  Dummy(true, 0);  // a man the gun cannot kill, at our trench
+  LevelManager::Instance->SetCurrentMoney(RiflemanData(true).LevelPrice() * 2);
+  for (const BattleCommand& c : OrdersOf(BotKind::Planner)) EXPECT_NE(c.kind, Kind::Buy) << "saving";
+  LevelManager::Instance->SetCurrentMoney(barrage.LevelPrice());
+  const auto orders = OrdersOf(BotKind::Planner);
+  const auto drop = std::find_if(orders.begin(), orders.end(), [](const BattleCommand& c) { return c.kind == Kind::SupportAttack; });
+  ASSERT_NE(drop, orders.end());
+  EXPECT_NEAR(drop->x, 9.0f, 1.5f);
+}
+
 // The planner's battle, recorded, then played back without it: the same commands at the same
 // steps and the same digest.
 TEST(BotReplay, APlannersBattleReplaysToItsDigest) {
