@@ -43,9 +43,11 @@ CampaignSelectionMenuUI& BuildCampaignSelection(Transform& canvas, GameObject& b
 // The level selection's two panes side by side, as a group in the middle of the screen.
 constexpr float PaneGap = 40, LevelsPaneWidth = 720, PlayPaneWidth = 580, PaneHeight = 700;
 constexpr float LevelsPaneLeft = -(LevelsPaneWidth + PaneGap + PlayPaneWidth) / 2;
+// The strip at the foot of the levels' board that holds the way to the army.
+constexpr float ArmyRowHeight = 170;
 
-// The chapter's medal, name and date, its chapter tabs with the way to the army, and the grid of
-// its levels.
+// The chapter's medal, name and date, its chapter tabs, and the grid of its levels above the way
+// to the army.
 void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
   const float leftW = LevelsPaneWidth, paneH = PaneHeight;
   ui::RectTransform& pane = ui::CreateRect("Levels", t, {leftW, paneH});
@@ -73,9 +75,21 @@ void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
   v.chapterTemplate = SelectChapterButtonUI::Template();
   v.chaptersLayout = tabs;
 
-  // The army, at the end of the chapter tabs' row: upgrades before the next battle.
-  ui::Button& army = CreateMenuButton("Army", pane.transform(), "Army", {230, 92}, Olive, 42);
-  army.GetComponent<ui::RectTransform>()->Place({1, 1}, {230, 92}, {-4, -176}, Vector2{1, 1});
+  ui::Image& board = ui::CreatePanel("Board", pane.transform(), DarkPanel, {leftW, paneH - 272});
+  board.rectTransform().Place({0, 0}, {leftW, paneH - 272}, {0, 0}, Vector2{0, 0});
+  // The chapter's levels fill the top of the board, the way to the army its foot.
+  ui::RectTransform& grid = ui::CreateRect("Grid", board.transform(), {leftW, paneH - 272 - ArmyRowHeight});
+  grid.Stretch({0, ArmyRowHeight}, {0, 0});
+  auto& cells = grid.gameObject().AddComponent<ui::GridLayoutGroup>();
+  cells.SetCellSize({SelectLevelButtonUI::Size, SelectLevelButtonUI::Size});
+  cells.SetSpacing({24, 32});
+  cells.SetPadding({24, 24, 40, 24});
+  cells.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+  cells.SetChildAlignment(ui::TextAnchor::UpperCenter);
+
+  // The army, under the levels: upgrades before the next battle.
+  ui::Button& army = CreateMenuButton("Army", board.transform(), "Army", {300, 100}, Olive, 44);
+  army.GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {300, 100}, {0, 40}, Vector2{0.5f, 0});
   AddClickSound(army, MenuSound::ArmyClick);
   (void)army.OnClick().AddListener([] {
     if (MainMenuManagerUI::Instance && MainMenuManagerUI::Instance->ArmyMenuUI())
@@ -84,17 +98,6 @@ void BuildLevelsPane(Transform& t, LevelSelectionMenuUI::View& v) {
   ui::Image& badge = CreateIcon("Upgrade", army.transform(), icons::Badge, {60, 60});
   badge.rectTransform().Place({1, 1}, {60, 60}, {16, 16}, Vector2{1, 1});
   v.upgradeAvaliableIcon = badge.gameObject();
-
-  ui::Image& board = ui::CreatePanel("Board", pane.transform(), DarkPanel, {leftW, paneH - 272});
-  board.rectTransform().Place({0, 0}, {leftW, paneH - 272}, {0, 0}, Vector2{0, 0});
-  ui::RectTransform& grid = ui::CreateRect("Grid", board.transform(), {leftW, paneH - 272});
-  grid.Stretch();
-  auto& cells = grid.gameObject().AddComponent<ui::GridLayoutGroup>();
-  cells.SetCellSize({SelectLevelButtonUI::Size, SelectLevelButtonUI::Size});
-  cells.SetSpacing({24, 32});
-  cells.SetPadding({24, 24, 40, 24});
-  cells.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
-  cells.SetChildAlignment(ui::TextAnchor::UpperCenter);
   v.levelTemplate = SelectLevelButtonUI::Template();
   v.levelsGrid = grid;
 }

@@ -67,8 +67,8 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
   } cases[] = {
       {"nowhere:1", "--level: no campaign \"nowhere\""},
       {"liria:1", "--level: campaign \"liria\" is coming soon and cannot be played yet"},
-      {"aldmark:0", "--level: campaign \"aldmark\" has levels 1 to 8, not 0"},
-      {"aldmark:9", "--level: campaign \"aldmark\" has levels 1 to 8, not 9"},
+      {"aldmark:0", "--level: campaign \"aldmark\" has levels 1 to 12, not 0"},
+      {"aldmark:13", "--level: campaign \"aldmark\" has levels 1 to 12, not 13"},
       {"aldmark:two", "--level: \"two\" is not a level number"},
       {"aldmark", "--level expects CAMPAIGN:N or CAMPAIGN:N:hard, got \"aldmark\""},
       {"aldmark:1:easy", "--level: the third part may only be \"hard\", got \"easy\""},
@@ -82,11 +82,11 @@ TEST(BadContentTest, TheLevelFlagRefusesWhatTheContentDoesNotHold) {
   }
   LevelLaunchRequest request;
   std::string error;
-  ASSERT_TRUE(ParseLevelLaunch(*loaded.Catalog, "aldmark:8:hard", request, error)) << error;
-  EXPECT_EQ(request.number, 8);
+  ASSERT_TRUE(ParseLevelLaunch(*loaded.Catalog, "aldmark:12:hard", request, error)) << error;
+  EXPECT_EQ(request.number, 12);
   EXPECT_TRUE(request.hard);
-  EXPECT_EQ(request.level, CampaignLevelByNumber(*request.campaign, 8));
-  EXPECT_EQ(request.campaign->GetLevelNumber(request.level), 8);
+  EXPECT_EQ(request.level, CampaignLevelByNumber(*request.campaign, 12));
+  EXPECT_EQ(request.campaign->GetLevelNumber(request.level), 12);
   ASSERT_TRUE(ParseLevelLaunch(*loaded.Catalog, "sandbox:12", request, error)) << error;
   EXPECT_EQ(request.sandboxSlot, 11);
   EXPECT_EQ(request.level, nullptr);

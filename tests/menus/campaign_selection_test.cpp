@@ -34,7 +34,7 @@ TEST_F(CampaignSelectionTest, TheNextCampaignShowsWhatUnlocksItUntilProgressDoes
 
   EXPECT_TRUE(Card(0).Button()->Interactable());
   EXPECT_TRUE(Card(0).ShowsProgress());
-  EXPECT_EQ(Card(0).ProgressText(), "5/8");
+  EXPECT_EQ(Card(0).ProgressText(), "5/" + std::to_string(Campaign(0).TotalLevelsInCampaign()));
   EXPECT_FALSE(Card(0).ShowsLockedOverlay());
   // Verenne is one level short: locked, and it says where and what unlocks it.
   EXPECT_FALSE(Card(1).Button()->Interactable());
@@ -139,11 +139,11 @@ TEST_F(CampaignSelectionTest, TheModeSwitchOpensHardOnlyForWonLevelsAndShowsThat
 
 TEST_F(CampaignSelectionTest, AFinishedCampaignOpensHardModeEverywhere) {
   SaveData save;
-  save.Campaigns.push_back({"Kingdom of Aldmark", 8, {}, {}});
+  save.Campaigns.push_back({"Kingdom of Aldmark", 12, {}, {}});
   WriteSave(save);
   OpenMainMenu();
   OpenCampaign("Kingdom of Aldmark");
-  const auto& last = Campaign(0).Chapters()[1]->Levels();
+  const auto& last = Campaign(0).Chapters().back()->Levels();
   EXPECT_EQ(Levels().SelectedLevel, last.back());
   EXPECT_FALSE(Levels().LevelReached());
   EXPECT_TRUE(Levels().GetView().hardModeButton->Interactable());

@@ -18,7 +18,8 @@ TEST_F(ProgressGuardTest, ProgressPastTheContentIsClampedLoggedAndPlayable) {
   LogCapture log;
   OpenMainMenu();
   CampaignData& aldmark = Campaign(0);
-  EXPECT_EQ(aldmark.LevelsCompleted, 8);
+  const int total = aldmark.TotalLevelsInCampaign();
+  EXPECT_EQ(aldmark.LevelsCompleted, total);
   EXPECT_EQ(aldmark.HardModeLevelsCompleted, std::vector<int>{1});
   EXPECT_EQ(Game().SpecialCurrencyAmount(), 0);
   EXPECT_TRUE(log.Contains("99"));  // whoever brings it back says what it was
@@ -26,14 +27,14 @@ TEST_F(ProgressGuardTest, ProgressPastTheContentIsClampedLoggedAndPlayable) {
 
   // The campaign reads as finished: hard mode is open on every level.
   ASSERT_TRUE(Click("Campaign"));
-  EXPECT_EQ(Navigator().CampaignSelectionMenuUI()->Cards().at(0)->ProgressText(), "8/8");
+  EXPECT_EQ(Navigator().CampaignSelectionMenuUI()->Cards().at(0)->ProgressText(), std::to_string(total) + "/" + std::to_string(total));
   ASSERT_TRUE(Click("Campaign Kingdom of Aldmark"));
   auto& levels = *Navigator().LevelSelectionMenuUI();
   EXPECT_FALSE(levels.LevelReached());
   EXPECT_TRUE(levels.GetView().hardModeButton->Interactable());
   // And a save after it holds the clamped values.
   SaveManager::Instance->Save();
-  EXPECT_EQ(ReadSave().Campaigns.at(0).LevelsCompleted, 8);
+  EXPECT_EQ(ReadSave().Campaigns.at(0).LevelsCompleted, total);
 }
 
 TEST_F(ProgressGuardTest, UpgradeLevelsBeyondTheTopAreBroughtBack) {
