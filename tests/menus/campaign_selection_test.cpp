@@ -57,7 +57,7 @@ TEST_F(CampaignSelectionTest, TheNextCampaignShowsWhatUnlocksItUntilProgressDoes
   ASSERT_TRUE(Click("Back"));
   ASSERT_TRUE(Click("Campaign"));
   EXPECT_TRUE(Card(1).Button()->Interactable());
-  EXPECT_EQ(Card(1).ProgressText(), "0/8");
+  EXPECT_EQ(Card(1).ProgressText(), "0/" + std::to_string(Campaign(1).TotalLevelsInCampaign()));
   EXPECT_FALSE(Card(1).ShowsLockedOverlay());
   EXPECT_EQ(Card(2).UnlockText(), "Complete level 6 in");
   EXPECT_EQ(Card(2).UnlockIcon(), CampaignFlag(Campaign(1)));
