@@ -1,8 +1,9 @@
 // One frame of battle simulation: the skirmish with N soldiers a side alive and fighting
 // (walking, trenches, aiming, shooting, traces, the front-most search), everything the frame
 // runs (physics, updates, routines, animators, tweens) with the null render and audio devices.
-// Goals: the mixed army at 1,500 a side in 0.7 ms a frame on one core, and its cost per soldier
-// flat: at 3,000 a side within 1.15x of what it is at 500 (printed at the end of the run).
+// Goals: the mixed army at 1,500 a side in 0.7 ms a frame on one core and within 2.3x of the
+// riflemen-only army's frame, and its cost per soldier flat: at 3,000 a side within 1.15x of what
+// it is at 500 (printed at the end of the run).
 //
 // At 4x (BM_FourTimesDrawnFrame) a drawn frame runs four battle frames and draws the last, here
 // with the software renderer at 1280 x 720: goal, the four frames and their drawing of the
@@ -198,7 +199,7 @@ void RunBattle(benchmark::State& state, const Army& army) {
 }
 
 void BM_BattleFrame(benchmark::State& state) { RunBattle(state, Riflemen); }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_PlainLoopBaseline(benchmark::State& state) {
   std::vector<BareSoldier> soldiers = BareArmies(static_cast<int>(state.range(0)));
@@ -207,7 +208,7 @@ void BM_PlainLoopBaseline(benchmark::State& state) {
 void BM_MixedBattleFrame(benchmark::State& state) { RunBattle(state, Mixed); }
 BENCHMARK(BM_MixedBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_VehicleBattleFrame(benchmark::State& state) { RunBattle(state, Vehicles); }
-BENCHMARK(BM_VehicleBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_VehicleBattleFrame)->Arg(100)->Arg(500)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_PlainLoopBaseline)->Arg(100)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
@@ -256,6 +257,11 @@ class GoalReporter : public benchmark::ConsoleReporter {
     auto at = [&](int n) { return _millis.count(mixed + std::to_string(n)) ? _millis[mixed + std::to_string(n)] : 0.0; };
     std::printf("\n");
     if (at(1500) > 0) std::printf("mixed army, 1,500 a side: %.3f ms a frame  (budget 0.700 ms)%s\n", at(1500), at(1500) <= 0.7 ? "" : "  OVER");
+    const double riflemen = _millis.count("BM_BattleFrame/1500") ? _millis["BM_BattleFrame/1500"] : 0.0;
+    if (at(1500) > 0 && riflemen > 0) {
+      const double r = at(1500) / riflemen;
+      std::printf("mixed army over riflemen only, 1,500 a side: %.2fx  (budget 2.30x)%s\n", r, r <= 2.3 ? "" : "  OVER");
+    }
     for (int n : {500, 1500, 3000})
       if (at(n) > 0) std::printf("mixed army, %4d a side: %6.1f ns a soldier\n", n, at(n) * 1e6 / (2 * n));
     if (at(500) > 0 && at(3000) > 0) {

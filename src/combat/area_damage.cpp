@@ -5,7 +5,6 @@
 
 #include "combat/health.h"
 #include "platform/core/game_object.h"
-#include "platform/core/ref.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 
@@ -23,29 +22,60 @@ void AreaDamage::Start() {
   if (_damageOnStart) DealDamage();
 }
 
+namespace {
+
+// Lists kept between blasts: a blast finds hundreds of bodies, and a list that long is a large
+// allocation each time. A hit that sets off another takes a second list, so they nest.
+template <class T>
+class Scratch {
+ public:
+  Scratch() {
+    if (!Spares().empty()) {
+      _list = std::move(Spares().back());
+      Spares().pop_back();
+    }
+    _list.clear();
+  }
+  ~Scratch() { Spares().push_back(std::move(_list)); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::vector<T>& operator*() { return _list; }
+
+ private:
+  static std::vector<std::vector<T>>& Spares() {
+    static thread_local std::vector<std::vector<T>> spares;
+    return spares;
+  }
+  std::vector<T> _list;
+};
+
+}  // namespace
+
 std::vector<Collider2D*> AreaDamage::GetColliders() const {
   if (!_collider) return {};
   return Physics2D::OverlapCollider(*_collider, LayerMasks, true);
 }
 
-void AreaDamage::DealDamage() {
-  auto colliders = GetColliders();
-  Hit(colliders, colliders.size());
-}
+void AreaDamage::DealDamage() { DealDamage(100); }
 
 void AreaDamage::DealDamage(float percentage) {
-  auto colliders = GetColliders();
-  Hit(colliders, static_cast<size_t>(AreaDamageHitCount(percentage, static_cast<int>(colliders.size()))));
-}
-
-void AreaDamage::Hit(const std::vector<Collider2D*>& colliders, size_t count) {
-  // Take the healths first: a death handler may switch later colliders off.
-  std::vector<Ref<Health>> targets;
-  targets.reserve(count);
-  for (size_t i = 0; i < count; ++i) targets.emplace_back(Health::Above(*colliders[i]));
-  for (auto& health : targets) {
+  if (!_collider) return;
+  Scratch<Collider2D*> colliders;
+  Physics2D::OverlapCollider(*_collider, LayerMasks, true, *colliders);
+  const int found = static_cast<int>((*colliders).size());
+  const auto count = static_cast<size_t>(percentage >= 100 ? found : AreaDamageHitCount(percentage, found));
+  // Take the healths first: a death handler may switch later colliders off, or destroy them.
+  Scratch<Health*> targets;
+  // Hundreds of bodies all over the heap: each loop asks for the one a few ahead.
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) __builtin_prefetch((*colliders)[i + 4]);
+    (*targets).push_back(Health::Above(*(*colliders)[i]));
+  }
+  const Health::HitList open(*targets);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) __builtin_prefetch((*targets)[i + 4]);
     // A collider with no Health above it is scenery the content should not put there: skipped.
-    if (Health* h = health.Get()) h->TakeDamage(CurrentDamage, DamageType);
+    if (Health* health = (*targets)[i]) health->TakeDamage(CurrentDamage, DamageType);
   }
 }
 

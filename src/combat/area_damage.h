@@ -30,8 +30,6 @@ class AreaDamage : public Damage {
   void Start() override;
 
  private:
-  void Hit(const std::vector<Collider2D*>& colliders, size_t count);
-
   Collider2D* _collider = nullptr;
   bool _damageOnStart = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object_templates.h"
 #include "platform/random/random.h"
+#include "platform/sprite/sprite_renderer.h"
 #include "platform/tween/transform_tweens.h"
 #include "util/my_extensions.h"
 
@@ -41,7 +42,7 @@ void BulletEffect::OnDestroy() {
 void BulletEffect::_shooting_OnShotFired(bool shouldHitTarget) {
   if (CosmeticRandom().Range(0, 101) > _bulletTraceProbability) return;
   if (!_weaponEndPoint || _bulletTracePrefab.empty()) return;
-  GameObject& trace = Instantiate(_bulletTracePrefab, _weaponEndPoint->Position(), {}, &transform());
+  GameObject& trace = TakeTrace(_weaponEndPoint->Position());
   const Vector2 start = trace.transform().Position();
   const Vector2 target = _range->LastKnownTargetPosition();
   const Vector2 aim = shouldHitTarget ? Vector2{target.x, CosmeticRandom().Range(target.y, target.y + 0.875f)}
@@ -50,18 +51,44 @@ void BulletEffect::_shooting_OnShotFired(bool shouldHitTarget) {
   trace.transform().SetEulerAngles({angles.x, angles.y, TraceAngle(start, aim)});
   const Vector2 end = TraceEndPoint(start, aim);
 
-  Ref<GameObject> traceRef(trace);
+  const Ref<GameObject> traceRef(trace);
+  const Ref<BulletEffect> self(*this);
   const bool missed = !shouldHitTarget;
   const bool facesRight = _range->Direction.x == 1;
-  const std::string ricochet = _bulletRicochetPrefab;
   _bulletMoveTween = TweenMove(trace.transform(), {end.x, end.y, 0}, TraceSpeed)
                          .SetSpeedBased()
                          .SetEase(Ease::Linear)
-                         .OnComplete([traceRef, missed, facesRight, aim, ricochet] {
-                           if (missed && !ricochet.empty())
-                             Instantiate(ricochet, {aim.x, aim.y, 0}, facesRight ? Vector3{0, 180, 0} : Vector3{});
-                           if (GameObject* t = traceRef.Get()) Destroy(*t);
+                         .OnComplete([traceRef, self, missed, facesRight, aim] {
+                           BulletEffect* effect = self.Get();
+                           if (missed && effect && !effect->_bulletRicochetPrefab.empty())
+                             Instantiate(effect->_bulletRicochetPrefab, {aim.x, aim.y, 0},
+                                         facesRight ? Vector3{0, 180, 0} : Vector3{});
+                           GameObject* t = traceRef.Get();
+                           if (!t) return;
+                           if (!effect || effect->IsDestroying()) {
+                             Destroy(*t);
+                             return;
+                           }
+                           t->SetActive(false);
+                           effect->_spareTraces.push_back(traceRef);
                          });
+}
+
+GameObject& BulletEffect::TakeTrace(Vector3 at) {
+  while (!_spareTraces.empty()) {
+    GameObject* trace = _spareTraces.back().Get();
+    _spareTraces.pop_back();
+    if (!trace || trace->IsDestroying() || trace->transform().Parent() != &transform()) continue;
+    // As the template leaves it: unturned, where it is shot from.
+    trace->transform().SetLocalEulerAngles({});
+    trace->transform().SetPosition(at);
+    // Drawn over older traces as a new one is, and appended to the drawables, not put back
+    // into their middle.
+    if (auto* sr = trace->GetComponent<SpriteRenderer>()) sr->DrawAsNew();
+    trace->SetActive(true);
+    return *trace;
+  }
+  return Instantiate(_bulletTracePrefab, at, {}, &transform());
 }
 
 }  // namespace kw

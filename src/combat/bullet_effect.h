@@ -3,9 +3,11 @@
 // the muzzle towards the target, stopping 1.12 short of the aim point, and a miss leaves a
 // ricochet where it lands. It never affects the outcome.
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/event/event.h"
 #include "platform/tween/tween.h"
 
@@ -13,6 +15,7 @@ namespace kw {
 
 class Range;
 class Shooting;
+class GameObject;
 class Transform;
 
 class BulletEffect : public Component {
@@ -39,6 +42,8 @@ class BulletEffect : public Component {
 
  private:
   void _shooting_OnShotFired(bool shouldHitTarget);
+  // A landed trace again, or a new one: a machine gun's traces land by the dozen a second.
+  GameObject& TakeTrace(Vector3 at);
 
   Range* _range = nullptr;
   Shooting* _shooting = nullptr;
@@ -47,6 +52,7 @@ class BulletEffect : public Component {
   std::string _bulletRicochetPrefab;
   int _bulletTraceProbability = 100;
   Tween _bulletMoveTween;
+  std::vector<Ref<GameObject>> _spareTraces;  // landed, switched off, still under the shooter
   ScopedConnection _onShotFired;
 };
 

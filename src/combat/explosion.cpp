@@ -51,22 +51,25 @@ Routine Explosion::SwitchOff() {
 }
 
 void Explosion::ShowCrater() {
-  if (_craters.empty()) return;
-  _shownCrater = CosmeticRandom().Range(0, static_cast<int>(_craters.size()));
-  _craters[static_cast<size_t>(_shownCrater)]->SetActive(true);
+  if (_craterVariants <= 0 || !_makeCrater) return;
+  _shownCrater = CosmeticRandom().Range(0, _craterVariants);
+  Engine& engine = gameObject().engine();
+  engine.BeginBuild();  // woken once, when it shows
+  _crater = &_makeCrater(transform(), _shownCrater, _craterScale);
+  engine.EndBuild();
+  _crater->SetActive(true);
 }
 
 void Explosion::FadeCrater(float delay) {
-  if (_shownCrater < 0) return;
-  if (auto* sr = _craters[static_cast<size_t>(_shownCrater)]->GetComponent<SpriteRenderer>())
+  if (!_crater) return;
+  if (auto* sr = _crater->GetComponent<SpriteRenderer>())
     TweenFade(*sr, 0, CraterFadeSeconds).SetDelay(std::max(0.0f, delay));
 }
 
 GameObject* Explosion::ShownCrater() const {
-  if (_shownCrater < 0) return nullptr;
-  GameObject* crater = _craters[static_cast<size_t>(_shownCrater)];
-  auto* sr = crater->GetComponent<SpriteRenderer>();
-  return sr && sr->Alpha() <= 0 ? nullptr : crater;
+  if (!_crater) return nullptr;
+  auto* sr = _crater->GetComponent<SpriteRenderer>();
+  return sr && sr->Alpha() <= 0 ? nullptr : _crater;
 }
 
 void SetOffCharge(GameObject* blast, Animator* animator) {

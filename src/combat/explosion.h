@@ -32,6 +32,7 @@ class Collider2D;
 class DebrisFlight;
 class GameObject;
 class SpriteRenderer;
+class Transform;
 
 class Explosion : public Component {
  public:
@@ -39,9 +40,16 @@ class Explosion : public Component {
   static constexpr float CraterHoldSeconds = 8;
   static constexpr float CraterFadeSeconds = 4;
 
-  // Content of the template: inactive crater pictures (at least one), a DebrisFlight with its
-  // inactive pieces, and the sound.
-  void SetCraters(std::vector<GameObject*> craters) { _craters = std::move(craters); }
+  // Makes crater picture number `variant` under parent, switched off.
+  using CraterMaker = GameObject& (*)(Transform& parent, int variant, float scale);
+  // Content of the template: its craters (variants of them, at least one, at a scale), a
+  // DebrisFlight with its inactive pieces, and the sound. Only the crater shown is made, when
+  // the blast goes off: a blast is made every few frames and shows one of its variants.
+  void SetCraters(int variants, float scale, CraterMaker make) {
+    _craterVariants = variants;
+    _craterScale = scale;
+    _makeCrater = make;
+  }
   void SetExplosionSound(AudioManager::SoundFX::Sound sound) { _explosionSound = sound; }
 
   AreaDamage& BlastDamage() const { return *_areaDamage; }
@@ -64,7 +72,10 @@ class Explosion : public Component {
   Animator* _animator = nullptr;
   Collider2D* _myCollider = nullptr;
   AreaDamage* _areaDamage = nullptr;
-  std::vector<GameObject*> _craters;
+  int _craterVariants = 0;
+  float _craterScale = 1;
+  CraterMaker _makeCrater = nullptr;
+  GameObject* _crater = nullptr;  // the one shown, once made
   DebrisFlight* _debrisFlight = nullptr;
   AudioManager::SoundFX::Sound _explosionSound = AudioManager::SoundFX::Sound::StandardExplosion;
   int _shownCrater = -1;

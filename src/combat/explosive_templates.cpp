@@ -78,9 +78,7 @@ void BuildExplosion(GameObject& root, const BlastLook& look) {
   // Unit blasts set their own layers; the template's hit both sides and the obstacles.
   BlastArea(root, look.radius, look.damage, Everything());
   auto& explosion = root.AddComponent<Explosion>();
-  std::vector<GameObject*> craters;
-  for (int i = 0; i < 3; ++i) craters.push_back(&Crater(root.transform(), i, look.craterScale));
-  explosion.SetCraters(std::move(craters));
+  explosion.SetCraters(3, look.craterScale, Crater);
   auto& flight = root.AddComponent<DebrisFlight>();
   for (size_t i = 0; i < look.debris.size(); ++i) {
     GameObject& piece = CreateObject("Debris" + std::to_string(i), &root.transform());

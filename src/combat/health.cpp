@@ -8,6 +8,16 @@
 namespace kw {
 
 thread_local uint64_t Health::_generation = 0;
+thread_local Health::HitList* Health::_openHits = nullptr;
+
+Health::~Health() {
+  ++_generation;
+  for (HitList* list = _openHits; list; list = list->_outer)
+    std::replace(list->_targets.begin(), list->_targets.end(), this, static_cast<Health*>(nullptr));
+}
+
+Health::HitList::HitList(std::vector<Health*>& targets) : _targets(targets), _outer(_openHits) { _openHits = this; }
+Health::HitList::~HitList() { _openHits = _outer; }
 
 Health* Health::Above(const Collider2D& collider) {
   Collider2D::LookupMemo& memo = collider.Memo();

@@ -18,7 +18,22 @@ class Collider2D;
 class Health : public Component {
  public:
   Health() { ++_generation; }
-  ~Health() override { ++_generation; }
+  ~Health() override;
+
+  // Healths about to be hit in turn, held as plain pointers: while the list is open, one that
+  // is destroyed (by a handler of an earlier hit) is set to null in it. Lists nest.
+  class HitList {
+   public:
+    explicit HitList(std::vector<Health*>& targets);
+    ~HitList();
+    HitList(const HitList&) = delete;
+    HitList& operator=(const HitList&) = delete;
+
+   private:
+    friend class Health;
+    std::vector<Health*>& _targets;
+    HitList* _outer;
+  };
 
   // The Health a hit on the collider reaches: on its object or the nearest above. Kept on the
   // collider and looked up again only once a Health was made or destroyed anywhere, the Health
@@ -46,6 +61,7 @@ class Health : public Component {
  private:
   // Bumped by every Health made or destroyed on this thread (an engine and its objects live on one).
   static thread_local uint64_t _generation;
+  static thread_local HitList* _openHits;
 };
 
 }  // namespace kw

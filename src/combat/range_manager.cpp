@@ -42,9 +42,17 @@ void RangeManager::Forget(RangeTarget& rangeTarget) {
 void RangeManager::LateUpdate() { FindClosestTargets(); }
 
 void RangeManager::FindClosestTargets() {
+  // Thousands of targets all over the heap, every frame: the target some way ahead is asked
+  // for, and the position of the one nearer still, whose target has come by then.
+  auto ahead = [](const std::vector<RangeTarget*>& list, size_t i) {
+    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]);
+    if (i + 4 < list.size()) __builtin_prefetch(&list[i + 4]->transform());
+  };
   _closestEnemy = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (RangeTarget* t : _enemies) {
+  for (size_t i = 0; i < _enemies.size(); ++i) {
+    ahead(_enemies, i);
+    RangeTarget* t = _enemies[i];
     const float x = t->transform().Position().x;
     if (x < best) {
       best = x;
@@ -53,7 +61,9 @@ void RangeManager::FindClosestTargets() {
   }
   _closestPlayer = nullptr;
   best = -std::numeric_limits<float>::infinity();
-  for (RangeTarget* t : _players) {
+  for (size_t i = 0; i < _players.size(); ++i) {
+    ahead(_players, i);
+    RangeTarget* t = _players[i];
     const float x = t->transform().Position().x;
     if (x > best) {
       best = x;

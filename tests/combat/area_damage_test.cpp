@@ -109,6 +109,21 @@ TEST_F(AreaDamageTest, DamageOnStartUsesTheMaskSetAfterCreation) {
   EXPECT_EQ(enemy.CurrentHealth, 90);  // once only
 }
 
+// Targets are taken before the first hit: one destroyed by an earlier victim's death is passed
+// over, and the rest are still hit.
+TEST_F(AreaDamageTest, ATargetDestroyedByAnEarlierDeathIsPassedOver) {
+  Health& first = Target(0, EnemyLayer);
+  Health& second = Target(0.5f, EnemyLayer);
+  Health& third = Target(1, EnemyLayer);
+  first.SetStartHealth(5);
+  bool secondHit = false;
+  ScopedConnection onHit = second.OnHealthChanged.Subscribe([&](float) { secondHit = true; });
+  ScopedConnection onDeath = first.OnDeath.Subscribe([&](Damage::Type) { h.engine().DestroyImmediate(second.gameObject()); });
+  Area(LayerMask::Layer(EnemyLayer)).DealDamage();
+  EXPECT_FALSE(secondHit);
+  EXPECT_EQ(third.CurrentHealth, 90);
+}
+
 TEST_F(AreaDamageTest, ASwitchedOffColliderIsNotHit) {
   Health& dead = Target(0, EnemyLayer);
   dead.gameObject().GetComponentInChildren<Collider2D>()->SetEnabled(false);

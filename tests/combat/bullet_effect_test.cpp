@@ -58,6 +58,16 @@ TEST(BulletEffectTest, AShareOfShotsShowsTracesThatFlyAtThirtyUnitsASecond) {
   EXPECT_EQ(traces(), shown);
   h.RunFor(0.1);
   EXPECT_EQ(traces(), 0u);
+
+  // Landed traces fly again, from the muzzle, without new objects.
+  const size_t made = FindObjectsOfType<SpriteRenderer>(true).size();
+  shooter.transform().SetPosition({0, 0.5f, 0});
+  for (int i = 0; i < 200; ++i) shooter.GetComponent<Shooting>()->OnShoot();
+  EXPECT_GT(traces(), 0u);
+  EXPECT_LE(FindObjectsOfType<SpriteRenderer>(true).size(), made);
+  for (SpriteRenderer* trace : FindObjectsOfType<SpriteRenderer>()) EXPECT_EQ(trace->transform().Position(), (Vector3{0, 0.5f, 0}));
+  h.RunFor(1.05);
+  EXPECT_EQ(traces(), 0u);
 }
 
 }  // namespace

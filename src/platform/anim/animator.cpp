@@ -14,7 +14,7 @@ void Animator::Awake() { _renderer = GetComponent<SpriteRenderer>(); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
-  _fired.clear();
+  _firedCount = 0;
   _state.clear();
   _playback.Stop();
   if (_controller && !_controller->States().empty()) Play(_controller->States().front().name, 0, 0);
@@ -53,7 +53,7 @@ Connection Animator::AddEventHandler(const std::string& name, std::function<void
   auto it = _handlers.find(name);
   if (it == _handlers.end()) {
     it = _handlers.emplace(name, std::make_unique<Event<>>()).first;
-    _fired.clear();
+    _firedCount = 0;
   }
   return it->second->Subscribe(std::move(fn));
 }
@@ -61,13 +61,14 @@ Connection Animator::AddEventHandler(const std::string& name, std::function<void
 void Animator::Fire(const AnimationEvent& e) {
   // Walking clips fire an event every few frames: a look-up by name each time adds up.
   Event<>* handlers = nullptr;
-  auto known = std::find_if(_fired.begin(), _fired.end(), [&](const FiredEvent& f) { return f.event == &e; });
-  if (known != _fired.end()) {
+  const auto end = _fired.begin() + _firedCount;
+  auto known = std::find_if(_fired.begin(), end, [&](const FiredEvent& f) { return f.event == &e; });
+  if (known != end) {
     handlers = known->handlers;
   } else {
     auto it = _handlers.find(e.function);
     if (it != _handlers.end()) handlers = it->second.get();
-    if (_fired.size() < 32) _fired.push_back({&e, handlers});
+    if (_firedCount < _fired.size()) _fired[_firedCount++] = {&e, handlers};
   }
   if (handlers) handlers->Invoke();
 }

@@ -3,6 +3,7 @@
 // call the handlers that the object's components register by name; every handler of that name
 // runs. Speed 0 freezes the clip and fires nothing; switching the component off freezes it too,
 // and the last frame stays on screen.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,7 +72,9 @@ class Animator final : public Component {
     const AnimationEvent* event;
     Event<>* handlers;
   };
-  std::vector<FiredEvent> _fired;
+  // Kept in the animator itself, read at every event fired: room for a walk that times ten.
+  std::array<FiredEvent, 12> _fired{};
+  size_t _firedCount = 0;
 };
 
 }  // namespace kw

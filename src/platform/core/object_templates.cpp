@@ -28,10 +28,12 @@ std::vector<std::string> ObjectTemplates::Names() {
 
 GameObject& Instantiate(std::string_view templateName, Vector3 position, std::optional<Vector3> eulerAngles,
                         Transform* parent) {
-  const ObjectTemplate* t = ObjectTemplates::Find(templateName);
+  const Registries* r = Registries::Current();
+  // Held, not copied: a blast's factory carries its look, and copying it is a few allocations.
+  const std::shared_ptr<const ObjectTemplate> t = r ? r->templates.Share(templateName) : nullptr;
   if (!t) spdlog::error("object template '{}' is not registered", templateName);
-  ObjectTemplate copy = t ? *t : ObjectTemplate{};  // the factory may register templates
-  return Engine::Current().Instantiate(copy, std::string(templateName), position, eulerAngles, parent);
+  static const ObjectTemplate none;
+  return Engine::Current().Instantiate(t ? *t : none, std::string(templateName), position, eulerAngles, parent);
 }
 
 GameObject& Instantiate(const ObjectTemplate& objectTemplate, std::string name, Vector3 position,

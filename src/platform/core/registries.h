@@ -8,6 +8,7 @@
 // in a process-wide table would outlive what it points at.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,20 @@ using SceneBuilder = std::function<void()>;
 template <class Entry>
 class NamedRegistry {
  public:
-  void Register(std::string name, Entry entry) { _entries[std::move(name)] = std::move(entry); }
+  void Register(std::string name, Entry entry) {
+    _entries[std::move(name)] = std::make_shared<const Entry>(std::move(entry));
+  }
   bool Has(std::string_view name) const { return _entries.find(name) != _entries.end(); }
   // Null when unknown.
   const Entry* Find(std::string_view name) const {
     auto it = _entries.find(name);
-    return it == _entries.end() ? nullptr : &it->second;
+    return it == _entries.end() ? nullptr : it->second.get();
+  }
+  // The entry itself, kept alive for as long as it is held: a factory may register again under
+  // its own name while it runs.
+  std::shared_ptr<const Entry> Share(std::string_view name) const {
+    auto it = _entries.find(name);
+    return it == _entries.end() ? nullptr : it->second;
   }
   // Sorted.
   std::vector<std::string> Names() const {
@@ -36,7 +45,7 @@ class NamedRegistry {
   }
 
  private:
-  std::map<std::string, Entry, std::less<>> _entries;
+  std::map<std::string, std::shared_ptr<const Entry>, std::less<>> _entries;
 };
 
 class Registries {

@@ -25,6 +25,9 @@ class StepList {
     // By index and with the count fixed: calls may add (at the end) and remove (leave a hole).
     const size_t n = _items.size();
     for (size_t i = 0; i < n; ++i) {
+      // Thousands of components live all over the heap: ask for one a few calls ahead, so
+      // reaching its class is not a wait at every call.
+      if (i + PrefetchAhead < n) __builtin_prefetch(_items[i + PrefetchAhead]);
       if (Component* c = _items[i]) call(*c);
     }
   }
@@ -32,6 +35,7 @@ class StepList {
   size_t Size() const { return _items.size() - _holes; }
 
  private:
+  static constexpr size_t PrefetchAhead = 4;
   static bool Before(const Component* a, const Component* b) { return a->_registryIndex < b->_registryIndex; }
   uint32_t& Slot(Component& c) const { return c._stepSlot[static_cast<int>(_step)]; }
 

@@ -44,7 +44,8 @@ class Transform {
 
   Vector3 LocalPosition() const { return _localPosition; }
   void SetLocalPosition(Vector3 p);
-  Vector3 Position() const { return WorldMatrix().Translation(); }
+  // A root's world position is its local one: read where a move writes, no matrix built.
+  Vector3 Position() const { return _parent ? WorldMatrix().Translation() : _localPosition; }
   void SetPosition(Vector3 p);
 
   Vector3 LocalEulerAngles() const { return _localEuler; }

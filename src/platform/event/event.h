@@ -105,8 +105,14 @@ class Event {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
+  ~Event() {
+    // Dying inside one of its own handlers: the raise under way still walks the slots, and
+    // frees them when it ends.
+    if (_state && _state->depth > 0) _state->self = std::move(_state);
+  }
 
   [[nodiscard]] Connection Subscribe(Handler handler) {
+    if (!_state) _state = std::make_shared<State>();
     auto slot = std::make_shared<Slot>();
     slot->fn = std::move(handler);
     _state->slots.push_back(slot);
@@ -114,8 +120,9 @@ class Event {
   }
 
   void Invoke(Args... args) const {
-    if (_state->slots.empty()) return;  // most events of most objects have no one listening
-    auto state = _state;  // the event may die inside a handler
+    // Most events of most objects never have anyone listening: no state is made for them.
+    if (!_state || _state->slots.empty()) return;
+    State* state = _state.get();  // held by the event, or by itself once the event dies
     ++state->depth;
     const size_t count = state->slots.size();
     for (size_t i = 0; i < count; ++i) {
@@ -123,17 +130,22 @@ class Event {
       Slot* slot = state->slots[i].get();
       if (slot->connected) slot->fn(args...);
     }
-    --state->depth;
-    if (state->depth == 0 && state->dirty) state->Compact();
+    if (--state->depth > 0) return;
+    if (state->dirty) state->Compact();
+    if (state->self) {
+      auto last = std::move(state->self);  // the event died meanwhile: free it now
+    }
   }
   void operator()(Args... args) const { Invoke(args...); }
 
   size_t Count() const {
     size_t n = 0;
-    for (auto& s : _state->slots) n += s->connected ? 1 : 0;
+    if (_state)
+      for (auto& s : _state->slots) n += s->connected ? 1 : 0;
     return n;
   }
   void Clear() {
+    if (!_state) return;
     for (auto& s : _state->slots) s->connected = false;
     _state->dirty = true;
     if (_state->depth == 0) _state->Compact();
@@ -145,12 +157,13 @@ class Event {
   };
   struct State : detail::EventStateBase {
     std::vector<std::shared_ptr<Slot>> slots;
+    std::shared_ptr<State> self;  // only while a raise outlives the event
     void Compact() override {
       std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->connected; });
       dirty = false;
     }
   };
-  std::shared_ptr<State> _state = std::make_shared<State>();
+  std::shared_ptr<State> _state;  // made by the first subscription
 };
 
 }  // namespace kw

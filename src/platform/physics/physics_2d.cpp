@@ -38,6 +38,15 @@ std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& collider, 
   return s.CollidersOf(ids);
 }
 
+void Physics2D::OverlapCollider(const Collider2D& collider, LayerMask layerMask, bool includeTriggers,
+                                std::vector<Collider2D*>& out) {
+  Physics2DSystem& s = Synced();
+  std::vector<ShapeId>& ids = Found();
+  s.World().OverlapShape(collider.Shape(), {layerMask.value, includeTriggers}, ids);
+  out.clear();
+  for (ShapeId id : ids) out.push_back(s.ColliderOf(id));
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask, bool includeTriggers) {
   Physics2DSystem& s = Synced();
   return s.ColliderOf(s.World().OverlapPoint(point, {layerMask.value, includeTriggers}));

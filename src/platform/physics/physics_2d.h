@@ -19,6 +19,9 @@ class Physics2D {
   // of its object and body are included). Empty when collider is disabled or inactive.
   static std::vector<Collider2D*> OverlapCollider(const Collider2D& collider, LayerMask layerMask,
                                                   bool includeTriggers = true);
+  // The same into out (emptied first), for callers that keep one list between queries.
+  static void OverlapCollider(const Collider2D& collider, LayerMask layerMask, bool includeTriggers,
+                              std::vector<Collider2D*>& out);
   // The first collider containing point (edges count).
   static Collider2D* OverlapPoint(Vector2 point, LayerMask layerMask = LayerMask::Everything(),
                                   bool includeTriggers = true);

@@ -20,7 +20,10 @@ Physics2DSystem::~Physics2DSystem() {
 
 void Physics2DSystem::FixedStep() {
   // Moves first; handlers of the step below may queue new ones for the next step.
-  for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->FinishStep();
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    if (i + 4 < _bodies.size()) __builtin_prefetch(_bodies[i + 4]);  // bodies live all over the heap
+    _bodies[i]->FinishStep();
+  }
   SyncTransforms();
   _dispatcher.Step();
 }

@@ -229,23 +229,22 @@ void PhysicsWorld::EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits) {
   });
 }
 
-void PhysicsWorld::SortByCreation(std::vector<ShapeId>& out, size_t from) const {
-  // Sorted with their numbers beside them: a blast finds a hundred bodies, and comparing
-  // through the slots would look two of them up at every step of the sort.
+void PhysicsWorld::AppendByCreation(std::vector<ShapeId>& out) const {
+  // Sorted with their numbers beside them, by radix: a blast finds hundreds of bodies, whose
+  // creation numbers differ only in their low bytes.
+  RadixSortByKey32(_byCreation, _byCreationBuffer, [](const Found& f) { return f.creation; });
+  for (const Found& f : _byCreation) out.push_back(f.id);
   _byCreation.clear();
-  for (size_t i = from; i < out.size(); ++i) _byCreation.push_back({_slots[out[i].index].creation, out[i]});
-  std::sort(_byCreation.begin(), _byCreation.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (size_t i = 0; i < _byCreation.size(); ++i) out[from + i] = _byCreation[i].second;
 }
 
 void PhysicsWorld::OverlapGeometry(const ShapeGeometry& g, QueryFilter filter, std::vector<ShapeId>& out) const {
-  size_t from = out.size();
   FlushMoves();
+  _byCreation.clear();
   _index.Query(g.Bounds(), filter.layerMask, filter.includeTriggers, [&](uint32_t j) {
     const Slot& o = _slots[j];
-    if (ShapesOverlap(g, o.geometry)) out.push_back({j, o.generation});
+    if (ShapesOverlap(g, o.geometry)) _byCreation.push_back({o.creation, {j, o.generation}});
   });
-  SortByCreation(out, from);
+  AppendByCreation(out);
 }
 
 void PhysicsWorld::OverlapShape(ShapeId id, QueryFilter filter, std::vector<ShapeId>& out) const {
@@ -258,13 +257,13 @@ void PhysicsWorld::OverlapShape(ShapeId id, QueryFilter filter, std::vector<Shap
 }
 
 void PhysicsWorld::OverlapPointAll(Vector2 p, QueryFilter filter, std::vector<ShapeId>& out) const {
-  size_t from = out.size();
   FlushMoves();
+  _byCreation.clear();
   _index.Query(Aabb{p.x, p.y, p.x, p.y}, filter.layerMask, filter.includeTriggers, [&](uint32_t j) {
     const Slot& o = _slots[j];
-    if (ShapeContains(o.geometry, p)) out.push_back({j, o.generation});
+    if (ShapeContains(o.geometry, p)) _byCreation.push_back({o.creation, {j, o.generation}});
   });
-  SortByCreation(out, from);
+  AppendByCreation(out);
 }
 
 ShapeId PhysicsWorld::OverlapPoint(Vector2 p, QueryFilter filter) const {

@@ -152,7 +152,8 @@ class PhysicsWorld {
   static uint64_t PairKey(uint32_t older, uint32_t younger) { return (uint64_t{older} << 32) | younger; }
   static bool MayTouch(const Slot& s, const Slot& o);
   void EndPairsOf(ShapeId id, std::vector<ContactEvent>* exits);
-  void SortByCreation(std::vector<ShapeId>& out, size_t from) const;
+  // Appends _byCreation to out in creation order and empties it.
+  void AppendByCreation(std::vector<ShapeId>& out) const;
   // Brings the index up to date with the shapes moved since: in one tight pass rather than
   // one by one in the middle of the game objects' work.
   void FlushMoves() const;
@@ -168,7 +169,12 @@ class PhysicsWorld {
   std::vector<Pair> _pairs;  // sorted by Key()
   std::vector<Pair> _scratch;
   std::vector<Pair> _sortBuffer;
-  mutable std::vector<std::pair<uint32_t, ShapeId>> _byCreation;
+  struct Found {
+    uint32_t creation;
+    ShapeId id;
+  };
+  mutable std::vector<Found> _byCreation;  // a query's finds before they are sorted
+  mutable std::vector<Found> _byCreationBuffer;
 };
 
 }  // namespace kw

@@ -106,6 +106,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return _byId.coun
 void RoutineScheduler::ResumeTimed(uint64_t frame) {
   const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
+    // Each waiting routine is its own allocation, read at every frame: ask for one a few ahead.
+    if (i + 4 < count) __builtin_prefetch(_entries[i + 4].get());
     Entry& e = *_entries[i];
     if (e.dead || e.running || e.minFrame > frame) continue;
     bool ready = false;
@@ -125,6 +127,7 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
   _inEndOfFrame = true;
   const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) __builtin_prefetch(_entries[i + 4].get());
     Entry& e = *_entries[i];
     if (!e.dead && !e.running && e.kind == WaitKind::EndOfFrame && e.minFrame <= frame) Resume(e);
   }

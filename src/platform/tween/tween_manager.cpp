@@ -19,6 +19,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   _updating = true;
   const size_t count = _active.size();
   for (size_t i = 0; i < count; ++i) {
+    // Hundreds of live tweens, each its own allocation: ask for one a few ahead.
+    if (i + 4 < count) __builtin_prefetch(_active[i + 4].get());
     TweenCore& t = *_active[i];
     if (t.killed || t.inSequence || t.paused || t.createdFrame == frame) continue;
     if (t.TargetLost()) {

@@ -48,5 +48,18 @@ TEST(Event, ScopedConnectionEndsWithItsOwnerAndOutlivingTheEventIsFine) {
   EXPECT_FALSE(dangling.Connected());  // and its destructor does nothing harmful
 }
 
+// An object that dies of its own event (a death handler destroying it): the raise still reaches
+// the handlers after the one that destroyed it, and nothing is left connected afterwards.
+TEST(Event, AnEventDestroyedByItsOwnHandlerFinishesTheRaise) {
+  auto e = std::make_unique<Event<>>();
+  int later = 0;
+  Connection first = e->Subscribe([&] { e.reset(); });
+  Connection second = e->Subscribe([&] { ++later; });
+  e->Invoke();
+  EXPECT_EQ(later, 1);
+  EXPECT_FALSE(second.Connected());
+  second.Disconnect();
+}
+
 }  // namespace
 }  // namespace kw
