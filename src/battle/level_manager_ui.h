@@ -12,6 +12,7 @@
 // field, so a fast click at the win moment or on the way out buys nothing.
 #include <vector>
 
+#include "content/campaign_data.h"
 #include "platform/core/component.h"
 #include "platform/event/event.h"
 
@@ -31,7 +32,7 @@ class LevelManagerUI : public Component {
  public:
   // Levels open without their briefing (headless runs, benchmarks).
   // Unit buttons on the bar: room for every unit a campaign has. Trench menus have as many entries.
-  static constexpr int UnitButtonCount = 7;
+  static constexpr int UnitButtonCount = CampaignData::MaxUnits;
 
   // --- set by the builder ---
   // The full-screen canvas holding the unit bar, and the bar itself.

@@ -18,6 +18,9 @@ class ContentLoader;
 
 class CampaignData : public AutoResettingAsset {
  public:
+  // The battle's unit bar has a button for each; a unit past them could never be deployed.
+  static constexpr int MaxUnits = 7;
+
   const std::string& Name() const { return _name; }
   const std::string& Icon() const { return _icon; }
   const std::string& Flag() const { return _flag; }

@@ -578,6 +578,9 @@ class ContentLoader::Impl {
         campaign->_units.push_back(unit);
       }
       if (!campaign->_comingSoon && campaign->_units.empty()) units.Fail("a campaign needs at least one unit");
+      if (campaign->_units.size() > static_cast<size_t>(CampaignData::MaxUnits))
+        units.Fail("the battle's unit bar has " + std::to_string(CampaignData::MaxUnits) + " buttons, the campaign lists " +
+                   std::to_string(campaign->_units.size()) + " units");
       const bool deployable = std::any_of(campaign->_units.begin(), campaign->_units.end(),
                                           [](const UnitData* u) { return u->Unlocked || u->_completeLevelToUnlock == 0; });
       if (!campaign->_comingSoon && !deployable)

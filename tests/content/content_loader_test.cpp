@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/campaign_data.h"
 #include "content/content_loader.h"
 #include "content_test_support.h"
 
@@ -326,6 +327,25 @@ TEST(ContentLoaderTest, FileFaultsNameTheFile) {
   files["campaigns.json"] = "[]";
   EXPECT_EQ(ContentLoader::Load(files, ContentLoader::AnyTemplate).Error,
             "assets/campaigns.json: /: expected an object, got array");
+}
+
+TEST(ContentLoaderTest, RefusesACampaignWithMoreUnitsThanTheBarHasButtons) {
+  auto files = test::FixtureContentFiles();
+  json units = json::parse(files.at("units.json"));
+  json campaigns = json::parse(files.at("campaigns.json"));
+  json& alpha = campaigns["campaigns"][0]["units"];
+  for (int i = 0; static_cast<int>(alpha.size()) <= CampaignData::MaxUnits; ++i) {
+    json extra = units["units"][0];
+    extra["id"] = "a_extra_" + std::to_string(i);
+    units["units"].push_back(extra);
+    alpha.push_back(extra["id"]);
+  }
+  files["units.json"] = units.dump();
+  files["campaigns.json"] = campaigns.dump();
+  auto result = ContentLoader::Load(files, ContentLoader::AnyTemplate);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.Error, "assets/campaigns.json: /campaigns/0/units: the battle's unit bar has 7 buttons, the campaign "
+                          "lists 8 units");
 }
 
 TEST(ContentLoaderTest, LoadDirectoryLabelsErrorsWithTheFolderName) {
