@@ -109,6 +109,8 @@ TEST_F(ShippedCampaigns, EveryLevelBuildsItsBattleWithWhatItsPlayerHasUnlocked) 
       CampaignLevelData& level = *levels[i];
       const std::string name = content->CampaignId(campaign) + ":" + std::to_string(i + 1);
       SCOPED_TRACE(name + " " + level.Name());
+      // A level tells the player what is special about it before it starts.
+      EXPECT_FALSE(level.TextboxMessages().empty()) << "the level has no briefing";
       const auto [owner, fresh] = fieldOwner.emplace(level.LevelPrefab, name);
       EXPECT_TRUE(fresh) << level.LevelPrefab << " is also the battlefield of " << owner->second;
       for (bool hard : {false, true}) {
