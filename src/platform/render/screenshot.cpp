@@ -10,7 +10,8 @@
 namespace kw {
 
 bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image* image,
-                    const std::function<void(const Engine&)>& beforeExit) {
+                    const std::function<void(const Engine&)>& beforeExit,
+                    const std::function<void(Engine&)>& beforeStart) {
   if (!SceneManager::HasScene(request.scene)) {
     if (error) *error = "unknown scene '" + request.scene + "'";
     return false;
@@ -19,6 +20,7 @@ bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image*
   RenderSystem& renderer = engine.System<RenderSystem>();
   // The scene sees the picture's aspect from its first frame on.
   renderer.SetDefaultOutputSize(request.size);
+  if (beforeStart) beforeStart(engine);
   engine.Scenes().LoadNow(engine, request.scene);
 
   const auto frames = static_cast<long long>(std::llround(std::max(0.0, request.afterSeconds) * 60.0));

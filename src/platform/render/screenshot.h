@@ -21,7 +21,9 @@ struct ScreenshotRequest {
 // Uses a fresh engine of its own. False with *error set when the scene is unknown or the file
 // cannot be written. The picture is left in *image when given.
 // beforeExit, when given, runs after the last frame while the scene still exists (a record of the run).
+// beforeStart, when given, runs on the new engine before the scene loads (to attach a player to it).
 bool TakeScreenshot(const ScreenshotRequest& request, std::string* error, Image* image = nullptr,
-                    const std::function<void(const Engine&)>& beforeExit = {});
+                    const std::function<void(const Engine&)>& beforeExit = {},
+                    const std::function<void(Engine&)>& beforeStart = {});
 
 }  // namespace kw
