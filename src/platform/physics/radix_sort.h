@@ -9,18 +9,20 @@
 
 namespace kw {
 
+// Small lists: an insertion sort beats the histograms. Stable, as the radix passes are.
+template <class T, class KeyOf>
+void InsertionSortByKey(std::vector<T>& v, KeyOf keyOf) {
+  for (size_t i = 1; i < v.size(); ++i) {
+    T x = v[i];
+    size_t j = i;
+    for (; j > 0 && keyOf(x) < keyOf(v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
 template <class T, class KeyOf>
 void RadixSortByKey(std::vector<T>& v, std::vector<T>& scratch, KeyOf keyOf) {
-  if (v.size() < 64) {
-    // Small lists: insertion sort beats eight histograms.
-    for (size_t i = 1; i < v.size(); ++i) {
-      T x = v[i];
-      size_t j = i;
-      for (; j > 0 && keyOf(x) < keyOf(v[j - 1]); --j) v[j] = v[j - 1];
-      v[j] = x;
-    }
-    return;
-  }
+  if (v.size() < 64) return InsertionSortByKey(v, keyOf);
   std::array<std::array<uint32_t, 256>, 8> counts{};
   for (const T& x : v) {
     uint64_t k = keyOf(x);
@@ -46,15 +48,7 @@ void RadixSortByKey(std::vector<T>& v, std::vector<T>& scratch, KeyOf keyOf) {
 // which the keys differ get a histogram and a pass.
 template <class T, class KeyOf>
 void RadixSortByKey32(std::vector<T>& v, std::vector<T>& scratch, KeyOf keyOf) {
-  if (v.size() < 64) {
-    for (size_t i = 1; i < v.size(); ++i) {
-      T x = v[i];
-      size_t j = i;
-      for (; j > 0 && keyOf(x) < keyOf(v[j - 1]); --j) v[j] = v[j - 1];
-      v[j] = x;
-    }
-    return;
-  }
+  if (v.size() < 64) return InsertionSortByKey(v, keyOf);
   const uint32_t first = keyOf(v[0]);
   uint32_t differ = 0;
   for (const T& x : v) differ |= keyOf(x) ^ first;
