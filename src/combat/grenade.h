@@ -6,7 +6,7 @@
 // (ThrowGrenade does all three). The grenade is an object of its own, never a child of the
 // thrower: if the thrower dies or is removed in the meantime it still lands, explodes and
 // kills, and each victim counts itself by its own side. A grenade destroyed in flight (its scene
-// unloaded) kills its tweens and never explodes.
+// unloaded) kills its flight and never explodes.
 #include <string>
 #include <string_view>
 
@@ -40,20 +40,20 @@ class Grenade : public Component {
   // Seconds of flight from where the grenade is to the target, and the hop's height.
   float FlightTime(Vector2 targetPosition) const;
   float JumpPower(Vector2 targetPosition) const;
-  bool IsFlying() const { return _grenadeJumpTween.IsActive(); }
+  bool IsFlying() const { return _flightTween.IsActive(); }
   bool IsFuseBurning() const { return _fuseBurning; }
 
  protected:
   void OnDestroy() override;
 
  private:
+  friend class GrenadeFlight;
   Routine Fuse();
 
   float _baseJumpPower = 1;
   float _speed = 1;
   std::string _explosionPrefab;
-  Tween _grenadeJumpTween;
-  Tween _grenadeRotateTween;
+  Tween _flightTween;
   bool _fuseBurning = false;
 };
 

@@ -83,7 +83,7 @@ void Tween::Kill(bool complete) {
     c->Goto(c->loops < 0 ? c->LoopDuration() : c->TotalDuration());
     if (c->targetGone) return;
     c->completed = true;
-    if (c->onComplete) c->onComplete();
+    c->Complete();
   }
 }
 

@@ -95,7 +95,7 @@ void SequenceCore::Apply(float p, int loop) {
     if (child.onUpdate) child.onUpdate();
     if (done && !item.completeFired) {
       item.completeFired = true;
-      if (child.onComplete) child.onComplete();
+      child.Complete();
     }
   }
   _local = t;

@@ -59,6 +59,10 @@ class TweenCore {
   bool Goto(double t);
   // Back to the start values, for a sequence that restarts.
   virtual void Rewind();
+  // Called once it completes; a typed tween may answer without an onComplete function.
+  virtual void Complete() {
+    if (onComplete) onComplete();
+  }
 
  protected:
   virtual void Begin() {}

@@ -37,7 +37,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (done && !t.killed) {
       t.completed = true;
       t.killed = true;
-      if (t.onComplete) t.onComplete();
+      t.Complete();
     }
   }
   _updating = false;
