@@ -94,6 +94,50 @@ TEST(GrenadeFlight, TimeFollowsTheDistanceAndTheArcRisesWithTheHeightGap) {
   }
 }
 
+TEST(GrenadeFlight, FliesAsItsJumpAndRotateTweensWouldHaveFlownAndLandsOnTheirFrame) {
+  GameHarness h;
+  const struct {
+    Vector2 from, to;
+    float direction;
+  } throws[] = {{{-1, 0}, {0.5f, 0}, 1},  {{-6, 0.2f}, {7, 0}, 1},  {{3, -1}, {1, 2.5f}, -1},
+                {{0, 3}, {2.5f, -1.5f}, 1}, {{2, 0}, {2, 0}, -1}};
+  for (const auto& c : throws) {
+    SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);
+    GameObject& object = CreateObject("Grenade");
+    object.transform().SetPosition({c.from.x, c.from.y, 0});
+    auto& g = object.AddComponent<Grenade>();
+    g.SetSpeed(5);
+    g.SetBaseJumpPower(1.2f);
+    GameObject& twin = CreateObject("Twin");
+    Transform& t = twin.transform();
+    t.SetPosition({c.from.x, c.from.y, 0});
+    h.Step();
+    g.Throw(c.direction, c.to);
+    t.SetLocalEulerAngles({0, 0, -45 * c.direction});
+    const float flight = g.FlightTime(c.to);
+    int twinLanded = -1;
+    int frame = 0;
+    TweenJump(t, {c.to.x, c.to.y, 0}, g.JumpPower(c.to), 1, flight).SetEase(Ease::Linear).OnComplete([&] {
+      twinLanded = frame;
+    });
+    TweenLocalRotate(t, {0, 0, -495 * c.direction}, flight, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    int landed = -1;
+    for (frame = 0; frame < 240 && (landed < 0 || twinLanded < 0); ++frame) {
+      h.Step();
+      ASSERT_EQ(g.transform().Position(), t.Position()) << "frame " << frame;
+      ASSERT_EQ(g.transform().LocalEulerAngles(), t.LocalEulerAngles()) << "frame " << frame;
+      if (landed < 0 && g.IsFuseBurning()) landed = frame;
+    }
+    EXPECT_EQ(landed, twinLanded) << "the fuse is lit on the frame the jump completes";
+    EXPECT_GE(landed, 0);
+    EXPECT_FALSE(g.IsFlying());
+    EXPECT_EQ(g.transform().Position(), Vector3(c.to.x, c.to.y, 0));
+    Destroy(object);
+    Destroy(twin);
+    h.Step();
+  }
+}
+
 TEST_F(ExplosivesTest, AGrenadeLandsOnItsPointThenItsFuseBurnsHalfASecondToASecond) {
   Grenade& g = ThrowGrenade(GrenadeTemplateName, {-4, 0}, OpposingBlastLayers(true), 1, {2, 0});
   Ref<GameObject> grenade(g.gameObject());
