@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <string>
+
+#include "combat/blast_litter.h"
 #include "platform/core/engine.h"
 #include "platform/sprite/sprite_renderer.h"
 #include "platform/tween/ease.h"
@@ -27,19 +30,28 @@ Progress At(double t, float seconds, Ease ease) {
 
 }  // namespace
 
-void DebrisFlight::AddPiece(GameObject& piece, Vector2 landing, float height) {
+void DebrisFlight::AddPiece(const Sprite& sprite, int sortingOrder, Vector3 start, Vector2 landing, float height) {
   Piece p;
-  p.object = &piece;
+  p.sprite = sprite;
+  p.sortingOrder = sortingOrder;
+  p.start = start;
   p.landing = landing;
   p.height = height;
   _pieces.push_back(p);
 }
 
 void DebrisFlight::Throw() {
-  for (Piece& piece : _pieces) {
-    piece.object->SetActive(true);
+  GiveBack();
+  BlastLitter& litter = BlastLitter::Get();
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    Piece& piece = _pieces[i];
+    piece.object = &litter.Take("Debris" + std::to_string(i), transform());
     piece.transform = &piece.object->transform();
     piece.renderer = piece.object->GetComponent<SpriteRenderer>();
+    piece.transform->SetLocalPosition(piece.start);
+    piece.renderer->SetSprite(piece.sprite);
+    piece.renderer->SetSortingOrder(piece.sortingOrder);
+    piece.object->SetActive(true);
   }
   _elapsed = 0;
   _thrownFrame = gameObject().engine().Clock().frameCount;
@@ -86,8 +98,25 @@ void DebrisFlight::LateUpdate() {
   }
   if (fade.done) {
     _flying = false;
+    GiveBack();
     SetEnabled(false);
   }
+}
+
+void DebrisFlight::GiveBack() {
+  for (Piece& piece : _pieces) {
+    if (piece.object && BlastLitter::Instance) BlastLitter::Instance->Give(*piece.object);
+    piece.object = nullptr;
+    piece.transform = nullptr;
+    piece.renderer = nullptr;
+  }
+}
+
+std::vector<GameObject*> DebrisFlight::PiecesInFlight() const {
+  std::vector<GameObject*> out;
+  for (const Piece& piece : _pieces)
+    if (piece.object) out.push_back(piece.object);
+  return out;
 }
 
 }  // namespace kw

@@ -3,11 +3,13 @@
 // FlightSeconds, spinning 300 degrees away from the blast's middle, then fades out over
 // FadeSeconds. One component moves all the pieces of a blast, on the same curves and frames as
 // three tweens a piece would (a linear hop and spin, then an OutQuad fade), without a tween's
-// machinery for each: blasts throw some ten pieces a second in a big battle.
+// machinery for each: blasts throw some ten pieces a second in a big battle. The pieces are
+// taken from the scene's BlastLitter when thrown and given back once faded.
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/sprite/sprite.h"
 
 namespace kw {
 
@@ -21,18 +23,25 @@ class DebrisFlight final : public Component {
   static constexpr float FadeSeconds = 0.3f;
   static constexpr float SpinDegrees = 300;
 
-  // Content of the template: an inactive piece, where it lands (relative to the blast) and the
-  // height of its hop.
-  void AddPiece(GameObject& piece, Vector2 landing, float height);
+  // Content of the template: a piece's picture, its sorting order, where it lies before the
+  // throw and where it lands (relative to the blast) and the height of its hop.
+  void AddPiece(const Sprite& sprite, int sortingOrder, Vector3 start, Vector2 landing, float height);
   // Shows the pieces and sets them flying; they move from the next frame on.
   void Throw();
+  // The pieces in flight, in the order added (none before the throw or after the fade).
+  std::vector<GameObject*> PiecesInFlight() const;
   bool IsFlying() const { return _flying; }
 
  protected:
   void LateUpdate() override;
 
  private:
+  void GiveBack();
+
   struct Piece {
+    Sprite sprite;
+    int sortingOrder = 0;
+    Vector3 start;
     GameObject* object = nullptr;
     Vector2 landing;
     float height = 0;

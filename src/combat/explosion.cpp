@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/area_damage.h"
+#include "combat/blast_litter.h"
 #include "combat/debris_flight.h"
 #include "combat/spent_blasts.h"
 #include "core/game_manager.h"
@@ -63,7 +64,14 @@ void Explosion::ShowCrater() {
 void Explosion::FadeCrater(float delay) {
   if (!_crater) return;
   if (auto* sr = _crater->GetComponent<SpriteRenderer>())
-    TweenFade(*sr, 0, CraterFadeSeconds).SetDelay(std::max(0.0f, delay));
+    _craterFade = TweenFade(*sr, 0, CraterFadeSeconds).SetDelay(std::max(0.0f, delay));
+}
+
+void Explosion::GiveBackCrater() {
+  if (!_crater) return;
+  _craterFade.Kill();
+  if (BlastLitter::Instance) BlastLitter::Instance->Give(*_crater);
+  _crater = nullptr;
 }
 
 GameObject* Explosion::ShownCrater() const {

@@ -23,6 +23,7 @@
 #include "platform/core/component.h"
 #include "platform/core/layers.h"
 #include "platform/core/math.h"
+#include "platform/tween/tween.h"
 
 namespace kw {
 
@@ -59,6 +60,8 @@ class Explosion : public Component {
   bool IsSpent() const { return _spent; }
   // Starts the crater's fade after delay seconds (SpentBlasts times it).
   void FadeCrater(float delay);
+  // The explosion is about to go: its crater goes back to the scene's BlastLitter.
+  void GiveBackCrater();
 
  protected:
   void Awake() override;
@@ -76,6 +79,7 @@ class Explosion : public Component {
   float _craterScale = 1;
   CraterMaker _makeCrater = nullptr;
   GameObject* _crater = nullptr;  // the one shown, once made
+  Tween _craterFade;
   DebrisFlight* _debrisFlight = nullptr;
   AudioManager::SoundFX::Sound _explosionSound = AudioManager::SoundFX::Sound::StandardExplosion;
   int _shownCrater = -1;

@@ -5,6 +5,7 @@
 #include "combat/area_damage.h"
 #include "combat/art/explosives_art.h"
 #include "combat/barbed_wire.h"
+#include "combat/blast_litter.h"
 #include "combat/debris_flight.h"
 #include "combat/explosion.h"
 #include "combat/explosive_barrel.h"
@@ -60,6 +61,16 @@ GameObject& Crater(Transform& parent, int variant, float scale) {
   return crater;
 }
 
+// An explosion's crater, from the scene's litter: a blast is made every few frames.
+GameObject& LitterCrater(Transform& parent, int variant, float scale) {
+  GameObject& crater = BlastLitter::Get().Take("Crater" + std::to_string(variant), parent);
+  crater.transform().SetLocalScale({scale, scale, 1});
+  auto& sr = *crater.GetComponent<SpriteRenderer>();
+  sr.SetSprite(CraterSprite(variant));
+  sr.SetSortingOrder(CraterOrder);
+  return crater;
+}
+
 // An explosion's damage area: a trigger circle with damage on start.
 AreaDamage& BlastArea(GameObject& object, float radius, float damage, LayerMask layers) {
   object.SetLayer(GameManager::DamageAreaLayer);
@@ -78,17 +89,11 @@ void BuildExplosion(GameObject& root, const BlastLook& look) {
   // Unit blasts set their own layers; the template's hit both sides and the obstacles.
   BlastArea(root, look.radius, look.damage, Everything());
   auto& explosion = root.AddComponent<Explosion>();
-  explosion.SetCraters(3, look.craterScale, Crater);
+  explosion.SetCraters(3, look.craterScale, LitterCrater);
   auto& flight = root.AddComponent<DebrisFlight>();
-  for (size_t i = 0; i < look.debris.size(); ++i) {
-    GameObject& piece = CreateObject("Debris" + std::to_string(i), &root.transform());
-    piece.transform().SetLocalPosition({0, 0.3f, 0});
-    auto& sr = piece.AddComponent<SpriteRenderer>();
-    sr.SetSprite(DebrisSprite(static_cast<int>(i)));
-    sr.SetSortingOrder(FlyingOrder);
-    piece.SetActive(false);
-    flight.AddPiece(piece, look.debris[i].landing, look.debris[i].height);
-  }
+  for (size_t i = 0; i < look.debris.size(); ++i)
+    flight.AddPiece(DebrisSprite(static_cast<int>(i)), FlyingOrder, {0, 0.3f, 0}, look.debris[i].landing,
+                    look.debris[i].height);
   explosion.SetExplosionSound(Sound::StandardExplosion);
 }
 

@@ -36,7 +36,10 @@ void SpentBlasts::Update() {
     }
   }
   while (!_fading.empty() && now >= _fading.front().wentOff + Explosion::CraterHoldSeconds + Explosion::CraterFadeSeconds) {
-    if (Explosion* explosion = _fading.front().explosion.Get()) Destroy(explosion->gameObject());
+    if (Explosion* explosion = _fading.front().explosion.Get()) {
+      explosion->GiveBackCrater();
+      Destroy(explosion->gameObject());
+    }
     _fading.pop_front();
   }
 }

@@ -246,19 +246,16 @@ TEST_F(ExplosivesTest, DebrisFliesAsItsTweensWouldHaveFlown) {
   } throws[] = {{{-1.3f, -0.3f}, 1.3f}, {{1.1f, 0.35f}, 1.6f}};
   std::vector<Transform*> pieces, twins;
   for (const auto& t : throws) {
-    for (bool twin : {false, true}) {
-      GameObject& piece = CreateObject("Piece", &blast.transform());
-      piece.transform().SetLocalPosition({0, 0.3f, 0});
-      piece.AddComponent<SpriteRenderer>();
-      (twin ? twins : pieces).push_back(&piece.transform());
-      if (!twin) {
-        piece.SetActive(false);
-        flight.AddPiece(piece, t.landing, t.height);
-      }
-    }
+    GameObject& twin = CreateObject("Twin", &blast.transform());
+    twin.transform().SetLocalPosition({0, 0.3f, 0});
+    twin.AddComponent<SpriteRenderer>();
+    twins.push_back(&twin.transform());
+    flight.AddPiece(DebrisSprite(0), 3, {0, 0.3f, 0}, t.landing, t.height);
   }
   h.Step();
   flight.Throw();
+  for (GameObject* piece : flight.PiecesInFlight()) pieces.push_back(&piece->transform());
+  ASSERT_EQ(pieces.size(), twins.size());
   for (size_t i = 0; i < twins.size(); ++i) {
     Transform& t = *twins[i];
     TweenLocalJump(t, {throws[i].landing.x, throws[i].landing.y, 0}, throws[i].height, 1, DebrisFlight::FlightSeconds)
