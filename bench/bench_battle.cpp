@@ -64,79 +64,18 @@ namespace {
 using bench::Army;
 using bench::Mixed;
 using bench::Riflemen;
+using bench::FieldArmies;
 using bench::Run;
+using bench::Vehicles;
 
 constexpr double FrameTime = 1.0 / 60.0;
 
 // The mixed army with every fifth of its places a vehicle: a tank, an armoured car and a camel
 // rider in turn (one in ten of the men, as the waves send them).
-Army WithVehicles(const Army& army) {
-  Army a = army;
-  const char* player[] = {"aldmark_tank", "verenne_assault_vehicle", "carrow_camel_rider"};
-  const char* enemy[] = {"ostvald_tank", "ostvald_assault_vehicle", "sarkan_camel_rider"};
-  std::vector<const char*> p, e;
-  for (int cycle = 0; cycle < 3; ++cycle) {
-    for (size_t i = 0; i < a.player.size(); ++i) {
-      p.push_back(a.player[i]);
-      e.push_back(a.enemy[i]);
-    }
-    p.push_back(player[cycle]);
-    e.push_back(enemy[cycle]);
-  }
-  a.player = p;
-  a.enemy = e;
-  return a;
-}
-const Army Vehicles = WithVehicles(Mixed);
 
-// The skirmish with its own spawning off and `perSide` soldiers a side placed facing each other
-// across the middle trench, every one in reach of the other side's front.
 struct Battle {
   Engine engine;
-  Battle(int perSide, const Army& army) {
-    ContentCatalog& content = *Run().Content();
-    Run().SetNextBattleSeed(1);
-    RandomStream random(1);
-    engine.Scenes().LoadNow(engine, SkirmishSceneName);
-    auto* director = FindObjectOfType<SkirmishDirector>();
-    director->SpawnInterval = 0;
-    director->OrderInterval = 1e9f;
-    engine.Tick(FrameTime);  // the spawn bands
-    const LevelManager& level = *LevelManager::Instance;
-    const float minY = level.UnitSpawnPointMinY(), maxY = level.SoldierSpawnPointMaxY();
-    const float vehicleMaxY = level.VehicleSpawnPointMaxY();
-    for (int i = 0; i < perSide; ++i) {
-      for (bool player : {true, false}) {
-        const auto& units = player ? army.player : army.enemy;
-        UnitData& unit = *content.FindUnit(units[static_cast<size_t>(i) % units.size()]);
-        const bool vehicle = dynamic_cast<const SoldierData*>(&unit) == nullptr;
-        GameObject& o = Instantiate(unit.UnitPrefab(), {(player ? -1.0f : 1.0f) * random.Range(1.2f, 5.0f),
-                                                        random.Range(minY, vehicle ? vehicleMaxY : maxY), 0});
-        o.GetComponent<UnitController>()->IsPlayer = player;
-      }
-    }
-    if (&army == &Vehicles) {
-      for (bool player : {true, false}) {
-        const float side = player ? -1.0f : 1.0f;
-        const struct {
-          const char* name;
-          float x, y;
-        } weapons[] = {{"artillery_cannon", 9, 0}, {"machinegun_nest", 6.5f, 1.5f}, {"rifle_post", 6.5f, -1.5f},
-                       {"armoured_train", 15, -2.5f}};
-        for (const auto& w : weapons)
-          Instantiate(w.name, {side * w.x, w.y, 0}).GetComponent<Emplacement>()->IsPlayer = player;
-      }
-    }
-    engine.Tick(FrameTime);
-    for (UnitController* u : FindObjectsOfType<UnitController>()) u->Health->SetStartHealth(1e12f);
-    for (Emplacement* e : FindObjectsOfType<Emplacement>()) e->Health().SetStartHealth(1e12f);
-    if (&army != &Riflemen) {
-      // Wire and mines between the trenches and out to both ends, once the soldiers can take them.
-      for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, random.Range(minY, maxY - 1), 0});
-      for (int i = 0; i < 60; ++i) Instantiate(MineTemplateName, {random.Range(-19.0f, 19.0f), random.Range(minY, maxY), 0});
-    }
-    for (int i = 0; i < 180; ++i) engine.Tick(FrameTime);  // into the fight
-  }
+  Battle(int perSide, const Army& army) { FieldArmies(engine, perSide, army); }
 };
 
 // The baseline: bare soldiers, no engine.

@@ -22,22 +22,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/game_content.h"
-#include "battle/level_manager.h"
-#include "combat/explosive_templates.h"
-#include "combat/health.h"
-#include "core/game_manager.h"
-#include "core/game_run.h"
 #include "platform/core/engine.h"
-#include "platform/core/object_templates.h"
-#include "platform/core/scene_manager.h"
-#include "platform/random/random.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
-#include "scenes/game_scenes.h"
-#include "scenes/skirmish_director.h"
-#include "scenes/skirmish_scene.h"
-#include "units/soldier_controller.h"
 
 #include "battle_setup.h"
 
@@ -55,34 +42,6 @@ double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
   return v[v.size() / 2];
-}
-
-// Every soldier kind in turn, barbed wire and mines between the trenches; the soldiers too
-// tough to die, so the count stays while they fight.
-void StartMixedBattle(Engine& engine, int perSide) {
-  ContentCatalog& content = *Run().Content();
-  Run().SetNextBattleSeed(1);
-  RandomStream random(1);
-  engine.Scenes().LoadNow(engine, SkirmishSceneName);
-  auto* director = FindObjectOfType<SkirmishDirector>();
-  director->SpawnInterval = 0;
-  director->OrderInterval = 1e9f;
-  engine.Tick(FrameTime);
-  const LevelManager& level = *LevelManager::Instance;
-  const float minY = level.UnitSpawnPointMinY(), maxY = level.SoldierSpawnPointMaxY();
-  for (int i = 0; i < perSide; ++i)
-    for (bool isPlayer : {true, false}) {
-      const auto& units = isPlayer ? bench::Mixed.player : bench::Mixed.enemy;
-      UnitData& unit = *content.FindUnit(units[static_cast<size_t>(i) % units.size()]);
-      GameObject& o = Instantiate(unit.UnitPrefab(), {(isPlayer ? -1.0f : 1.0f) * random.Range(1.2f, 5.0f),
-                                                      random.Range(minY, maxY), 0});
-      o.GetComponent<SoldierController>()->IsPlayer = isPlayer;
-    }
-  engine.Tick(FrameTime);
-  for (SoldierController* s : FindObjectsOfType<SoldierController>()) s->Health->SetStartHealth(1e12f);
-  for (int i = 0; i < 24; ++i) Instantiate(BarbedWireTemplateName, {-18 + 1.5f * i, random.Range(minY, maxY - 1), 0});
-  for (int i = 0; i < 60; ++i) Instantiate(MineTemplateName, {random.Range(-19.0f, 19.0f), random.Range(minY, maxY), 0});
-  for (int i = 0; i < 180; ++i) engine.Tick(FrameTime);
 }
 
 void WaitForFrame(SdlRenderDevice& device) {
@@ -111,7 +70,7 @@ void BM_MixedBattleInWindow(benchmark::State& state) {
   Engine engine;
   RenderSystem& renderer = engine.System<RenderSystem>();
   renderer.SetDevice(window.get());
-  StartMixedBattle(engine, static_cast<int>(state.range(0)));
+  bench::FieldArmies(engine, static_cast<int>(state.range(0)), bench::Mixed);
   // Both devices upload their pages before the clock runs.
   for (RenderDevice* d : {static_cast<RenderDevice*>(&surface), static_cast<RenderDevice*>(window.get())}) {
     renderer.SetDevice(d);

@@ -101,6 +101,19 @@ const json& Object(const json& v, const std::string& where) {
   return v;
 }
 
+// A whole document, an object at its top.
+json ParseObject(std::string_view text) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::exception& e) {
+    // Not only syntax: a number beyond the double range (1e400) is the library's out_of_range.
+    throw SaveFile::Malformed(std::string("not JSON: ") + e.what());
+  }
+  Object(root, "");
+  return root;
+}
+
 // Calls read(value, where) for the property when the object has it.
 template <class Fn>
 void Field(const json& o, const char* key, const std::string& where, Fn&& read) {
@@ -275,14 +288,7 @@ std::string SaveFile::Encode(const SaveData& data) {
 
 SaveData SaveFile::Decode(std::string_view text, std::vector<std::string>* repaired,
                           std::vector<std::string>* ignored) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    // Not only syntax: a number beyond the double range (1e400) is the library's out_of_range.
-    throw Malformed(std::string("not JSON: ") + e.what());
-  }
-  Object(root, "");
+  const json root = ParseObject(text);
   SaveData data;
   const std::string where;
   Field(root, "SpecialCurrencyAmount", where,
@@ -324,13 +330,7 @@ std::string SaveFile::EncodeLevelFile(const SandboxLevelSaveData& level) {
 }
 
 SandboxLevelSaveData SaveFile::DecodeLevelFile(std::string_view text, std::vector<std::string>* ignored) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    throw Malformed(std::string("not JSON: ") + e.what());
-  }
-  Object(root, "");
+  const json root = ParseObject(text);
   auto format = root.find("Format");
   if (format == root.end() || !format->is_string() || format->get<std::string>() != LevelFileFormat)
     Fail("/Format", std::string("not a level file (expected \"") + LevelFileFormat + "\")");

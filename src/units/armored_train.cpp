@@ -16,8 +16,7 @@ namespace kw {
 void ArmoredTrain::Awake() {
   Emplacement::Awake();
   _fadeoutSpriteRenderer = GetComponent<FadeoutSpriteRenderer>();
-  _machinegun.shooting = GetComponent<Shooting>();
-  _machinegun.audioSource = GetComponent<AudioSource>();
+  _machinegun.FindParts(*this);
 }
 
 void ArmoredTrain::Update() {

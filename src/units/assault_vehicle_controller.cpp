@@ -38,8 +38,7 @@ void AssaultVehicleController::BuildTemplate(GameObject& root, const VehiclePart
 
 void AssaultVehicleController::Awake() {
   UnitController::Awake();
-  _machinegun.shooting = GetComponent<Shooting>();
-  _machinegun.audioSource = GetComponent<AudioSource>();
+  _machinegun.FindParts(*this);
   if (animator) _onThrow = animator->AddEventHandler(ThrowEvent, [this] { OnThrow(); });
 }
 

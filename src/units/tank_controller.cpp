@@ -41,8 +41,7 @@ void TankController::BuildTemplate(GameObject& root, const VehicleParts& parts) 
 
 void TankController::Awake() {
   UnitController::Awake();
-  _machinegun.shooting = GetComponent<Shooting>();
-  _machinegun.audioSource = GetComponent<AudioSource>();
+  _machinegun.FindParts(*this);
 }
 
 void TankController::Start() {

@@ -21,6 +21,11 @@ Routine VehicleMachinegun::Fire() {
   }
 }
 
+void VehicleMachinegun::FindParts(Component& owner) {
+  shooting = owner.GetComponent<Shooting>();
+  audioSource = owner.GetComponent<AudioSource>();
+}
+
 void VehicleMachinegun::Start(Component& owner) {
   if (_isPlaying) return;
   _isPlaying = true;

@@ -26,6 +26,8 @@ class VehicleMachinegun {
   AudioSource* audioSource = nullptr;
   AudioManager::SoundFX::Sound sound = AudioManager::SoundFX::Sound::Machinegun;
 
+  // Takes the gun's Shooting and audio source from the owner's object.
+  void FindParts(Component& owner);
   bool IsPlaying() const { return _isPlaying; }
   // Starts firing unless it is; the routine runs on owner.
   void Start(Component& owner);
